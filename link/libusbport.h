@@ -1,0 +1,36 @@
+#ifndef LIBUSBPORT_H
+#define LIBUSBPORT_H
+
+#include "link/usbport.h"
+
+#include <QMutex>
+
+struct libusb_device;
+
+// The real bus: a thin wrapper over libusb's default context, which it initialises on
+// construction and releases on destruction.
+class LibusbPort : public UsbPort
+{
+public:
+    LibusbPort();
+    ~LibusbPort() override;
+
+    int refreshDeviceList() override;
+    bool deviceIds(int index, UsbDeviceIds *ids) override;
+    UsbDeviceHandle *open(quint16 vendorId, quint16 productId) override;
+    int setConfiguration(UsbDeviceHandle *handle, int configuration) override;
+    int claimInterface(UsbDeviceHandle *handle, int interfaceNumber) override;
+    void close(UsbDeviceHandle *handle) override;
+    int controlTransfer(UsbDeviceHandle *handle, quint8 requestType, quint8 request,
+                        quint16 value, quint16 index, unsigned char *data, quint16 length,
+                        unsigned int timeoutMs) override;
+
+private:
+    void freeList();
+
+    QMutex listMutex; // the device list is refreshed from the GUI thread only, guarded anyway
+    libusb_device **list = nullptr;
+    int listLength = 0;
+};
+
+#endif // LIBUSBPORT_H

@@ -1,0 +1,3 @@
+#include "link/linkclock.h"
+
+LinkClock::~LinkClock() = default;

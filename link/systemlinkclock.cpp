@@ -1,0 +1,25 @@
+#include "link/systemlinkclock.h"
+
+#include <QThread>
+#include <QTimer>
+
+SystemLinkClock::SystemLinkClock()
+{
+    started.start();
+}
+
+qint64 SystemLinkClock::elapsedMs() const
+{
+    return started.elapsed();
+}
+
+void SystemLinkClock::sleepMs(int ms)
+{
+    if (ms > 0)
+        QThread::msleep(ulong(ms));
+}
+
+void SystemLinkClock::singleShot(int ms, QObject *context, std::function<void()> fn)
+{
+    QTimer::singleShot(ms, Qt::CoarseTimer, context, std::move(fn));
+}

@@ -1,0 +1,3 @@
+#include "link/usbport.h"
+
+UsbPort::~UsbPort() = default;

@@ -1,0 +1,12 @@
+#ifndef FONTS_H
+#define FONTS_H
+
+// Registers the three embedded Roboto faces (:/robotoregular, :/robotolight, :/robotothin) with
+// the application's font database and makes the family names the user interface asks for
+// ("robotoregular", "robotolight", "robotothin") resolve to them, whether or not Roboto is
+// installed on the system. Call after the QGuiApplication exists and before the user interface
+// is loaded. Returns false if a face could not be registered (that name then falls back to a
+// platform font).
+bool registerFonts();
+
+#endif // FONTS_H

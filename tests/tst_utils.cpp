@@ -35,6 +35,7 @@ private slots:
 
     void texts_data();
     void texts();
+    void everyCodeHasItsText();
     void specialCharactersInUnits();
     void scaling_data();
     void scaling();
@@ -167,6 +168,36 @@ void TestUtils::texts()
     QCoreApplication::installTranslator(&m_polish);
     const Utils inPolish;
     QCOMPARE(textFor(inPolish, kind, code), polish.isEmpty() ? english : polish);
+}
+
+// Walks the RDM enumerations rather than the tables, so a missing entry or a source text that
+// the catalogue does not know shows up: every category and sensor type has its own English text,
+// and exactly the texts without Polish stay English.
+void TestUtils::everyCodeHasItsText()
+{
+    const Utils inEnglish;
+    QCoreApplication::installTranslator(&m_polish);
+    const Utils inPolish;
+
+    const QMetaEnum categories = QMetaEnum::fromType<RdmPacket::ProductCategory>();
+    QCOMPARE(categories.keyCount(), 61);
+    for (int i = 0; i < categories.keyCount(); ++i) {
+        const auto code = static_cast<RdmPacket::ProductCategory>(categories.value(i));
+        const QString english = inEnglish.productCategoryText(code);
+        QVERIFY2(english != QLatin1String("Unknown"), categories.key(i));
+        const bool translated = code == RdmPacket::NotDeclared || code == RdmPacket::Other;
+        QCOMPARE(inPolish.productCategoryText(code) != english, translated);
+    }
+
+    const QMetaEnum types = QMetaEnum::fromType<RdmPacket::SensorType>();
+    QCOMPARE(types.keyCount(), 34);
+    for (int i = 0; i < types.keyCount(); ++i) {
+        const int code = types.value(i);
+        const QString english = inEnglish.sensorTypeText(code);
+        QVERIFY2(code == RdmPacket::OtherSensor || english != QLatin1String("Other"), types.key(i));
+        const bool translated = code != RdmPacket::PowerSensor && code != RdmPacket::ItemsSensor;
+        QVERIFY2((inPolish.sensorTypeText(code) != english) == translated, types.key(i));
+    }
 }
 
 void TestUtils::specialCharactersInUnits()

@@ -78,7 +78,7 @@ static QString textFor(const Utils &utils, int kind, int code)
     case Category:
         return utils.productCategoryText(static_cast<RdmPacket::ProductCategory>(code));
     case SensorType:
-        return utils.sensorTypeText(code);
+        return utils.sensorTypeText(static_cast<DeviceSensor::SensorType>(code));
     case Unit:
         return utils.sensorUnitText(static_cast<RdmPacket::SensorUnit>(code));
     case LampState:
@@ -189,13 +189,13 @@ void TestUtils::everyCodeHasItsText()
         QCOMPARE(inPolish.productCategoryText(code) != english, translated);
     }
 
-    const QMetaEnum types = QMetaEnum::fromType<RdmPacket::SensorType>();
+    const QMetaEnum types = QMetaEnum::fromType<DeviceSensor::SensorType>();
     QCOMPARE(types.keyCount(), 34);
     for (int i = 0; i < types.keyCount(); ++i) {
-        const int code = types.value(i);
+        const auto code = static_cast<DeviceSensor::SensorType>(types.value(i));
         const QString english = inEnglish.sensorTypeText(code);
-        QVERIFY2(code == RdmPacket::OtherSensor || english != QLatin1String("Other"), types.key(i));
-        const bool translated = code != RdmPacket::PowerSensor && code != RdmPacket::ItemsSensor;
+        QVERIFY2(code == DeviceSensor::Other || english != QLatin1String("Other"), types.key(i));
+        const bool translated = code != DeviceSensor::Power && code != DeviceSensor::Items;
         QVERIFY2((inPolish.sensorTypeText(code) != english) == translated, types.key(i));
     }
 }
@@ -239,11 +239,12 @@ void TestUtils::scaling()
     QFETCH(double, expected);
     QFETCH(int, digits);
 
+    const auto unitPrefix = static_cast<RdmDeviceParameter::ParameterUnitPrefix>(prefix);
     const Utils utils;
     // Exact: the product must be the double nearest to the decimal result.
-    QCOMPARE(QString::number(utils.sensorRealValue(short(raw), prefix), 'g', 17),
+    QCOMPARE(QString::number(utils.sensorRealValue(short(raw), unitPrefix), 'g', 17),
              QString::number(expected, 'g', 17));
-    QCOMPARE(utils.unitPrecision(prefix), digits);
+    QCOMPARE(utils.unitPrecision(unitPrefix), digits);
 }
 
 void TestUtils::currentlanguageNotifiesOnlyOnChange()

@@ -178,7 +178,7 @@ QString Utils::productCategoryText(RdmPacket::ProductCategory code) const
     return m_productCategories.value(code, tr("Unknown"));
 }
 
-QString Utils::sensorTypeText(int type) const
+QString Utils::sensorTypeText(DeviceSensor::SensorType type) const
 {
     return m_sensorTypes.value(type, tr("Other"));
 }
@@ -188,7 +188,8 @@ QString Utils::sensorUnitText(RdmPacket::SensorUnit unit) const
     return m_sensorUnits.value(unit);
 }
 
-double Utils::sensorRealValue(short value, int prefix) const
+double Utils::sensorRealValue(short value,
+                              RdmDeviceParameter::ParameterUnitPrefix prefix) const
 {
     const UnitPrefix *known = findPrefix(prefix);
     if (!known)
@@ -196,7 +197,7 @@ double Utils::sensorRealValue(short value, int prefix) const
     return static_cast<double>(static_cast<long double>(value) * known->factor);
 }
 
-int Utils::unitPrecision(int prefix) const
+int Utils::unitPrecision(RdmDeviceParameter::ParameterUnitPrefix prefix) const
 {
     const UnitPrefix *known = findPrefix(prefix);
     return known ? known->digits : 0;

@@ -1,6 +1,8 @@
 #ifndef UTILS_H
 #define UTILS_H
 
+#include "model/devicesensor.h"
+#include "model/rdmdeviceparameter.h"
 #include "rdm/rdmpacket.h"
 
 #include <QMap>
@@ -23,12 +25,11 @@ public:
     int currentlanguage() const { return m_currentlanguage; }
 
     Q_INVOKABLE QString productCategoryText(RdmPacket::ProductCategory code) const;
-    // The type codes are those of DeviceSensor::SensorType.
-    Q_INVOKABLE QString sensorTypeText(int type) const;
+    Q_INVOKABLE QString sensorTypeText(DeviceSensor::SensorType type) const;
     Q_INVOKABLE QString sensorUnitText(RdmPacket::SensorUnit unit) const;
-    // The prefix codes are those of RdmDeviceParameter::ParameterUnitPrefix.
-    Q_INVOKABLE double sensorRealValue(short value, int prefix) const;
-    Q_INVOKABLE int unitPrecision(int prefix) const;
+    Q_INVOKABLE double sensorRealValue(short value,
+                                       RdmDeviceParameter::ParameterUnitPrefix prefix) const;
+    Q_INVOKABLE int unitPrecision(RdmDeviceParameter::ParameterUnitPrefix prefix) const;
     Q_INVOKABLE QString lampStateDefine(int state) const;
     Q_INVOKABLE QString lampOnmodeDefine(int mode) const;
     Q_INVOKABLE QString powerStateDefine(int state) const;

@@ -1,0 +1,471 @@
+#include "link/zt460.h"
+
+#include "link/identityscrambler.h"
+#include "link/libusbport.h"
+#include "link/linkclock.h"
+#include "link/systemlinkclock.h"
+#include "link/usbport.h"
+
+#include <QtEndian>
+
+#include <algorithm>
+
+namespace {
+
+const quint16 vendorId = 0x16C0;
+const quint16 productId = 0x0786;
+const int interfaceNumber = 0;
+
+const quint8 vendorOut = 0x40;
+const quint8 vendorIn = 0xC0;
+const quint8 standardIn = 0x80;
+const quint8 getDescriptor = 6;
+const quint16 serialStringDescriptor = 0x0303;
+
+const unsigned int vendorTimeoutMs = 7000;
+const unsigned int memoryTimeoutMs = 5000;
+const unsigned int descriptorTimeoutMs = 1000;
+const int attempts = 3;
+const int openDelayMs = 2000;
+const int pollPauseMs = 300;
+
+const quint32 identityAddress = 0x0801FFC0;
+const int identitySize = 64;
+
+const int maxDmxLevels = 512;
+// E1.20 numbers sub-devices 1 to 512; a larger count from a responder is not believed.
+const int maxSubdevices = 512;
+
+// PIDs that the parameter read leaves alone even when a responder lists them: discovery and
+// status traffic, what the other reads fetch themselves, and commands that are not values.
+const int skippedParameters[] = {
+    0x0001, 0x0002, 0x0003, 0x0010, 0x0011, 0x0015, 0x0020, 0x0030, 0x0031, 0x0032,
+    0x0033, 0x0050, 0x0051, 0x0060, 0x0082, 0x00C0, 0x00E0, 0x00E1, 0x00F0, 0x0120,
+    0x0121, 0x0122, 0x0200, 0x0201, 0x0202, 0x1000, 0x1021, 0x1030, 0x1031,
+};
+
+bool isSkippedParameter(int pid)
+{
+    return std::find(std::begin(skippedParameters), std::end(skippedParameters), pid)
+        != std::end(skippedParameters);
+}
+
+struct ResponseWait
+{
+    int timeoutMs;
+    int initialDelayMs;
+};
+
+ResponseWait responseWait(int pid)
+{
+    switch (pid) {
+    case RdmPacket::DeviceInfo:
+        return {6000, 100};
+    case RdmPacket::SensorDefinition:
+    case RdmPacket::SensorValue:
+    case RdmPacket::ParameterDescription:
+        return {3000, 50};
+    default:
+        return {1000, 50};
+    }
+}
+
+QString textField(const QByteArray &block, int offset, int size)
+{
+    const QByteArray field = block.mid(offset, size);
+    const int end = field.indexOf('\0');
+    return QString::fromLatin1(end < 0 ? field : field.left(end));
+}
+
+QByteArrayList uidList(const QByteArray &data)
+{
+    static const QByteArray nullUid(6, '\0');
+    QByteArrayList uids;
+    for (int at = 0; at + 6 <= data.size(); at += 6) {
+        const QByteArray uid = data.mid(at, 6);
+        if (uid != nullUid)
+            uids.append(uid);
+    }
+    return uids;
+}
+
+UsbPort *backendPort = nullptr;
+LinkClock *backendClock = nullptr;
+
+} // namespace
+
+Zt460::Zt460(QObject *parent)
+    : QObject(parent)
+    , m_ownPort(new LibusbPort)
+    , m_ownClock(new SystemLinkClock)
+    , m_port(m_ownPort.get())
+    , m_clock(m_ownClock.get())
+{
+    connect(this, &Zt460::deviceAttached, this, &Zt460::connectToDevice);
+}
+
+Zt460::Zt460(UsbPort *port, LinkClock *clock, QObject *parent)
+    : QObject(parent)
+    , m_port(port)
+    , m_clock(clock)
+{
+    connect(this, &Zt460::deviceAttached, this, &Zt460::connectToDevice);
+}
+
+Zt460::~Zt460()
+{
+    if (m_connected) {
+        sendCommand(FINISH_DMX);
+        disconnectFromDevice();
+    }
+}
+
+Zt460 *Zt460::instance()
+{
+    static Zt460 *link = backendPort ? new Zt460(backendPort, backendClock) : new Zt460;
+    return link;
+}
+
+void Zt460::setBackend(UsbPort *port, LinkClock *clock)
+{
+    backendPort = port;
+    backendClock = clock;
+}
+
+void Zt460::setConnected(bool connected)
+{
+    if (m_connected == connected)
+        return;
+    m_connected = connected;
+    emit connectedChanged(connected);
+}
+
+void Zt460::connectToDevice(bool attached)
+{
+    if (!attached) {
+        disconnectFromDevice();
+        return;
+    }
+    if (m_connected)
+        disconnectFromDevice();
+    m_clock->singleShot(openDelayMs, this, [this] { openDevice(); });
+}
+
+void Zt460::disconnectFromDevice()
+{
+    if (m_handle) {
+        m_port->close(m_handle);
+        m_handle = nullptr;
+    }
+    setConnected(false);
+    emit firmwareChanged(QString());
+    emit devicenameChanged(QString());
+    emit snChanged(QString());
+}
+
+void Zt460::openDevice()
+{
+    // Two attempts may be pending at once; the later one finds the device already open and
+    // leaves it as it is, so there is never a second handle nor a connection without one.
+    if (m_handle)
+        return;
+    m_handle = m_port->open(vendorId, productId);
+    if (!m_handle)
+        return;
+    m_port->setConfiguration(m_handle, 0);
+    m_port->claimInterface(m_handle, interfaceNumber);
+    setConnected(true);
+    emit snChanged(readSerialNumber());
+    readIdentity();
+}
+
+int Zt460::transfer(quint8 requestType, quint8 request, quint16 value, quint16 index,
+                    unsigned char *data, quint16 length, unsigned int timeoutMs)
+{
+    // Callers only transfer while connected, which implies an open handle; the check keeps a
+    // stray call from reaching the bus with none.
+    if (!m_handle)
+        return -4; // LIBUSB_ERROR_NO_DEVICE
+    return m_port->controlTransfer(m_handle, requestType, request, value, index, data, length,
+                                   timeoutMs);
+}
+
+bool Zt460::sendCommand(Zt460Request request)
+{
+    int result = -1;
+    for (int attempt = 0; attempt < attempts && result != 0; ++attempt)
+        result = transfer(vendorOut, quint8(request), 0, 0, nullptr, 0, vendorTimeoutMs);
+    return result == 0;
+}
+
+bool Zt460::sendData(Zt460Request request, const QByteArray &bytes)
+{
+    QByteArray payload = bytes; // the port takes a writable buffer
+    const quint16 length = quint16(payload.size());
+    int result = -1;
+    for (int attempt = 0; attempt < attempts && result != length; ++attempt) {
+        result = transfer(vendorOut, quint8(request), 0, 0,
+                          reinterpret_cast<unsigned char *>(payload.data()), length,
+                          vendorTimeoutMs);
+    }
+    return result == length;
+}
+
+bool Zt460::readMemory(quint32 address, int count, QByteArray &output)
+{
+    output.clear();
+    output.resize(count);
+    const int result = transfer(vendorIn, READ_FROM_ADDRESS, quint16(address & 0xFFFF),
+                                quint16(address >> 16),
+                                reinterpret_cast<unsigned char *>(output.data()),
+                                quint16(count), memoryTimeoutMs);
+    return result == count;
+}
+
+bool Zt460::readResponse(QByteArray &output, int timeoutMs, int initialDelayMs)
+{
+    if (initialDelayMs > 0)
+        m_clock->sleepMs(initialDelayMs);
+    const qint64 started = m_clock->elapsedMs();
+    bool emptyReady = false;
+    while (!emptyReady && m_clock->elapsedMs() - started <= timeoutMs) {
+        unsigned char header[3] = {0, 0, 0};
+        const int got = transfer(vendorIn, READ_RESPONSE, 0, 0, header, 3, vendorTimeoutMs);
+        // Three zero bytes (nothing ready) fail the status test as well.
+        if (got != 3 || header[0] != RdmPacket::RdmOk) {
+            m_clock->sleepMs(pollPauseMs);
+            continue;
+        }
+        const quint16 length = qFromLittleEndian<quint16>(header + 1);
+        if (length == 0) {
+            emptyReady = true;
+            continue;
+        }
+        output.clear();
+        output.resize(length);
+        if (transfer(vendorIn, READ_RESPONSE, 0, 3,
+                     reinterpret_cast<unsigned char *>(output.data()), length, vendorTimeoutMs)
+            == length) {
+            return true;
+        }
+    }
+    return false;
+}
+
+QString Zt460::readSerialNumber()
+{
+    unsigned char descriptor[256] = {};
+    const int got = transfer(standardIn, getDescriptor, serialStringDescriptor, 0, descriptor,
+                             sizeof descriptor, descriptorTimeoutMs);
+    QString text;
+    const int end = std::min(got, int(descriptor[0]));
+    for (int at = 2; at + 1 < end; at += 2) {
+        const quint16 unit = qFromLittleEndian<quint16>(descriptor + at);
+        if (unit == 0)
+            break;
+        text.append(QChar::fromLatin1(char(unit & 0xFF)));
+    }
+    bool ok = false;
+    const qulonglong serial = text.toULongLong(&ok, 10);
+    return QString::number(ok ? serial : 0);
+}
+
+void Zt460::readIdentity()
+{
+    QByteArray block;
+    if (!readMemory(identityAddress, identitySize, block))
+        return;
+    IdentityScrambler::unscramble(block);
+    emit firmwareChanged(textField(block, 24, 36));
+    emit devicenameChanged(textField(block, 8, 16));
+}
+
+void Zt460::startDMX(bool start)
+{
+    if (m_connected)
+        sendCommand(start ? START_DMX : FINISH_DMX);
+}
+
+void Zt460::sendDMXValues(QList<quint8> values)
+{
+    if (!m_connected)
+        return;
+    const int count = std::min(values.size(), maxDmxLevels);
+    QByteArray payload(2 + count, '\0');
+    for (int slot = 0; slot < count; ++slot)
+        payload[2 + slot] = char(values.at(slot));
+    sendData(TRANSMIT_DMX, payload);
+}
+
+void Zt460::setDMXTimeouts(uint dmxbreak, uint dmxmab, uint spacebetweenslots,
+                           uint spacebetweenpackets)
+{
+    if (!m_connected)
+        return;
+    QByteArray payload(16, '\0');
+    uchar *at = reinterpret_cast<uchar *>(payload.data());
+    qToLittleEndian<quint32>(dmxbreak, at);
+    qToLittleEndian<quint32>(dmxmab, at + 4);
+    qToLittleEndian<quint32>(spacebetweenslots, at + 8);
+    qToLittleEndian<quint32>(spacebetweenpackets, at + 12);
+    sendData(SET_DMX_TIMEOUTS, payload);
+}
+
+void Zt460::searchRDMDevices(int searchLevel)
+{
+    emit controllerBusy(true);
+    if (m_connected) {
+        const bool add = searchLevel == 0;
+        const ResponseWait wait = add ? ResponseWait{6000, 100} : ResponseWait{180000, 6000};
+        if (sendCommand(add ? RDM_ADD_DISCOVERY_REQUEST : RDM_FULL_DISCOVERY_REQUEST)) {
+            QByteArray data;
+            if (readResponse(data, wait.timeoutMs, wait.initialDelayMs)) {
+                const QByteArrayList uids = uidList(data);
+                emit rdmDevicesFound(uids);
+                for (const QByteArray &uid : uids) {
+                    if (searchLevel == 0) {
+                        readDevice(uid, 0, false);
+                    } else if (searchLevel == 2) {
+                        readDevice(uid, 0, true);
+                    } else {
+                        getAndReport(uid, 0, RdmPacket::DeviceModeldescription);
+                        getAndReport(uid, 0, RdmPacket::DeviceLabel);
+                    }
+                }
+            } else if (!add) {
+                emit showInfo(tr("No devices found"), 5000);
+            }
+        }
+    }
+    emit controllerBusy(false);
+}
+
+void Zt460::sendRdm(RdmPacket pkt)
+{
+    if (m_connected)
+        sendData(RDM_NONDISCOVERY_REQUEST, pkt.toByteArray());
+}
+
+void Zt460::getRootrdmdeviceCoreInfo(QByteArray uid)
+{
+    emit controllerBusy(true);
+    readDevice(uid, 0, false);
+    emit controllerBusy(false);
+}
+
+void Zt460::getDeviceParametersData(QByteArray uid, int subdevice)
+{
+    emit controllerBusy(true);
+    readParameters(uid, subdevice);
+    emit controllerBusy(false);
+}
+
+void Zt460::getDeviceSensorsData(QByteArray uid, int subdevice)
+{
+    emit controllerBusy(true);
+    readSensors(uid, subdevice);
+    emit controllerBusy(false);
+}
+
+void Zt460::getSensorValue(QByteArray uid, int subdevice, int sensorindex)
+{
+    getAndReport(uid, subdevice, RdmPacket::SensorValue, QByteArray(1, char(sensorindex)));
+}
+
+void Zt460::getParameterDescription(QByteArray uid, int subdevice, ushort parameterid)
+{
+    QByteArray pd(2, '\0');
+    qToBigEndian<quint16>(parameterid, pd.data());
+    getAndReport(uid, subdevice, RdmPacket::ParameterDescription, pd);
+}
+
+bool Zt460::get(const QByteArray &uid, int subdevice, int pid,
+                const QByteArray &parameterData, QByteArray &response)
+{
+    if (!m_connected)
+        return false;
+    RdmPacket packet(uid, RdmPacket::GetCmd, RdmPacket::ParameterId(pid), 0);
+    packet.setSubdevice(quint16(subdevice));
+    if (!parameterData.isEmpty())
+        packet.setParameterData(parameterData);
+    if (!sendData(RDM_NONDISCOVERY_REQUEST, packet.toByteArray()))
+        return false;
+    const ResponseWait wait = responseWait(pid);
+    return readResponse(response, wait.timeoutMs, wait.initialDelayMs);
+}
+
+void Zt460::getAndReport(const QByteArray &uid, int subdevice, int pid,
+                         const QByteArray &parameterData)
+{
+    QByteArray response;
+    if (get(uid, subdevice, pid, parameterData, response))
+        emit rdmParameterInfo(uid, subdevice, RdmPacket::ParameterId(pid), response);
+}
+
+RdmDeviceInfo Zt460::readDeviceInfo(const QByteArray &uid, int subdevice)
+{
+    QByteArray response;
+    if (!get(uid, subdevice, RdmPacket::DeviceInfo, QByteArray(), response))
+        return RdmDeviceInfo();
+    return RdmDeviceInfo(response);
+}
+
+void Zt460::readDevice(const QByteArray &uid, int subdevice, bool full)
+{
+    const RdmDeviceInfo info = readDeviceInfo(uid, subdevice);
+    if (!info.isValid())
+        return;
+    emit rdmDeviceInfo(uid, subdevice, info);
+    for (const int pid : {RdmPacket::DeviceLabel, RdmPacket::SoftwareVersionLabel,
+                          RdmPacket::IdentifyDevice, RdmPacket::ManufacturerLabel,
+                          RdmPacket::DeviceModeldescription}) {
+        getAndReport(uid, subdevice, pid);
+    }
+    for (int personality = 1; personality <= info.personalityCount(); ++personality)
+        getAndReport(uid, subdevice, RdmPacket::DmxPersonalityDescription,
+                     QByteArray(1, char(personality)));
+    if (full) {
+        readParameters(uid, subdevice);
+        readSensors(uid, subdevice);
+    }
+    if (subdevice != 0)
+        return;
+    const int subdevices = std::min(int(info.subDeviceCount()), maxSubdevices);
+    for (int sub = 1; sub <= subdevices; ++sub)
+        readDevice(uid, sub, full);
+    emit rootdeviceHasFullInfo(uid);
+}
+
+void Zt460::readParameters(const QByteArray &uid, int subdevice)
+{
+    QByteArray supported;
+    if (get(uid, subdevice, RdmPacket::SupportedParameters, QByteArray(), supported)) {
+        emit rdmParameterInfo(uid, subdevice, RdmPacket::SupportedParameters, supported);
+        const uchar *data = reinterpret_cast<const uchar *>(supported.constData());
+        for (int at = 0; at + 2 <= supported.size(); at += 2) {
+            const quint16 pid = qFromBigEndian<quint16>(data + at);
+            if (isSkippedParameter(pid))
+                continue;
+            if (!RdmPacket::isStandardParameter(pid))
+                getParameterDescription(uid, subdevice, pid);
+            getAndReport(uid, subdevice, pid);
+        }
+    }
+    emit deviceParametersReady(uid, subdevice);
+}
+
+void Zt460::readSensors(const QByteArray &uid, int subdevice)
+{
+    const RdmDeviceInfo info = readDeviceInfo(uid, subdevice);
+    if (info.isValid()) {
+        for (int sensor = 0; sensor < info.sensorCount(); ++sensor)
+            readSensor(uid, subdevice, sensor);
+    }
+    emit deviceSensorsReady(uid, subdevice);
+}
+
+void Zt460::readSensor(const QByteArray &uid, int subdevice, int sensor)
+{
+    getAndReport(uid, subdevice, RdmPacket::SensorDefinition, QByteArray(1, char(sensor)));
+    getSensorValue(uid, subdevice, sensor);
+}

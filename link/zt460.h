@@ -1,0 +1,127 @@
+#ifndef ZT460_H
+#define ZT460_H
+
+#include "rdm/rdmdeviceinfo.h"
+#include "rdm/rdmpacket.h"
+
+#include <QByteArray>
+#include <QByteArrayList>
+#include <QList>
+#include <QObject>
+#include <QString>
+
+#include <memory>
+
+class LinkClock;
+class UsbPort;
+struct UsbDeviceHandle;
+
+// The one owner of the USB connection to the interface. Every operation is a slot that runs on
+// the link's worker thread to completion, blocking it with synchronous control transfers and
+// clock sleeps; results leave only as signals.
+class Zt460 : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Vendor request codes (bRequest). Codes this program never sends keep the numbering whole.
+    enum Zt460Request {
+        READ_FROM_ADDRESS = 1,
+        WRITE_USB_BUFFER = 2,
+        WRITE_PAGE = 3,
+        RUN_APPLICATION = 4,
+        READ_EXT_FLASH = 5,
+        WRITE_EXT_FLASH = 6,
+        RDM_FULL_DISCOVERY_REQUEST = 7,
+        RDM_ADD_DISCOVERY_REQUEST = 8,
+        RDM_NONDISCOVERY_REQUEST = 9,
+        READ_RESPONSE = 10,
+        SET_RDM_TIMEOUTS = 11,
+        TRANSMIT_DMX = 12,
+        SET_DMX_TIMEOUTS = 13,
+        START_DMX = 14,
+        FINISH_DMX = 15,
+        RDM_DISCOVERY_FINISHED = 16,
+        GET_KV_ID = 255,
+    };
+    Q_ENUM(Zt460Request)
+
+    // Uses a LibusbPort and a SystemLinkClock that it owns.
+    explicit Zt460(QObject *parent = nullptr);
+    // Uses the given port and clock, which must outlive the link.
+    Zt460(UsbPort *port, LinkClock *clock, QObject *parent = nullptr);
+    ~Zt460() override;
+
+    // The process-wide link, created with no parent on the first call (GUI thread only).
+    static Zt460 *instance();
+    // Chooses the port and clock of the instance; call before the first instance(). Both must
+    // live as long as the process. Without it the instance talks to the real bus in real time.
+    static void setBackend(UsbPort *port, LinkClock *clock);
+
+    UsbPort *port() const { return m_port; }
+    LinkClock *clock() const { return m_clock; }
+
+signals:
+    void controllerBusy(bool busy);
+    void deviceAttached(bool attached);
+    void connectedChanged(bool connected);
+    void firmwareChanged(QString firmware);
+    void snChanged(QString sn);
+    void devicenameChanged(QString name);
+    void showInfo(QString info, int displaytime = 5000);
+    void rdmDevicesFound(QByteArrayList devices);
+    void rdmDeviceInfo(QByteArray deviceUid, int subdevicenumber, RdmDeviceInfo info);
+    void rdmParameterInfo(QByteArray devceuid, int subdevicenumber,
+                          RdmPacket::ParameterId parameter, QByteArray parameterInfo);
+    void rootdeviceHasFullInfo(QByteArray deviceuid);
+    void deviceParametersReady(QByteArray deviceuid, int subdevicenumber);
+    void deviceSensorsReady(QByteArray deviceuid, int subdevicenumber);
+
+private slots:
+    void setConnected(bool connected);
+    void connectToDevice(bool attached);
+    void disconnectFromDevice();
+
+public slots:
+    void startDMX(bool start);
+    void sendDMXValues(QList<quint8> values);
+    void setDMXTimeouts(uint dmxbreak, uint dmxmab, uint spacebetweenslots,
+                        uint spacebetweenpackets);
+    void searchRDMDevices(int searchLevel);
+    void sendRdm(RdmPacket pkt);
+    void getRootrdmdeviceCoreInfo(QByteArray uid);
+    void getDeviceParametersData(QByteArray uid, int subdevice);
+    void getDeviceSensorsData(QByteArray uid, int subdevice);
+    void getSensorValue(QByteArray uid, int subdevice = 0, int sensorindex = 0);
+    void getParameterDescription(QByteArray uid, int subdevice = 0, ushort parameterid = 0);
+
+private:
+    void openDevice();
+    int transfer(quint8 requestType, quint8 request, quint16 value, quint16 index,
+                 unsigned char *data, quint16 length, unsigned int timeoutMs);
+    bool sendCommand(Zt460Request request);
+    bool sendData(Zt460Request request, const QByteArray &bytes);
+    bool readMemory(quint32 address, int count, QByteArray &output);
+    bool readResponse(QByteArray &output, int timeoutMs, int initialDelayMs);
+    QString readSerialNumber();
+    void readIdentity();
+
+    bool get(const QByteArray &uid, int subdevice, int pid, const QByteArray &parameterData,
+             QByteArray &response);
+    void getAndReport(const QByteArray &uid, int subdevice, int pid,
+                      const QByteArray &parameterData = QByteArray());
+    RdmDeviceInfo readDeviceInfo(const QByteArray &uid, int subdevice);
+    void readDevice(const QByteArray &uid, int subdevice, bool full);
+    void readParameters(const QByteArray &uid, int subdevice);
+    void readSensors(const QByteArray &uid, int subdevice);
+    void readSensor(const QByteArray &uid, int subdevice, int sensor);
+
+    std::unique_ptr<UsbPort> m_ownPort;
+    std::unique_ptr<LinkClock> m_ownClock;
+    UsbPort *m_port = nullptr;
+    LinkClock *m_clock = nullptr;
+    UsbDeviceHandle *m_handle = nullptr;
+    bool m_connected = false;
+};
+
+#endif // ZT460_H

@@ -169,7 +169,9 @@ void KvConverter::checkInfolist()
 void KvConverter::showDisplayedInfo()
 {
     const InfoEntry &entry = m_infolist.first();
-    m_infotimer->setInterval(entry.duration);
+    // A timer refuses a negative interval and would never run out, leaving this message up
+    // for good and every later one waiting behind it; such a message gets no time at all.
+    m_infotimer->setInterval(qMax(entry.duration, 0));
     setCurrentinfo(entry.text);
     setShowinfo(true);
     m_infotimer->start();

@@ -229,6 +229,14 @@ void TestKvConverterCore::bannerRunsOnItsOwnTimer()
 
     QCOMPARE(shown, (QStringList{"a", "b", "c", ""}));
     QCOMPARE(shows.count(), 2);
+
+    // A message without a display time passes on and holds up nothing behind it.
+    shown.clear();
+    converter->showInfo(QStringLiteral("none"), -5);
+    converter->showInfo(QStringLiteral("after"), 40);
+    QTRY_VERIFY_WITH_TIMEOUT(!converter->showinfo(), 5000);
+    QCOMPARE(shown, (QStringList{"none", "after", ""}));
+    QCOMPARE(shows.count(), 4);
     QVERIFY(!infotimer()->isActive());
 }
 

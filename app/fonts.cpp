@@ -1,14 +1,11 @@
 #include "app/fonts.h"
 
-#include "app/resources.h"
-
 #include <QFont>
 #include <QFontDatabase>
 #include <QStringList>
 
 bool registerFonts()
 {
-    initResources();
     bool allRegistered = true;
     for (const char *face : {"robotoregular", "robotolight", "robotothin"}) {
         const QString name = QString::fromLatin1(face);
@@ -18,9 +15,9 @@ bool registerFonts()
             allRegistered = false;
             continue;
         }
-        // The light and thin faces carry a family of their own ("Roboto Light") besides
-        // "Roboto"; the last listed family is the one that names this face alone.
-        QFont::insertSubstitution(name, families.constLast());
+        // All three faces belong to the family "Roboto"; the light and thin ones are told
+        // apart by weight, so "robotolight" and "robotothin" need font.weight as well.
+        QFont::insertSubstitution(name, families.constFirst());
     }
     return allRegistered;
 }

@@ -5,6 +5,7 @@
 #include "link/zt460.h"
 #include "support/linkfixture.h"
 #include "support/respondertable.h"
+#include "support/responsepolls.h"
 
 #include <QtTest>
 
@@ -17,42 +18,6 @@ namespace {
 
 const QByteArray uid = QByteArray::fromHex("123456789abc");
 const QByteArray nineteen("nineteen bytes long");
-
-// Header reads at `from`, `from + 300`, ... up to `to`.
-QStringList headerPolls(int from, int to)
-{
-    QStringList polls;
-    for (int at = from; at <= to; at += 300)
-        polls << QStringLiteral("H@%1").arg(at);
-    return polls;
-}
-
-// The READ_RESPONSE transfers that follow the first GET of `pid`, as "H@t" (header read) and
-// "D<length>@t" (data read), t relative to the request; anything else shows its whole setup.
-QStringList pollOf(const ScriptedPort &port, int pid)
-{
-    const auto all = port.transfers();
-    int at = 0;
-    while (at < all.size()
-           && !(all[at].request == Zt460::RDM_NONDISCOVERY_REQUEST
-                && ScriptedPort::decodeRdmRequest(all[at].data).pid == pid))
-        ++at;
-    if (at == all.size())
-        return {"no request"};
-    const qint64 start = all[at].atMs;
-    QStringList polls;
-    for (++at; at < all.size() && all[at].request == Zt460::READ_RESPONSE; ++at) {
-        const ScriptedPort::Transfer &t = all[at];
-        const qint64 when = t.atMs - start;
-        if (t.setup() == "C0 0A 0000 0000 3 7000")
-            polls << QStringLiteral("H@%1").arg(when);
-        else if (t.setup() == QStringLiteral("C0 0A 0000 0003 %1 7000").arg(t.length))
-            polls << QStringLiteral("D%1@%2").arg(t.length).arg(when);
-        else
-            polls << t.setup();
-    }
-    return polls;
-}
 
 } // namespace
 
@@ -145,7 +110,7 @@ void TestZt460Transactions::poll()
         f->port.script(Zt460::READ_RESPONSE, reply);
 
     f->link.getSensorValue(uid);
-    QCOMPARE(pollOf(f->port, RdmPacket::SensorValue), polls);
+    QCOMPARE(responsePollsOfGet(f->port.transfers(), RdmPacket::SensorValue), polls);
     QCOMPARE(f->recorder.take(),
              result.isNull() ? QStringList()
                              : QStringList("param 123456789abc/0 0201 " + result.toHex()));
@@ -196,7 +161,7 @@ void TestZt460Transactions::waitsByRequest()
         f->link.getRootrdmdeviceCoreInfo(uid);
 
     // E.g. time-out 1000 ms after a 50 ms delay: four header reads, at 0, 300, 600, 900 ms.
-    QCOMPARE(pollOf(f->port, pid), headerPolls(delay, delay + timeout));
+    QCOMPARE(responsePollsOfGet(f->port.transfers(), pid), headerPolls(delay, delay + timeout));
 }
 
 void TestZt460Transactions::getRequest_data()

@@ -57,46 +57,48 @@ void TestZt460Transactions::poll_data()
     QTest::addColumn<Outcome>("outcome");      // what the interface keeps after that
     QTest::addColumn<QStringList>("polls");
     QTest::addColumn<QByteArray>("result"); // null: the transaction fails
+    QTest::addColumn<int>("endsAt");        // when the call returns, after the request
 
     const Outcome silent = Outcome::withStatus(0);
     const Reply readyHeader = Reply::bytes(QByteArray::fromHex("011300"));
     // A GET of SENSOR_VALUE: initial delay 50 ms, time-out 3000 ms.
     QTest::newRow("19 data bytes")
-        << QList<Reply>() << Outcome::ok(nineteen) << QStringList({"H@50", "D19@50"}) << nineteen;
+        << QList<Reply>() << Outcome::ok(nineteen) << QStringList({"H@50", "D19@50"}) << nineteen
+        << 50;
     QTest::newRow("empty ready ends after one cycle")
-        << QList<Reply>() << Outcome::ok() << QStringList({"H@50"}) << QByteArray();
+        << QList<Reply>() << Outcome::ok() << QStringList({"H@50"}) << QByteArray() << 50;
     QTest::newRow("silent until the time-out")
-        << QList<Reply>() << silent << headerPolls(50, 3050) << QByteArray();
+        << QList<Reply>() << silent << headerPolls(50, 3050) << QByteArray() << 3350;
     QTest::newRow("failing status until the time-out")
         << QList<Reply>() << Outcome::withStatus(RdmPacket::RdmFail, QByteArray(5, 'x'))
-        << headerPolls(50, 3050) << QByteArray();
+        << headerPolls(50, 3050) << QByteArray() << 3350;
     QTest::newRow("wait status until the time-out")
         << QList<Reply>() << Outcome::withStatus(RdmPacket::RdmWait) << headerPolls(50, 3050)
-        << QByteArray();
+        << QByteArray() << 3350;
     QTest::newRow("ready after 700 ms")
         << QList<Reply>() << Outcome::ok(nineteen, 700)
-        << QStringList({"H@50", "H@350", "H@650", "H@950", "D19@950"}) << nineteen;
+        << QStringList({"H@50", "H@350", "H@650", "H@950", "D19@950"}) << nineteen << 950;
     QTest::newRow("short data read, header again at once")
         << QList<Reply>({readyHeader, Reply::bytes(nineteen.left(5))}) << Outcome::ok(nineteen)
-        << QStringList({"H@50", "D19@50", "H@50", "D19@50"}) << nineteen;
+        << QStringList({"H@50", "D19@50", "H@50", "D19@50"}) << nineteen << 50;
     QTest::newRow("failed header read pauses")
         << QList<Reply>({Reply::error()}) << Outcome::ok(nineteen)
-        << QStringList({"H@50", "H@350", "D19@350"}) << nineteen;
+        << QStringList({"H@50", "H@350", "D19@350"}) << nineteen << 350;
     QTest::newRow("short header read pauses")
         << QList<Reply>({Reply::bytes(QByteArray::fromHex("0113"))}) << Outcome::ok(nineteen)
-        << QStringList({"H@50", "H@350", "D19@350"}) << nineteen;
+        << QStringList({"H@50", "H@350", "D19@350"}) << nineteen << 350;
     QList<Reply> gone;
     for (int i = 0; i < 11; ++i)
         gone << Reply::error(-4);
     QTest::newRow("interface gone")
-        << gone << Outcome::ok(nineteen) << headerPolls(50, 3050) << QByteArray();
+        << gone << Outcome::ok(nineteen) << headerPolls(50, 3050) << QByteArray() << 3350;
     QTest::newRow("stalled header read passes the deadline")
         << QList<Reply>({Reply::stall()}) << Outcome::ok(nineteen) << QStringList({"H@50"})
-        << QByteArray();
+        << QByteArray() << 7350;
     // The deadline is only looked at when a cycle starts.
     QTest::newRow("slow cycle started in time completes")
         << QList<Reply>({{3, QByteArray::fromHex("011300"), 4000}}) << Outcome::ok(nineteen)
-        << QStringList({"H@50", "D19@4050"}) << nineteen;
+        << QStringList({"H@50", "D19@4050"}) << nineteen << 4050;
 }
 
 void TestZt460Transactions::poll()
@@ -105,12 +107,15 @@ void TestZt460Transactions::poll()
     QFETCH(Outcome, outcome);
     QFETCH(QStringList, polls);
     QFETCH(QByteArray, result);
+    QFETCH(int, endsAt);
     responders.reply(uid, 0, RdmPacket::SensorValue, outcome, QByteArray(1, '\0'));
     for (const Reply &reply : replies)
         f->port.script(Zt460::READ_RESPONSE, reply);
 
     f->link.getSensorValue(uid);
-    QCOMPARE(responsePollsOfGet(f->port.transfers(), RdmPacket::SensorValue), polls);
+    const auto sent = f->port.transfers();
+    QCOMPARE(responsePollsOfGet(sent, RdmPacket::SensorValue), polls);
+    QCOMPARE(f->clock.elapsedMs() - sent.first().atMs, qint64(endsAt));
     QCOMPARE(f->recorder.take(),
              result.isNull() ? QStringList()
                              : QStringList("param 123456789abc/0 0201 " + result.toHex()));

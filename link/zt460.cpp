@@ -8,6 +8,8 @@
 
 #include <QtEndian>
 
+#include <libusb.h>
+
 #include <algorithm>
 
 namespace {
@@ -15,6 +17,14 @@ namespace {
 const quint16 vendorId = 0x16C0;
 const quint16 productId = 0x0786;
 const int interfaceNumber = 0;
+// Configuration 0 is what the Windows drivers of the interface are given. Elsewhere (Linux
+// usbfs) 0 puts a device in the unconfigured state, where interface 0 cannot be claimed, so
+// the interface's one configuration, value 1, is selected there.
+#ifdef Q_OS_WIN
+const int configurationValue = 0;
+#else
+const int configurationValue = 1;
+#endif
 
 const quint8 vendorOut = 0x40;
 const quint8 vendorIn = 0xC0;
@@ -172,7 +182,7 @@ void Zt460::openDevice()
     m_handle = m_port->open(vendorId, productId);
     if (!m_handle)
         return;
-    m_port->setConfiguration(m_handle, 0);
+    m_port->setConfiguration(m_handle, configurationValue);
     m_port->claimInterface(m_handle, interfaceNumber);
     setConnected(true);
     emit snChanged(readSerialNumber());
@@ -185,7 +195,7 @@ int Zt460::transfer(quint8 requestType, quint8 request, quint16 value, quint16 i
     // Callers only transfer while connected, which implies an open handle; the check keeps a
     // stray call from reaching the bus with none.
     if (!m_handle)
-        return -4; // LIBUSB_ERROR_NO_DEVICE
+        return LIBUSB_ERROR_NO_DEVICE;
     return m_port->controlTransfer(m_handle, requestType, request, value, index, data, length,
                                    timeoutMs);
 }

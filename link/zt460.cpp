@@ -208,9 +208,10 @@ bool Zt460::sendCommand(Zt460Request request)
     return result == 0;
 }
 
-bool Zt460::sendData(Zt460Request request, const QByteArray &bytes)
+// Takes the payload by value: callers hand over their only copy, so the port gets its buffer
+// without another one being made.
+bool Zt460::sendData(Zt460Request request, QByteArray payload)
 {
-    QByteArray payload = bytes; // the port takes a writable buffer
     const quint16 length = quint16(payload.size());
     int result = -1;
     for (int attempt = 0; attempt < attempts && result != length; ++attempt) {
@@ -302,9 +303,10 @@ void Zt460::sendDMXValues(QList<quint8> values)
         return;
     const int count = std::min(values.size(), maxDmxLevels);
     QByteArray payload(2 + count, '\0');
+    char *levels = payload.data() + 2;
     for (int slot = 0; slot < count; ++slot)
-        payload[2 + slot] = char(values.at(slot));
-    sendData(TRANSMIT_DMX, payload);
+        levels[slot] = char(values.at(slot));
+    sendData(TRANSMIT_DMX, std::move(payload));
 }
 
 void Zt460::setDMXTimeouts(uint dmxbreak, uint dmxmab, uint spacebetweenslots,
@@ -318,7 +320,7 @@ void Zt460::setDMXTimeouts(uint dmxbreak, uint dmxmab, uint spacebetweenslots,
     qToLittleEndian<quint32>(dmxmab, at + 4);
     qToLittleEndian<quint32>(spacebetweenslots, at + 8);
     qToLittleEndian<quint32>(spacebetweenpackets, at + 12);
-    sendData(SET_DMX_TIMEOUTS, payload);
+    sendData(SET_DMX_TIMEOUTS, std::move(payload));
 }
 
 void Zt460::searchRDMDevices(int searchLevel)

@@ -37,6 +37,8 @@ private slots:
     void englishNames();
     void everyStandardPidIsNamed();
     void translatedAtEveryCall();
+    void polishCatalogue_data();
+    void polishCatalogue();
 };
 
 void TestParameterName::englishNames_data()
@@ -81,6 +83,27 @@ void TestParameterName::translatedAtEveryCall()
 
     QCoreApplication::removeTranslator(&polish);
     QCOMPARE(parameterName(0x0090), QStringLiteral("Factory defaults"));
+}
+
+void TestParameterName::polishCatalogue_data()
+{
+    QTest::addColumn<int>("pid");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("factory defaults") << 0x0090 << QStringLiteral("Ustawienia domyślne");
+    QTest::newRow("model") << 0x0080 << QStringLiteral("Opis urządzenia");
+    QTest::newRow("no Polish text") << 0x0602 << QStringLiteral("Pan tilt swap");
+}
+
+void TestParameterName::polishCatalogue()
+{
+    QFETCH(int, pid);
+    QFETCH(QString, name);
+    QTranslator polish;
+    QVERIFY(polish.load(QStringLiteral(":/translations/polish.qm")));
+    QCoreApplication::installTranslator(&polish);
+    const QString translated = parameterName(quint16(pid));
+    QCoreApplication::removeTranslator(&polish);
+    QCOMPARE(translated, name);
 }
 
 QTEST_GUILESS_MAIN(TestParameterName)

@@ -1,10 +1,13 @@
 #include "app/metatypes.h"
 #include "link/virtuallinkclock.h"
 #include "link/zt460.h"
+#include "model/devicepersonality.h"
+#include "model/devicesensor.h"
 #include "model/rdmdevice.h"
 #include "model/rdmdeviceparameter.h"
 #include "model/rdmrootdevice.h"
 #include "support/deviceinforecord.h"
+#include "support/respondertable.h"
 #include "support/scriptedport.h"
 
 #include <QPointer>
@@ -61,6 +64,7 @@ private slots:
     void sensorRequests();
     void editsOfReplacedUnitsAreDropped();
     void commandWithoutDeviceGoesToRoot();
+    void responderReadByTheLink();
 
 private:
     // The RDM messages the link has handed to the interface since the last call.
@@ -68,6 +72,7 @@ private:
 
     VirtualLinkClock *clock = nullptr;
     ScriptedPort *port = nullptr;
+    ResponderTable responders;
 };
 
 void TestRdmRootDevice::initTestCase()
@@ -76,6 +81,7 @@ void TestRdmRootDevice::initTestCase()
     // The link instance lives for the whole process, and so do its port and clock.
     clock = new VirtualLinkClock;
     port = new ScriptedPort(clock);
+    port->setRdmResponder(responders.responder());
     Zt460::setBackend(port, clock);
     QSignalSpy connected(Zt460::instance(), &Zt460::connectedChanged);
     emit Zt460::instance()->deviceAttached(true);
@@ -400,6 +406,99 @@ void TestRdmRootDevice::commandWithoutDeviceGoesToRoot()
     QCOMPARE(sent.size(), 1);
     QCOMPARE(ScriptedPort::decodeRdmRequest(sent.at(0)).subdevice, quint16(0));
     QCOMPARE(occupied.count() + sensor.count(), 0);
+}
+
+void TestRdmRootDevice::responderReadByTheLink()
+{
+    // A responder with one sub-device: two personalities, a standard and a manufacturer
+    // parameter and a sensor on its root.
+    const QByteArray id = uidBytes;
+    responders.answer(id, 0, RdmPacket::DeviceInfo, ResponderTable::deviceInfo(2, 1, 1));
+    responders.answer(id, 0, RdmPacket::DeviceLabel, QByteArray(" Truss 1 "));
+    responders.answer(id, 0, RdmPacket::DeviceModeldescription, QByteArray("Spot 250\0", 9));
+    responders.answer(id, 0, RdmPacket::ManufacturerLabel, QByteArray("Maker"));
+    responders.answer(id, 0, RdmPacket::SoftwareVersionLabel, QByteArray("2.1 "));
+    responders.answer(id, 0, RdmPacket::DmxPersonalityDescription,
+                      QByteArray::fromHex("010008") + "Standard", QByteArray::fromHex("01"));
+    responders.answer(id, 0, RdmPacket::DmxPersonalityDescription,
+                      QByteArray::fromHex("020010") + "Extended", QByteArray::fromHex("02"));
+    responders.answer(id, 1, RdmPacket::DeviceInfo, ResponderTable::deviceInfo(0, 0, 0));
+    responders.answer(id, 1, RdmPacket::DeviceLabel, QByteArray("Head"));
+    responders.answer(id, 0, RdmPacket::SupportedParameters,
+                      QByteArray::fromHex("0060" "0400" "8001"));
+    responders.answer(id, 0, RdmPacket::DeviceHours, QByteArray::fromHex("000004d2"));
+    responders.answer(id, 0, RdmPacket::ParameterDescription,
+                      QByteArray::fromHex("8001" "02" "05" "03" "00" "00" "00" "00000000"
+                                          "0000ffff" "00000000")
+                          + "Fan speed",
+                      QByteArray::fromHex("8001"));
+    responders.answer(id, 0, 0x8001, QByteArray::fromHex("0190"));
+    responders.answer(id, 0, RdmPacket::SensorDefinition,
+                      QByteArray::fromHex("00" "00" "01" "00" "ffd8" "0096" "0000" "0050" "03")
+                          + "Head temp",
+                      QByteArray(1, '\0'));
+    responders.answer(id, 0, RdmPacket::SensorValue,
+                      QByteArray::fromHex("00" "002a" "0010" "0040" "0020"), QByteArray(1, '\0'));
+
+    RdmRootDevice root;
+    root.setUid(uidText);
+    Zt460 *link = Zt460::instance();
+    QMetaObject::Connection info = connect(link, &Zt460::rdmDeviceInfo, &root,
+        [&](const QByteArray &, int subdevice, const RdmDeviceInfo &record) {
+            root.updateDeviceInfo(subdevice, record);
+        });
+    QMetaObject::Connection data = connect(link, &Zt460::rdmParameterInfo, &root,
+        [&](const QByteArray &, int subdevice, RdmPacket::ParameterId pid, const QByteArray &d) {
+            root.updateDeviceParameter(subdevice, pid, d);
+        });
+    link->getRootrdmdeviceCoreInfo(id);
+    link->getDeviceParametersData(id, 0);
+    link->getDeviceSensorsData(id, 0);
+    disconnect(info);
+    disconnect(data);
+    sentMessages();
+
+    QCOMPARE(root.name(), QStringLiteral("Truss 1"));
+    QCOMPARE(root.devicemodel(), QStringLiteral("Spot 250"));
+    QCOMPARE(root.subdevices().size(), 2);
+    RdmDevice *head = unit(root, 0);
+    QCOMPARE(head->manufacturer(), QStringLiteral("Maker"));
+    QCOMPARE(head->softwareversion(), QStringLiteral("2.1 "));
+    QCOMPARE(head->productcategory(), RdmPacket::FixtureMovingYoke);
+    QCOMPARE(head->dmxstart(), ushort(1));
+    QCOMPARE(head->personalities().size(), 2);
+    auto *extended = head->personalities().at(1).value<DevicePersonality *>();
+    QCOMPARE(extended->description(), QStringLiteral("Extended"));
+    QCOMPARE(extended->requiredslots(), 16);
+    QCOMPARE(unit(root, 1)->devicelabel(), QStringLiteral("Head"));
+    QCOMPARE(unit(root, 1)->rootdevicelabel(), QStringLiteral("Truss 1"));
+
+    const QVariantList parameters = head->parameters();
+    QCOMPARE(parameters.size(), 2);
+    auto *hours = parameters.at(0).value<RdmDeviceParameter *>();
+    auto *fan = parameters.at(1).value<RdmDeviceParameter *>();
+    QVERIFY(hours->isStatistic());
+    QCOMPARE(hours->value(), QVariantList{1234u});
+    QCOMPARE(fan->description(), QStringLiteral("Fan speed"));
+    QCOMPARE(fan->value(), QVariantList{400});
+
+    QCOMPARE(head->sensors().size(), 1);
+    auto *sensor = head->sensors().at(0).value<DeviceSensor *>();
+    QCOMPARE(sensor->description(), QStringLiteral("Head temp"));
+    QCOMPARE(sensor->rangeminimum(), short(-40));
+    QCOMPARE(sensor->present(), short(42));
+    QVERIFY(sensor->lowesthighestsupport());
+
+    // An edit leaves as the SET the responder would get.
+    fan->changeValue(0, 1000);
+    const QVector<QByteArray> sent = sentMessages();
+    QCOMPARE(sent.size(), 1);
+    const ScriptedPort::RdmRequest request = ScriptedPort::decodeRdmRequest(sent.at(0));
+    QCOMPARE(request.uid, id);
+    QCOMPARE(request.subdevice, quint16(0));
+    QCOMPARE(request.commandClass, quint8(0x30));
+    QCOMPARE(request.pid, quint16(0x8001));
+    QCOMPARE(request.parameterData, QByteArray::fromHex("03e8"));
 }
 
 QTEST_GUILESS_MAIN(TestRdmRootDevice)

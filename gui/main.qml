@@ -156,8 +156,11 @@ ApplicationWindow {
                 objectName: "lbldevicename"
                 anchors.left: parent.left
                 anchors.leftMargin: 5
+                anchors.right: parent.right
                 anchors.top: parent.top
                 anchors.topMargin: 10
+                // The interface's own texts stay inside the status area.
+                elide: Text.ElideRight
                 font.pointSize: 10
                 font.capitalization: Font.AllUppercase
                 color: converter.connected ? "#79a842" : "#a85742"
@@ -181,7 +184,9 @@ ApplicationWindow {
                 id: labelfw
                 objectName: "labelfw"
                 anchors.left: labelsn.right
+                anchors.right: parent.right
                 anchors.top: labelsn.top
+                elide: Text.ElideRight
                 font.pointSize: 8
                 color: "#79a842"
                 visible: converter.connected

@@ -37,7 +37,9 @@ Dialog {
 
     contentItem: Item {
         GridLayout {
-            anchors.centerIn: parent
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.verticalCenter: parent.verticalCenter
             columns: 2
             columnSpacing: 40
             rowSpacing: 20
@@ -49,6 +51,8 @@ Dialog {
             }
             KvLabel {
                 objectName: "infoVersion"
+                Layout.fillWidth: true
+                wrapMode: Text.WordWrap
                 font.pointSize: 12
                 text: Qt.application.version
             }
@@ -60,6 +64,8 @@ Dialog {
             }
             KvLabel {
                 font.pointSize: 12
+                Layout.fillWidth: true
+                wrapMode: Text.WordWrap
                 text: qsTr("ZT460 tool\nConfiguration and test tool\nfor the ZT460 DMX512 / RDM interface")
             }
 
@@ -70,6 +76,8 @@ Dialog {
             }
             KvLabel {
                 objectName: "infoContact"
+                Layout.fillWidth: true
+                wrapMode: Text.WordWrap
                 font.pointSize: 12
                 textFormat: Text.RichText
                 text: qsTr("How to build, run and test the program,<br>and where to report a problem:<br>see the file <b>README.md</b> that comes with it.")

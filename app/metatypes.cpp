@@ -1,5 +1,10 @@
 #include "app/metatypes.h"
 
+#include "model/devicepersonality.h"
+#include "model/devicesensor.h"
+#include "model/rdmdevice.h"
+#include "model/rdmdeviceparameter.h"
+#include "model/rdmrootdevice.h"
 #include "rdm/rdmdeviceinfo.h"
 #include "rdm/rdmpacket.h"
 
@@ -16,4 +21,15 @@ void registerMetaTypes()
     qRegisterMetaType<RdmPacket::ProductCategory>("RdmPacket::ProductCategory");
     qRegisterMetaType<RdmPacket::SensorUnit>("RdmPacket::SensorUnit");
     qRegisterMetaType<QByteArrayList>("QByteArrayList");
+
+    // The model's lists hold these pointers; the views read the enumerations from them.
+    qRegisterMetaType<RdmRootDevice *>("RdmRootDevice*");
+    qRegisterMetaType<RdmDevice *>("RdmDevice*");
+    qRegisterMetaType<RdmDeviceParameter *>("RdmDeviceParameter*");
+    qRegisterMetaType<DeviceSensor *>("DeviceSensor*");
+    qRegisterMetaType<DevicePersonality *>("DevicePersonality*");
+    qRegisterMetaType<DeviceSensor::SensorType>("DeviceSensor::SensorType");
+    qRegisterMetaType<RdmDeviceParameter::ParameterUnit>("RdmDeviceParameter::ParameterUnit");
+    qRegisterMetaType<RdmDeviceParameter::ParameterUnitPrefix>(
+        "RdmDeviceParameter::ParameterUnitPrefix");
 }

@@ -1,0 +1,71 @@
+#include "app/commandline.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+
+namespace {
+const char simulateName[] = "simulate";
+}
+
+CommandLine::CommandLine(const QStringList &arguments)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QCoreApplication::translate(
+        "CommandLine", "Configuration and test tool for the ZT460 DMX512/RDM interface."));
+    const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")},
+                                  QCoreApplication::translate("CommandLine",
+                                                              "Displays this help."));
+    const QCommandLineOption version(QStringList{QStringLiteral("v"), QStringLiteral("version")},
+                                     QCoreApplication::translate("CommandLine",
+                                                                 "Displays the version."));
+    const QCommandLineOption simulate(
+        QString::fromLatin1(simulateName),
+        QCoreApplication::translate("CommandLine",
+                                    "Runs on a simulated interface with the rig of responders "
+                                    "in FILE; without FILE, on the built-in rig."),
+        QStringLiteral("FILE"));
+    parser.addOption(help);
+    parser.addOption(version);
+    parser.addOption(simulate);
+
+    // The parser wants a value for every option that can take one; a bare --simulate means the
+    // built-in rig.
+    QStringList args = arguments;
+    for (QString &arg : args) {
+        if (arg == QLatin1String("--simulate") || arg == QLatin1String("-simulate"))
+            arg = QStringLiteral("--simulate=") + builtInRig();
+    }
+
+    if (!parser.parse(args)) {
+        m_action = Fail;
+        m_text = parser.errorText();
+        return;
+    }
+    if (parser.isSet(help)) {
+        m_action = ShowHelp;
+        m_text = parser.helpText();
+        return;
+    }
+    if (parser.isSet(version)) {
+        m_action = ShowVersion;
+        m_text = QStringLiteral("zt460 2.3.0");
+        return;
+    }
+    if (!parser.positionalArguments().isEmpty()) {
+        m_action = Fail;
+        m_text = QCoreApplication::translate("CommandLine", "Unexpected argument: %1")
+                     .arg(parser.positionalArguments().constFirst());
+        return;
+    }
+    if (parser.isSet(simulate)) {
+        m_simulate = true;
+        m_rigPath = parser.value(simulate);
+        if (m_rigPath.isEmpty())
+            m_rigPath = builtInRig();
+    }
+}
+
+QString CommandLine::builtInRig()
+{
+    return QStringLiteral(":/sim/builtin.json");
+}

@@ -1,0 +1,1013 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pl_PL">
+<context>
+    <name>Address</name>
+    <message>
+        <source>Link channels</source>
+        <translation>Połącz kanały</translation>
+    </message>
+    <message>
+        <source>Break channels</source>
+        <translation>Rozłącz kanały</translation>
+    </message>
+</context>
+<context>
+    <name>CopyDialog</name>
+    <message>
+        <source>Select parameters to copy:</source>
+        <translation>Wybierz parametry do skopiowania:</translation>
+    </message>
+    <message>
+        <source>NO PARAMETERS TO COPY</source>
+        <translation>BRAK PARAMETRÓW DO SKOPIOWANIA</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopiuj</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+</context>
+<context>
+    <name>DMXout</name>
+    <message>
+        <source>SEND DMX</source>
+        <translation>Wyślij DMX</translation>
+    </message>
+    <message>
+        <source>Break</source>
+        <translation>Przerwa [Break]</translation>
+    </message>
+    <message>
+        <source>Mark after break</source>
+        <translation>Znak po przerwie [MAB]</translation>
+    </message>
+    <message>
+        <source>Mark between frames</source>
+        <translation>Znak pomiędzy ramkami [MBF]</translation>
+    </message>
+    <message>
+        <source>Wait</source>
+        <translation>Znak oczekiwania [WAIT]</translation>
+    </message>
+    <message>
+        <source>DEFAULTS</source>
+        <translation>DOMYŚLNE</translation>
+    </message>
+    <message>
+        <source>ALL TO 100%</source>
+        <translation>WSZYSTKO NA 100%</translation>
+    </message>
+    <message>
+        <source>ALL TO 0%</source>
+        <translation>WSZYSTKO NA 0%</translation>
+    </message>
+    <message>
+        <source>SELECT ALL</source>
+        <translation>ZAZNACZ WSZYSTKIE</translation>
+    </message>
+    <message>
+        <source>DESELECT ALL</source>
+        <translation>ODZNACZ WSZYSTKIE</translation>
+    </message>
+    <message>
+        <source>SET SELECTED</source>
+        <translation>USTAW WYBRANY</translation>
+    </message>
+    <message>
+        <source>SHOW CHANNELS FROM</source>
+        <translation>POKAŻ KANAŁ OD</translation>
+    </message>
+    <message>
+        <source>TO</source>
+        <translation>DO</translation>
+    </message>
+</context>
+<context>
+    <name>DMXoutForm</name>
+    <message>
+        <source>SEND DMX</source>
+        <translation>Wyślij DMX</translation>
+    </message>
+    <message>
+        <source>Break</source>
+        <translation>Przerwa [Break]</translation>
+    </message>
+    <message>
+        <source>Mark after break</source>
+        <translation>Znak po przerwie [MAB]</translation>
+    </message>
+    <message>
+        <source>Mark between frames</source>
+        <translation>Znak pomiędzy ramkami [MBF]</translation>
+    </message>
+    <message>
+        <source>Wait</source>
+        <translation>Znak oczekiwania [WAIT]</translation>
+    </message>
+    <message>
+        <source>DEFAULTS</source>
+        <translation>DOMYŚLNE</translation>
+    </message>
+    <message>
+        <source>ALL TO 100%</source>
+        <translation>WSZYSTKO NA 100%</translation>
+    </message>
+    <message>
+        <source>ALL TO 0%</source>
+        <translation>WSZYSTKO NA 0%</translation>
+    </message>
+    <message>
+        <source>SELECT ALL</source>
+        <translation>ZAZNACZ WSZYSTKIE</translation>
+    </message>
+    <message>
+        <source>DESELECT ALL</source>
+        <translation>ODZNACZ WSZYSTKIE</translation>
+    </message>
+    <message>
+        <source>SET SELECTED</source>
+        <translation>USTAW WYBRANY</translation>
+    </message>
+    <message>
+        <source>SHOW CHANNELS FROM</source>
+        <translation>POKAŻ KANAŁ OD</translation>
+    </message>
+    <message>
+        <source>TO</source>
+        <translation>DO</translation>
+    </message>
+</context>
+<context>
+    <name>DevicesList</name>
+    <message>
+        <source>FOUND DEVICES - </source>
+        <translation>ZNALEZIONE URZĄDZENIA - </translation>
+    </message>
+    <message>
+        <source>Add Discovery</source>
+        <translation>Dodatkowe wyszukanie</translation>
+    </message>
+    <message>
+        <source>Discovery</source>
+        <translation>Wyszukaj</translation>
+    </message>
+    <message>
+        <source>Discovery with data</source>
+        <translation>Wyszukaj z danymi</translation>
+    </message>
+    <message>
+        <source>Refresh parameters</source>
+        <translation>Odśwież parametry</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopiuj</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Wklej</translation>
+    </message>
+</context>
+<context>
+    <name>InfoDialog</name>
+    <message>
+        <source>Software version:</source>
+        <translation>Wersja oprogramowania:</translation>
+    </message>
+    <message>
+        <source>Manufacturer:</source>
+        <translation>Producent:</translation>
+    </message>
+    <message>
+        <source>Contact:</source>
+        <translation>Kontakt:</translation>
+    </message>
+</context>
+<context>
+    <name>KvConverter</name>
+    <message>
+        <source>Controller busy! Operation not permited</source>
+        <translation>Urządzenie zajęte! Operacja niedozwolona</translation>
+    </message>
+</context>
+<context>
+    <name>KvMainMenu</name>
+    <message>
+        <source>RDM</source>
+        <translation>RDM</translation>
+    </message>
+    <message>
+        <source>ZT460</source>
+        <translation>ZT460</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Język</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>O programie</translation>
+    </message>
+    <message>
+        <source>Add discovery</source>
+        <translation>Dodatkowe wyszukanie</translation>
+    </message>
+    <message>
+        <source>Discovery</source>
+        <translation>Wyszukaj</translation>
+    </message>
+    <message>
+        <source>Discovery with data</source>
+        <translation>Wyszukaj z danymi</translation>
+    </message>
+    <message>
+        <source>Refresh parameters</source>
+        <translation>Odśwież parametry</translation>
+    </message>
+    <message>
+        <source>Update FW ZT460</source>
+        <translation>Aktualizuj FW ZT460</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>Angielski</translation>
+    </message>
+    <message>
+        <source>Polish</source>
+        <translation>Polski</translation>
+    </message>
+    <message>
+        <source>You have to restart the application so that this change takes effect.</source>
+        <translation>Należy zrestartować aplikację aby zastosować zmianę.</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Instrukcja</translation>
+    </message>
+    <message>
+        <source>Software License</source>
+        <translation>Licencje Oprogramowania</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Proxied devices</source>
+        <translation>Urządzenia proxy</translation>
+    </message>
+    <message>
+        <source>Proxied devices count</source>
+        <translation>Ilość urządzeń proxy</translation>
+    </message>
+    <message>
+        <source>Comms status</source>
+        <translation>Status komunikacyjny</translation>
+    </message>
+    <message>
+        <source>Queued message</source>
+        <translation>Wiadomość kolejkowana</translation>
+    </message>
+    <message>
+        <source>Status messages</source>
+        <translation>Wiadomości statusu</translation>
+    </message>
+    <message>
+        <source>Status id description</source>
+        <translation>Opis id statusu</translation>
+    </message>
+    <message>
+        <source>Clear status id</source>
+        <translation>Czyść id statusu</translation>
+    </message>
+    <message>
+        <source>Subdevice status report threshold</source>
+        <translation>Próg raportu statusu podurządzenia</translation>
+    </message>
+    <message>
+        <source>Supported parameters</source>
+        <translation>Obsługiwane parametry</translation>
+    </message>
+    <message>
+        <source>Parameter description</source>
+        <translation>Opis parametru</translation>
+    </message>
+    <message>
+        <source>Device info</source>
+        <translation>Informacje o urządzeniu</translation>
+    </message>
+    <message>
+        <source>Product detail id list</source>
+        <translation>Lista id detalu urządzenia</translation>
+    </message>
+    <message>
+        <source>Device description</source>
+        <translation>Opis urządzenia</translation>
+    </message>
+    <message>
+        <source>Manufacturer label</source>
+        <translation>Etykieta producenta</translation>
+    </message>
+    <message>
+        <source>Device label</source>
+        <translation>Etykieta urządzenia</translation>
+    </message>
+    <message>
+        <source>Factory defaults</source>
+        <translation>Ustawienia domyślne</translation>
+    </message>
+    <message>
+        <source>Language capabilities</source>
+        <translation>Możliwości językowe</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Język</translation>
+    </message>
+    <message>
+        <source>Software version label</source>
+        <translation>Etykieta wersji oprogramowania urządzenia</translation>
+    </message>
+    <message>
+        <source>Boot software version id</source>
+        <translation>Id wersji bootloadera</translation>
+    </message>
+    <message>
+        <source>Boot software version label</source>
+        <translation>Etykieta bootloadera</translation>
+    </message>
+    <message>
+        <source>DMX personality</source>
+        <translation>Profil DMX</translation>
+    </message>
+    <message>
+        <source>DMX personality description</source>
+        <translation>Opis osobowości DMX</translation>
+    </message>
+    <message>
+        <source>DMX start address</source>
+        <translation>Adres startowy DMX</translation>
+    </message>
+    <message>
+        <source>Slot info</source>
+        <translation>Informacje slotu</translation>
+    </message>
+    <message>
+        <source>Slot description</source>
+        <translation>Opis slotu</translation>
+    </message>
+    <message>
+        <source>Default slot value</source>
+        <translation>Domyślna wartość slotu</translation>
+    </message>
+    <message>
+        <source>Sensor definition</source>
+        <translation>Definicja sensora</translation>
+    </message>
+    <message>
+        <source>Sensor value</source>
+        <translation>Wartość sensora</translation>
+    </message>
+    <message>
+        <source>Record sensors</source>
+        <translation>Zapisuj sensory</translation>
+    </message>
+    <message>
+        <source>Device hours</source>
+        <translation>Czasu użycia urządzenia</translation>
+    </message>
+    <message>
+        <source>Lamp hours</source>
+        <translation>Czas użycia lampy</translation>
+    </message>
+    <message>
+        <source>Lamp strikes</source>
+        <translation>Ilość uruchomień lampy</translation>
+    </message>
+    <message>
+        <source>Lamp state</source>
+        <translation>Aktualny stan lampy</translation>
+    </message>
+    <message>
+        <source>Lamp on mode</source>
+        <translation>Tryb pracy lampy</translation>
+    </message>
+    <message>
+        <source>Device power cycles</source>
+        <translation>Ilość uruchomień urządzenia</translation>
+    </message>
+    <message>
+        <source>Display invert</source>
+        <translation>Odwrotne wyświetlanie</translation>
+    </message>
+    <message>
+        <source>Display level</source>
+        <translation>Poziom wyświetlania</translation>
+    </message>
+    <message>
+        <source>Pan invert</source>
+        <translation>Odwrócony obrót</translation>
+    </message>
+    <message>
+        <source>Tilt invert</source>
+        <translation>Odwrócony przechył</translation>
+    </message>
+    <message>
+        <source>Real time clock</source>
+        <translation>Zegar czasu rzeczywistego</translation>
+    </message>
+    <message>
+        <source>Identify device</source>
+        <translation>Identyfikuj urządzenie</translation>
+    </message>
+    <message>
+        <source>Reset device</source>
+        <translation>Resetuj urządzenie</translation>
+    </message>
+    <message>
+        <source>Power state</source>
+        <translation>Stan zasilania</translation>
+    </message>
+    <message>
+        <source>Perform self test</source>
+        <translation>Uruchom auto test</translation>
+    </message>
+    <message>
+        <source>Selftest description</source>
+        <translation>Opis auto testu</translation>
+    </message>
+    <message>
+        <source>Capture preset</source>
+        <translation>Przechwyć preset</translation>
+    </message>
+    <message>
+        <source>Preset playback</source>
+        <translation>Odtwórz preset</translation>
+    </message>
+</context>
+<context>
+    <name>RDM</name>
+    <message>
+        <source>Device model ID:</source>
+        <translation>Model urządzenia ID:</translation>
+    </message>
+    <message>
+        <source>Product category:</source>
+        <translation>Kategoria produktu:</translation>
+    </message>
+    <message>
+        <source>Manufacturer:</source>
+        <translation>Producent:</translation>
+    </message>
+    <message>
+        <source>Software version:</source>
+        <translation>Wersja oprogramowania:</translation>
+    </message>
+    <message>
+        <source>RDM protocol version:</source>
+        <translation>Wersja protokołu RDM:</translation>
+    </message>
+    <message>
+        <source>Device label:</source>
+        <translation>Etykieta urządzenia:</translation>
+    </message>
+    <message>
+        <source>Personality:</source>
+        <translation>Profil:</translation>
+    </message>
+    <message>
+        <source>Footprint:</source>
+        <translation>Ilość kanałów:</translation>
+    </message>
+    <message>
+        <source>Start address:</source>
+        <translation>Adres początkowy:</translation>
+    </message>
+    <message>
+        <source>Device model ID</source>
+        <translation>Model urządzenia ID</translation>
+    </message>
+    <message>
+        <source>Product category</source>
+        <translation>Kategoria produktu</translation>
+    </message>
+    <message>
+        <source>Manufacturer</source>
+        <translation>Producent</translation>
+    </message>
+    <message>
+        <source>Software version</source>
+        <translation>Wersja oprogramowania</translation>
+    </message>
+    <message>
+        <source>RDM protocol version</source>
+        <translation>Wersja protokołu RDM</translation>
+    </message>
+    <message>
+        <source>Device label</source>
+        <translation>Etykieta urządzenia</translation>
+    </message>
+    <message>
+        <source>Personality</source>
+        <translation>Charakter</translation>
+    </message>
+    <message>
+        <source>Footprint</source>
+        <translation>Ilość kanałów</translation>
+    </message>
+    <message>
+        <source>Start address</source>
+        <translation>Adres początkowy</translation>
+    </message>
+    <message>
+        <source>STATISTIC</source>
+        <translation>STATYSTYKI</translation>
+    </message>
+    <message>
+        <source>SENSORS</source>
+        <translation>CZUJNIKI</translation>
+    </message>
+    <message>
+        <source>ADVANCED RDM PARAMETERS</source>
+        <translation>ZAAWANSOWANE PARAMETRY RDM</translation>
+    </message>
+    <message>
+        <source>NO STATISTICS TO DISPLAY</source>
+        <translation>BRAK STATYSTYK DO WYŚWIETLENIA</translation>
+    </message>
+    <message>
+        <source>NO SENSORS DATA TO DISPLAY</source>
+        <translation>BRAK CZUJNIKÓW DO WYŚWIETLENIA</translation>
+    </message>
+    <message>
+        <source>NO PARAMETERS TO DISPLAY</source>
+        <translation>BRAK PARAMETRÓW DO WYŚWIETLENIA</translation>
+    </message>
+    <message>
+        <source>Last update</source>
+        <translation>Ostatnia aktualizacja</translation>
+    </message>
+    <message>
+        <source>REFRESH</source>
+        <translation>ODŚWIEŻ</translation>
+    </message>
+    <message>
+        <source>Value:</source>
+        <translation>Wartość:</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Zastosuj</translation>
+    </message>
+    <message>
+        <source>Warm</source>
+        <translation>Ciepły</translation>
+    </message>
+    <message>
+        <source>Cold</source>
+        <translation>Zimny</translation>
+    </message>
+</context>
+<context>
+    <name>RDMForm</name>
+    <message>
+        <source>Device model ID:</source>
+        <translation>Model urządzenia ID:</translation>
+    </message>
+    <message>
+        <source>Product category:</source>
+        <translation>Kategoria produktu:</translation>
+    </message>
+    <message>
+        <source>Manufacturer:</source>
+        <translation>Producent:</translation>
+    </message>
+    <message>
+        <source>Software version:</source>
+        <translation>Wersja oprogramowania:</translation>
+    </message>
+    <message>
+        <source>RDM protocol version:</source>
+        <translation>Wersja protokołu RDM:</translation>
+    </message>
+    <message>
+        <source>Device label:</source>
+        <translation>Etykieta urządzenia:</translation>
+    </message>
+    <message>
+        <source>Personality:</source>
+        <translation>Profil:</translation>
+    </message>
+    <message>
+        <source>Footprint:</source>
+        <translation>Ilość kanałów:</translation>
+    </message>
+    <message>
+        <source>Start address:</source>
+        <translation>Adres początkowy:</translation>
+    </message>
+    <message>
+        <source>Device model ID</source>
+        <translation>Model urządzenia ID</translation>
+    </message>
+    <message>
+        <source>Product category</source>
+        <translation>Kategoria produktu</translation>
+    </message>
+    <message>
+        <source>Manufacturer</source>
+        <translation>Producent</translation>
+    </message>
+    <message>
+        <source>Software version</source>
+        <translation>Wersja oprogramowania</translation>
+    </message>
+    <message>
+        <source>RDM protocol version</source>
+        <translation>Wersja protokołu RDM</translation>
+    </message>
+    <message>
+        <source>Device label</source>
+        <translation>Etykieta urządzenia</translation>
+    </message>
+    <message>
+        <source>Personality</source>
+        <translation>Charakter</translation>
+    </message>
+    <message>
+        <source>Footprint</source>
+        <translation>Ilość kanałów</translation>
+    </message>
+    <message>
+        <source>Start address</source>
+        <translation>Adres początkowy</translation>
+    </message>
+    <message>
+        <source>STATISTIC</source>
+        <translation>STATYSTYKI</translation>
+    </message>
+    <message>
+        <source>SENSORS</source>
+        <translation>CZUJNIKI</translation>
+    </message>
+    <message>
+        <source>ADVANCED RDM PARAMETERS</source>
+        <translation>ZAAWANSOWANE PARAMETRY RDM</translation>
+    </message>
+    <message>
+        <source>NO STATISTICS TO DISPLAY</source>
+        <translation>BRAK STATYSTYK DO WYŚWIETLENIA</translation>
+    </message>
+    <message>
+        <source>NO SENSORS DATA TO DISPLAY</source>
+        <translation>BRAK CZUJNIKÓW DO WYŚWIETLENIA</translation>
+    </message>
+    <message>
+        <source>NO PARAMETERS TO DISPLAY</source>
+        <translation>BRAK PARAMETRÓW DO WYŚWIETLENIA</translation>
+    </message>
+    <message>
+        <source>Last update</source>
+        <translation>Ostatnia aktualizacja</translation>
+    </message>
+    <message>
+        <source>REFRESH</source>
+        <translation>ODŚWIEŻ</translation>
+    </message>
+    <message>
+        <source>Value:</source>
+        <translation>Wartość:</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Zastosuj</translation>
+    </message>
+    <message>
+        <source>Warm</source>
+        <translation>Ciepły</translation>
+    </message>
+    <message>
+        <source>Cold</source>
+        <translation>Zimny</translation>
+    </message>
+</context>
+<context>
+    <name>SetSelectedDialog</name>
+    <message>
+        <source>Set current channel</source>
+        <translation>Ustaw aktualny kanał</translation>
+    </message>
+    <message>
+        <source>Set channels in range</source>
+        <translation>Ustaw kanały w przedziale</translation>
+    </message>
+    <message>
+        <source>Every</source>
+        <translation>Co każdy</translation>
+    </message>
+    <message>
+        <source>channel</source>
+        <translation>kanał</translation>
+    </message>
+    <message>
+        <source>In range</source>
+        <translation>Od</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>do</translation>
+    </message>
+</context>
+<context>
+    <name>Utils</name>
+    <message>
+        <source>Not declared</source>
+        <translation>Niezdefiniowana</translation>
+    </message>
+    <message>
+        <source>No description</source>
+        <translation>Brak opisu</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Temperatura</translation>
+    </message>
+    <message>
+        <source>Voltage</source>
+        <translation>Napięcie</translation>
+    </message>
+    <message>
+        <source>Current</source>
+        <translation>Natężenie</translation>
+    </message>
+    <message>
+        <source>Frequency</source>
+        <translation>Częstotliwość</translation>
+    </message>
+    <message>
+        <source>Resistance</source>
+        <translation>Opór</translation>
+    </message>
+    <message>
+        <source>Mass</source>
+        <translation>Masa</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Długość</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>Powierzchnia</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Głośność</translation>
+    </message>
+    <message>
+        <source>Density</source>
+        <translation>Gęstość</translation>
+    </message>
+    <message>
+        <source>Velocity</source>
+        <translation>Prędkość</translation>
+    </message>
+    <message>
+        <source>Acceleration</source>
+        <translation>Przyśpieszenie</translation>
+    </message>
+    <message>
+        <source>Force</source>
+        <translation>Siła</translation>
+    </message>
+    <message>
+        <source>Energy</source>
+        <translation>Energia</translation>
+    </message>
+    <message>
+        <source>Pressure</source>
+        <translation>Nacisk</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Czas</translation>
+    </message>
+    <message>
+        <source>Angle</source>
+        <translation>Kąt</translation>
+    </message>
+    <message>
+        <source>Position x</source>
+        <translation>Pozycja x</translation>
+    </message>
+    <message>
+        <source>Position y</source>
+        <translation>Pozycja y</translation>
+    </message>
+    <message>
+        <source>Position z</source>
+        <translation>Pozycja z</translation>
+    </message>
+    <message>
+        <source>Luminous intensity</source>
+        <translation>Natężenie światła</translation>
+    </message>
+    <message>
+        <source>Luminous flux</source>
+        <translation>Strumień świetlny</translation>
+    </message>
+    <message>
+        <source>Illuminance</source>
+        <translation>Oświetlenie</translation>
+    </message>
+    <message>
+        <source>Chrominance red</source>
+        <translation>Składowa czerwona</translation>
+    </message>
+    <message>
+        <source>Chrominance green</source>
+        <translation>Składowa zielona</translation>
+    </message>
+    <message>
+        <source>Chrominance blue</source>
+        <translation>Składowa niebieska</translation>
+    </message>
+    <message>
+        <source>Contacts</source>
+        <translation>Czujnik stykowy</translation>
+    </message>
+    <message>
+        <source>Memory</source>
+        <translation>Pamięci</translation>
+    </message>
+    <message>
+        <source>Humidity</source>
+        <translation>Wilgotności</translation>
+    </message>
+    <message>
+        <source>Counter 16 bit</source>
+        <translation>Licznik</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Inna</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Nieznana</translation>
+    </message>
+    <message>
+        <source>No demonstrable light output</source>
+        <translation>Brak widocznych wyjść świetlnych</translation>
+    </message>
+    <message>
+        <source>Arc-Lamp ignite</source>
+        <translation>Łuk lampy zapalony</translation>
+    </message>
+    <message>
+        <source>Arc-Lamp reduced power mode</source>
+        <translation>Łuk lampy w trybie zredukowanej mocy</translation>
+    </message>
+    <message>
+        <source>Lamp not installed</source>
+        <translation>Lampa niezainstalowana</translation>
+    </message>
+    <message>
+        <source>Lamp error</source>
+        <translation>Błąd lampy</translation>
+    </message>
+    <message>
+        <source>Manufacturer specific</source>
+        <translation>Specyficzne dla producenta</translation>
+    </message>
+    <message>
+        <source>Lamp stays off until directly instructed to strike</source>
+        <translation>Lampa pozostaje wyłączone, dopóki nie zostanie bezpośrednio wyzwolona</translation>
+    </message>
+    <message>
+        <source>Lamp strikes upon receiving a DMX signal</source>
+        <translation>Uruchomienie lampy po otrzymaniu sygnału DMX</translation>
+    </message>
+    <message>
+        <source>Lamp strikes automatically at power-up</source>
+        <translation>Uruchomienie lampy automatycznie po podaniu zasilania</translation>
+    </message>
+    <message>
+        <source>Lamp strikes after calibration or homing procedure</source>
+        <translation>Uruchomienie lampy po kalibracji lub procedurze naprowadzania</translation>
+    </message>
+    <message>
+        <source>Completely disengages power to device. Device can no longer respond.</source>
+        <translation>Całkowicie odłącza zasilanie. Urządzenie  Urządzenie nie może już odpowiadać.</translation>
+    </message>
+    <message>
+        <source>Reduced power mode, may require device reset to return to normal operation. Device still responds to messages.</source>
+        <translation>Zmniejszony tryb mocy, może wymagać restartu aby powrócić do normalnego stanu. Urządzenie nadal odpowiada na wiadomości.</translation>
+    </message>
+    <message>
+        <source>Reduced power mode. Device can return to NORMAL without a reset. Device still responds to messages.</source>
+        <translation>Zmniejszony tryb mocy. Urządzenie może powrócić do normalnego stanu bez restartu. Urządzenie nadal odpowiada na wiadomości.</translation>
+    </message>
+    <message>
+        <source>Normal operating mode.</source>
+        <translation>Normalny tryb działania.</translation>
+    </message>
+</context>
+<context>
+    <name>Zt460</name>
+    <message>
+        <source>No devices found</source>
+        <translation>Nie znaleziono urządzeń</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>ZT460</source>
+        <translation>ZT460</translation>
+    </message>
+    <message>
+        <source>RDM</source>
+        <translation>RDM</translation>
+    </message>
+    <message>
+        <source>ADDRESS</source>
+        <translation>ADRES</translation>
+    </message>
+    <message>
+        <source>DMX OUT</source>
+        <translation>WYJŚCIE DMX</translation>
+    </message>
+    <message>
+        <source>CONNECTED</source>
+        <translation>POŁĄCZONY</translation>
+    </message>
+    <message>
+        <source>DISCONNECTED</source>
+        <translation>ROZŁĄCZONY</translation>
+    </message>
+    <message>
+        <source>PLEASE WAIT</source>
+        <translation>PROSZĘ CZEKAĆ</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Język</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>O programie</translation>
+    </message>
+    <message>
+        <source>Add discovery</source>
+        <translation>Dodatkowe wyszukanie</translation>
+    </message>
+    <message>
+        <source>Discovery</source>
+        <translation>Wyszukaj</translation>
+    </message>
+    <message>
+        <source>Discovery with data</source>
+        <translation>Wyszukaj z danymi</translation>
+    </message>
+    <message>
+        <source>Refresh parameters</source>
+        <translation>Odśwież parametry</translation>
+    </message>
+    <message>
+        <source>Update FW ZT460</source>
+        <translation>Aktualizuj FW ZT460</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>Angielski</translation>
+    </message>
+    <message>
+        <source>Polish</source>
+        <translation>Polski</translation>
+    </message>
+    <message>
+        <source>You have to restart the application so that this change takes effect.</source>
+        <translation>Należy zrestartować aplikację aby zastosować zmianę.</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Instrukcja</translation>
+    </message>
+    <message>
+        <source>Software License</source>
+        <translation>Licencje Oprogramowania</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,67 @@
+#include "app/commandline.h"
+
+#include <QtTest>
+
+class TestCommandLine : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void parses_data();
+    void parses();
+    void helpNamesTheOptions();
+};
+
+void TestCommandLine::parses_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<int>("action");
+    QTest::addColumn<bool>("simulate");
+    QTest::addColumn<QString>("rig");
+
+    const QString builtIn = CommandLine::builtInRig();
+    QTest::newRow("nothing") << QStringList{"zt460"} << int(CommandLine::Run) << false << QString();
+    QTest::newRow("bare simulate") << QStringList{"zt460", "--simulate"} << int(CommandLine::Run)
+                                   << true << builtIn;
+    QTest::newRow("simulate with file")
+        << QStringList{"zt460", "--simulate=/tmp/rig.json"} << int(CommandLine::Run) << true
+        << QStringLiteral("/tmp/rig.json");
+    QTest::newRow("simulate with empty file")
+        << QStringList{"zt460", "--simulate="} << int(CommandLine::Run) << true << builtIn;
+    QTest::newRow("version") << QStringList{"zt460", "--version"} << int(CommandLine::ShowVersion)
+                             << false << QString();
+    QTest::newRow("help") << QStringList{"zt460", "--help"} << int(CommandLine::ShowHelp) << false
+                          << QString();
+    QTest::newRow("unknown option") << QStringList{"zt460", "--frobnicate"}
+                                    << int(CommandLine::Fail) << false << QString();
+    QTest::newRow("stray argument") << QStringList{"zt460", "extra"} << int(CommandLine::Fail)
+                                    << false << QString();
+}
+
+void TestCommandLine::parses()
+{
+    QFETCH(QStringList, args);
+    QFETCH(int, action);
+    QFETCH(bool, simulate);
+    QFETCH(QString, rig);
+
+    const CommandLine line(args);
+    QCOMPARE(int(line.action()), action);
+    QCOMPARE(line.simulate(), simulate);
+    QCOMPARE(line.rigPath(), rig);
+    if (line.action() == CommandLine::ShowVersion)
+        QCOMPARE(line.text(), QStringLiteral("zt460 2.3.0"));
+    if (line.action() == CommandLine::Fail)
+        QVERIFY(!line.text().isEmpty());
+}
+
+void TestCommandLine::helpNamesTheOptions()
+{
+    const CommandLine line(QStringList{"zt460", "-h"});
+    QCOMPARE(line.action(), CommandLine::ShowHelp);
+    QVERIFY(line.text().contains("--simulate <FILE>"));
+    QVERIFY(line.text().contains("--version"));
+}
+
+QTEST_GUILESS_MAIN(TestCommandLine)
+#include "tst_commandline.moc"

@@ -1,0 +1,309 @@
+#include "utils/utils.h"
+
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QSettings>
+#include <QUrl>
+
+namespace {
+
+struct CodeText
+{
+    int code;
+    const char *text;
+};
+
+// Product categories, translated in the "Utils" context when the table is filled.
+const CodeText productCategories[] = {
+    {0x0000, QT_TRANSLATE_NOOP("Utils", "Not declared")},
+    {0x0100, QT_TRANSLATE_NOOP("Utils", "Fixture")},
+    {0x0101, QT_TRANSLATE_NOOP("Utils", "Fixture fixed")},
+    {0x0102, QT_TRANSLATE_NOOP("Utils", "Fixture moving yoke")},
+    {0x0103, QT_TRANSLATE_NOOP("Utils", "Fixture moving mirror")},
+    {0x01FF, QT_TRANSLATE_NOOP("Utils", "Fixture other")},
+    {0x0200, QT_TRANSLATE_NOOP("Utils", "Fixture accessory")},
+    {0x0201, QT_TRANSLATE_NOOP("Utils", "Scrollers / Color changes")},
+    {0x0202, QT_TRANSLATE_NOOP("Utils", "Yoke add-on")},
+    {0x0203, QT_TRANSLATE_NOOP("Utils", "Moving mirror add-on")},
+    {0x0204, QT_TRANSLATE_NOOP("Utils", "Effects Discs")},
+    {0x0205, QT_TRANSLATE_NOOP("Utils", "Gobo Rotators / Iris / Shutters/ Dousers Beam modifiers")},
+    {0x02FF, QT_TRANSLATE_NOOP("Utils", "Fixture accessory other")},
+    {0x0300, QT_TRANSLATE_NOOP("Utils", "Projector")},
+    {0x0301, QT_TRANSLATE_NOOP("Utils", "Projector fixed")},
+    {0x0302, QT_TRANSLATE_NOOP("Utils", "Projector moving yoke")},
+    {0x0303, QT_TRANSLATE_NOOP("Utils", "Projector moving mirror")},
+    {0x03FF, QT_TRANSLATE_NOOP("Utils", "Projector other")},
+    {0x0400, QT_TRANSLATE_NOOP("Utils", "Atmospheric")},
+    {0x0401, QT_TRANSLATE_NOOP("Utils", "Fogger / Hazer ? flame, etc.")},
+    {0x0402, QT_TRANSLATE_NOOP("Utils", "Atmospheric pyro")},
+    {0x04FF, QT_TRANSLATE_NOOP("Utils", "Atmospheric other")},
+    {0x0500, QT_TRANSLATE_NOOP("Utils", "Dimmer")},
+    {0x0501, QT_TRANSLATE_NOOP("Utils", "Dimmer AC Incandescent (AC > 50V)")},
+    {0x0502, QT_TRANSLATE_NOOP("Utils", "Dimmer AC fluorescent")},
+    {0x0503, QT_TRANSLATE_NOOP("Utils", "Dimmer AC cold-cathode")},
+    {0x0504, QT_TRANSLATE_NOOP("Utils", "Non-Dim module in dimmer rack")},
+    {0x0505, QT_TRANSLATE_NOOP("Utils", "Dimmer AC ELV (AC <= 50V)")},
+    {0x0506, QT_TRANSLATE_NOOP("Utils", "Dimmer AC other")},
+    {0x0507, QT_TRANSLATE_NOOP("Utils", "Dimmer DC level (variable output)")},
+    {0x0508, QT_TRANSLATE_NOOP("Utils", "Dimmer DC PWM (chopped output)")},
+    {0x0509, QT_TRANSLATE_NOOP("Utils", "Specialized LED dimmer")},
+    {0x05FF, QT_TRANSLATE_NOOP("Utils", "Dimmer other")},
+    {0x0600, QT_TRANSLATE_NOOP("Utils", "Power")},
+    {0x0601, QT_TRANSLATE_NOOP("Utils", "Contractor racks, other forms of power controllers")},
+    {0x0602, QT_TRANSLATE_NOOP("Utils", "Generators")},
+    {0x06FF, QT_TRANSLATE_NOOP("Utils", "Power other")},
+    {0x0700, QT_TRANSLATE_NOOP("Utils", "Scenic")},
+    {0x0701, QT_TRANSLATE_NOOP("Utils", "Rotators / Kabuki drops, etc.")},
+    {0x07FF, QT_TRANSLATE_NOOP("Utils", "Scenic other")},
+    {0x0800, QT_TRANSLATE_NOOP("Utils", "Data")},
+    {0x0801, QT_TRANSLATE_NOOP("Utils", "Splitters / repeaters / data patch / ethernet products used to distribute DMX universes")},
+    {0x0802, QT_TRANSLATE_NOOP("Utils", "Protocol conversion analog decoders")},
+    {0x08FF, QT_TRANSLATE_NOOP("Utils", "Data other")},
+    {0x0900, QT_TRANSLATE_NOOP("Utils", "AV")},
+    {0x0901, QT_TRANSLATE_NOOP("Utils", "Audio controller or device")},
+    {0x0902, QT_TRANSLATE_NOOP("Utils", "Video controller or display device")},
+    {0x09FF, QT_TRANSLATE_NOOP("Utils", "AV other")},
+    {0x0A00, QT_TRANSLATE_NOOP("Utils", "Monitor")},
+    {0x0A01, QT_TRANSLATE_NOOP("Utils", "Product that monitors AC line")},
+    {0x0A02, QT_TRANSLATE_NOOP("Utils", "Product that monitors DC line")},
+    {0x0A03, QT_TRANSLATE_NOOP("Utils", "Product that monitors environmental parameter")},
+    {0x0AFF, QT_TRANSLATE_NOOP("Utils", "Monitor other")},
+    {0x7000, QT_TRANSLATE_NOOP("Utils", "Control")},
+    {0x7001, QT_TRANSLATE_NOOP("Utils", "Controller")},
+    {0x7002, QT_TRANSLATE_NOOP("Utils", "Backup device")},
+    {0x70FF, QT_TRANSLATE_NOOP("Utils", "Control other")},
+    {0x7100, QT_TRANSLATE_NOOP("Utils", "Text")},
+    {0x7101, QT_TRANSLATE_NOOP("Utils", "Test equipment")},
+    {0x71FF, QT_TRANSLATE_NOOP("Utils", "Test other")},
+    {0x7FFF, QT_TRANSLATE_NOOP("Utils", "No description")},
+};
+
+// Sensor types; 11 (velocity) and 21 (angular velocity) share one text.
+const CodeText sensorTypes[] = {
+    {0, QT_TRANSLATE_NOOP("Utils", "Temperature")},
+    {1, QT_TRANSLATE_NOOP("Utils", "Voltage")},
+    {2, QT_TRANSLATE_NOOP("Utils", "Current")},
+    {3, QT_TRANSLATE_NOOP("Utils", "Frequency")},
+    {4, QT_TRANSLATE_NOOP("Utils", "Resistance")},
+    {5, QT_TRANSLATE_NOOP("Utils", "Power")},
+    {6, QT_TRANSLATE_NOOP("Utils", "Mass")},
+    {7, QT_TRANSLATE_NOOP("Utils", "Length")},
+    {8, QT_TRANSLATE_NOOP("Utils", "Area")},
+    {9, QT_TRANSLATE_NOOP("Utils", "Volume")},
+    {10, QT_TRANSLATE_NOOP("Utils", "Density")},
+    {11, QT_TRANSLATE_NOOP("Utils", "Velocity")},
+    {12, QT_TRANSLATE_NOOP("Utils", "Acceleration")},
+    {13, QT_TRANSLATE_NOOP("Utils", "Force")},
+    {14, QT_TRANSLATE_NOOP("Utils", "Energy")},
+    {15, QT_TRANSLATE_NOOP("Utils", "Pressure")},
+    {16, QT_TRANSLATE_NOOP("Utils", "Time")},
+    {17, QT_TRANSLATE_NOOP("Utils", "Angle")},
+    {18, QT_TRANSLATE_NOOP("Utils", "Position x")},
+    {19, QT_TRANSLATE_NOOP("Utils", "Position y")},
+    {20, QT_TRANSLATE_NOOP("Utils", "Position z")},
+    {21, QT_TRANSLATE_NOOP("Utils", "Velocity")},
+    {22, QT_TRANSLATE_NOOP("Utils", "Luminous intensity")},
+    {23, QT_TRANSLATE_NOOP("Utils", "Luminous flux")},
+    {24, QT_TRANSLATE_NOOP("Utils", "Illuminance")},
+    {25, QT_TRANSLATE_NOOP("Utils", "Chrominance red")},
+    {26, QT_TRANSLATE_NOOP("Utils", "Chrominance green")},
+    {27, QT_TRANSLATE_NOOP("Utils", "Chrominance blue")},
+    {28, QT_TRANSLATE_NOOP("Utils", "Contacts")},
+    {29, QT_TRANSLATE_NOOP("Utils", "Memory")},
+    {30, QT_TRANSLATE_NOOP("Utils", "Items")},
+    {31, QT_TRANSLATE_NOOP("Utils", "Humidity")},
+    {32, QT_TRANSLATE_NOOP("Utils", "Counter 16 bit")},
+    {127, QT_TRANSLATE_NOOP("Utils", "Other")},
+};
+
+// Unit symbols are international and stay untranslated; 2 to 4 are the DC, AC peak and AC RMS
+// flavours of volts, 5 to 7 those of amperes.
+const CodeText sensorUnits[] = {
+    {0, ""},        {1, "\u00B0C"}, {2, "V"},       {3, "V"},     {4, "V"},
+    {5, "A"},       {6, "A"},       {7, "A"},       {8, "Hz"},    {9, "\u03A9"},
+    {10, "W"},      {11, "kg"},     {12, "m"},      {13, "m^2"},  {14, "m^3"},
+    {15, "kg/m^3"}, {16, "m/s"},    {17, "m/s^2"},  {18, "N"},    {19, "J"},
+    {20, "Pa"},     {21, "s"},      {22, "\u00B0"}, {23, "sr"},   {24, "cd"},
+    {25, "lm"},     {26, "lx"},     {27, "IRE"},    {28, "B"},
+};
+
+struct UnitPrefix
+{
+    int code;
+    long double factor;
+    int digits;
+};
+
+// Factors as extended-precision literals, so that a reading times its factor rounds once, to the
+// nearest double, and 3 deci shows as 0.3 rather than 0.30000000000000004. Multiplying prefixes
+// never add decimals.
+const UnitPrefix unitPrefixes[] = {
+    {1, 1e-1L, 1},   {2, 1e-2L, 2},   {3, 1e-3L, 3},   {4, 1e-6L, 6},   {5, 1e-9L, 9},
+    {6, 1e-12L, 12}, {7, 1e-15L, 15}, {8, 1e-18L, 18}, {9, 1e-21L, 21}, {10, 1e-24L, 24},
+    {17, 1e1L, 0},   {18, 1e2L, 0},   {19, 1e3L, 0},   {20, 1e6L, 0},   {21, 1e9L, 0},
+    {22, 1e12L, 0},  {23, 1e15L, 0},  {24, 1e18L, 0},  {25, 1e21L, 0},  {26, 1e24L, 0},
+};
+
+const UnitPrefix *findPrefix(int code)
+{
+    for (const UnitPrefix &prefix : unitPrefixes) {
+        if (prefix.code == code)
+            return &prefix;
+    }
+    return nullptr;
+}
+
+template<std::size_t N>
+QMap<int, QString> translatedTable(const CodeText (&entries)[N])
+{
+    QMap<int, QString> table;
+    for (const CodeText &entry : entries)
+        table.insert(entry.code, QCoreApplication::translate("Utils", entry.text));
+    return table;
+}
+
+} // namespace
+
+Utils::Utils(QObject *parent)
+    : QObject(parent)
+    , m_productCategories(translatedTable(productCategories))
+    , m_sensorTypes(translatedTable(sensorTypes))
+{
+    for (const CodeText &unit : sensorUnits)
+        m_sensorUnits.insert(unit.code, QString::fromUtf8(unit.text));
+}
+
+QString Utils::productCategoryText(RdmPacket::ProductCategory code) const
+{
+    return m_productCategories.value(code, tr("Unknown"));
+}
+
+QString Utils::sensorTypeText(DeviceSensor::SensorType type) const
+{
+    return m_sensorTypes.value(type, tr("Other"));
+}
+
+QString Utils::sensorUnitText(RdmPacket::SensorUnit unit) const
+{
+    return m_sensorUnits.value(unit);
+}
+
+double Utils::sensorRealValue(short value,
+                              RdmDeviceParameter::ParameterUnitPrefix prefix) const
+{
+    const UnitPrefix *known = findPrefix(prefix);
+    if (!known)
+        return value;
+    return static_cast<double>(static_cast<long double>(value) * known->factor);
+}
+
+int Utils::unitPrecision(RdmDeviceParameter::ParameterUnitPrefix prefix) const
+{
+    const UnitPrefix *known = findPrefix(prefix);
+    return known ? known->digits : 0;
+}
+
+QString Utils::lampStateDefine(int state) const
+{
+    switch (state) {
+    case 0:
+        return tr("No demonstrable light output");
+    case 1:
+        return QString();
+    case 2:
+        return tr("Arc-Lamp ignite");
+    case 3:
+        return tr("Arc-Lamp reduced power mode");
+    case 4:
+        return tr("Lamp not installed");
+    case 127:
+        return tr("Lamp error");
+    default:
+        return tr("Manufacturer specific");
+    }
+}
+
+QString Utils::lampOnmodeDefine(int mode) const
+{
+    switch (mode) {
+    case 0:
+        return tr("Lamp stays off until directly instructed to strike");
+    case 1:
+        return tr("Lamp strikes upon receiving a DMX signal");
+    case 2:
+        return tr("Lamp strikes automatically at power-up");
+    case 3:
+        return tr("Lamp strikes after calibration or homing procedure");
+    default:
+        return tr("Manufacturer specific");
+    }
+}
+
+QString Utils::powerStateDefine(int state) const
+{
+    switch (state) {
+    case 0:
+        return tr("Completely disengages power to device. Device can no longer respond.");
+    case 1:
+        return tr("Reduced power mode, may require device reset to return to normal operation. "
+                  "Device still responds to messages.");
+    case 2:
+        return tr("Reduced power mode. Device can return to NORMAL without a reset. "
+                  "Device still responds to messages.");
+    case 255:
+        return tr("Normal operating mode.");
+    default:
+        return tr("Unknown");
+    }
+}
+
+void Utils::setCurrentlanguage(int language)
+{
+    if (m_currentlanguage == language)
+        return;
+    m_currentlanguage = language;
+    emit currentlanguageChanged();
+}
+
+// Only stores the choice: translations are loaded at start-up, so the running language and the
+// manual stay as they are until the next start.
+void Utils::setLanguage(int lang)
+{
+    QSettings settings(QStringLiteral("Kovo"), QStringLiteral("ZT460"));
+    settings.setValue(QStringLiteral("language"), lang);
+}
+
+void Utils::openManual()
+{
+    const QString manual = m_currentlanguage == 0
+            ? QStringLiteral("/manual/ZT460_M_EN_1-3.pdf")
+            : QStringLiteral("/manual/ZT460_M_PL_1-3.pdf");
+    QDesktopServices::openUrl(QUrl::fromLocalFile(QCoreApplication::applicationDirPath() + manual));
+}
+
+void Utils::setParamToCopy(ushort pid, const QVariantList &values)
+{
+    m_paramsToCopy.insert(pid, values);
+}
+
+void Utils::deleteParamToCopy(ushort pid)
+{
+    m_paramsToCopy.remove(pid);
+}
+
+void Utils::clearParamToCopy()
+{
+    m_paramsToCopy.clear();
+}
+
+// A PID without values answers -1, which the paste step reads as "nothing to write".
+QVariantList Utils::getParamToCopy(ushort pid) const
+{
+    const QVariantList values = m_paramsToCopy.value(pid);
+    return values.isEmpty() ? QVariantList{-1} : values;
+}
+
+bool Utils::emptyParamToCopy() const
+{
+    return m_paramsToCopy.isEmpty();
+}

@@ -1,0 +1,60 @@
+#ifndef UTILS_H
+#define UTILS_H
+
+#include "model/devicesensor.h"
+#include "model/rdmdeviceparameter.h"
+#include "rdm/rdmpacket.h"
+
+#include <QMap>
+#include <QObject>
+#include <QString>
+#include <QVariantList>
+
+// Helpers the user interface reaches as `utils`: words for RDM codes, sensor value scaling, the
+// interface language (stored for the next start, applied only at start-up), the user manual and
+// the buffer through which parameter values are copied from one device to others.
+class Utils : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(int currentlanguage READ currentlanguage WRITE setCurrentlanguage
+                   NOTIFY currentlanguageChanged)
+
+public:
+    explicit Utils(QObject *parent = nullptr);
+
+    int currentlanguage() const { return m_currentlanguage; }
+
+    Q_INVOKABLE QString productCategoryText(RdmPacket::ProductCategory code) const;
+    Q_INVOKABLE QString sensorTypeText(DeviceSensor::SensorType type) const;
+    Q_INVOKABLE QString sensorUnitText(RdmPacket::SensorUnit unit) const;
+    Q_INVOKABLE double sensorRealValue(short value,
+                                       RdmDeviceParameter::ParameterUnitPrefix prefix) const;
+    Q_INVOKABLE int unitPrecision(RdmDeviceParameter::ParameterUnitPrefix prefix) const;
+    Q_INVOKABLE QString lampStateDefine(int state) const;
+    Q_INVOKABLE QString lampOnmodeDefine(int mode) const;
+    Q_INVOKABLE QString powerStateDefine(int state) const;
+
+    Q_INVOKABLE void setLanguage(int lang);
+    Q_INVOKABLE void openManual();
+
+    Q_INVOKABLE void setParamToCopy(ushort pid, const QVariantList &values);
+    Q_INVOKABLE void deleteParamToCopy(ushort pid);
+    Q_INVOKABLE void clearParamToCopy();
+    Q_INVOKABLE QVariantList getParamToCopy(ushort pid) const;
+    Q_INVOKABLE bool emptyParamToCopy() const;
+
+public slots:
+    void setCurrentlanguage(int language);
+
+signals:
+    void currentlanguageChanged();
+
+private:
+    QMap<int, QString> m_productCategories;
+    QMap<int, QString> m_sensorTypes;
+    QMap<int, QString> m_sensorUnits;
+    QMap<ushort, QVariantList> m_paramsToCopy;
+    int m_currentlanguage = 0;
+};
+
+#endif // UTILS_H

@@ -5,6 +5,8 @@
 
 #include <QtEndian>
 
+#include <algorithm>
+
 #include <linux/usbdevice_fs.h>
 #include <sys/ioctl.h>
 

@@ -11,6 +11,8 @@
 
 #include <libusb.h>
 
+#include <algorithm>
+
 namespace {
 
 const quint16 zt460Vendor = 0x16C0;
@@ -202,9 +204,11 @@ private slots:
         QCOMPARE(textsOf(serial).last(), QString());
     }
 
+    void cleanupTestCase() { delete bus; } // removes the testbed's files
+
 private:
-    EmulatedUsbBus *bus = nullptr; // both live until the process ends, like the link using them
-    LibusbPort *port = nullptr;
+    EmulatedUsbBus *bus = nullptr;
+    LibusbPort *port = nullptr; // lives until the process ends, like the link using it
     QString interfacePath;
     VirtualLinkClock clock;
 };

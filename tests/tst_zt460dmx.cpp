@@ -1,0 +1,179 @@
+// DMX output of the link: the payloads of its three slots and the retry rule of the writes.
+
+#include "app/metatypes.h"
+#include "link/zt460.h"
+#include "support/linkfixture.h"
+
+#include <QtTest>
+
+#include <memory>
+
+using Reply = ScriptedPort::Reply;
+
+class TestZt460Dmx : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { registerMetaTypes(); }
+    void init()
+    {
+        f.reset(new LinkFixture);
+        f->connectLink();
+    }
+
+    void levels_data();
+    void levels();
+    void timing_data();
+    void timing();
+    void output_data();
+    void output();
+    void nothingWhileClosed();
+    void retries_data();
+    void retries();
+
+private:
+    std::unique_ptr<LinkFixture> f;
+};
+
+void TestZt460Dmx::levels_data()
+{
+    QTest::addColumn<QList<quint8>>("levels");
+    QTest::addColumn<QByteArray>("payload");
+
+    QTest::newRow("three levels") << QList<quint8>({1, 2, 3}) << QByteArray::fromHex("0000010203");
+    QList<quint8> full;
+    for (int i = 0; i < 512; ++i)
+        full << 255;
+    QTest::newRow("full frame") << full << QByteArray(2, '\0') + QByteArray(512, '\xFF');
+    QList<quint8> tooMany;
+    for (int i = 0; i < 600; ++i)
+        tooMany << quint8(i);
+    QByteArray first512(2, '\0');
+    for (int i = 0; i < 512; ++i)
+        first512.append(char(i));
+    QTest::newRow("600 levels cut at 512") << tooMany << first512;
+    QTest::newRow("no levels") << QList<quint8>() << QByteArray(2, '\0');
+}
+
+void TestZt460Dmx::levels()
+{
+    QFETCH(QList<quint8>, levels);
+    QFETCH(QByteArray, payload);
+
+    f->link.sendDMXValues(levels);
+    const auto sent = f->port.transfers();
+    QCOMPARE(sent.size(), 1);
+    QCOMPARE(sent[0].setup(), QStringLiteral("40 0C 0000 0000 %1 7000").arg(payload.size()));
+    QCOMPARE(sent[0].data.toHex(), payload.toHex());
+}
+
+void TestZt460Dmx::timing_data()
+{
+    QTest::addColumn<QList<uint>>("values");
+    QTest::addColumn<QByteArray>("payload");
+    QTest::newRow("176 60 0 0") << QList<uint>({176, 60, 0, 0})
+                                << QByteArray::fromHex("B00000003C0000000000000000000000");
+    QTest::newRow("each byte of a word") << QList<uint>({0x01020304, 1820, 100, 0xFFFFFFFF})
+                                         << QByteArray::fromHex("040302011C07000064000000FFFFFFFF");
+}
+
+void TestZt460Dmx::timing()
+{
+    QFETCH(QList<uint>, values);
+    QFETCH(QByteArray, payload);
+
+    f->link.setDMXTimeouts(values[0], values[1], values[2], values[3]);
+    const auto sent = f->port.transfers();
+    QCOMPARE(sent.size(), 1);
+    QCOMPARE(sent[0].setup(), QStringLiteral("40 0D 0000 0000 16 7000"));
+    QCOMPARE(sent[0].data.toHex(), payload.toHex());
+}
+
+void TestZt460Dmx::output_data()
+{
+    QTest::addColumn<bool>("start");
+    QTest::addColumn<QString>("setup");
+    QTest::newRow("start") << true << "40 0E 0000 0000 0 7000";
+    QTest::newRow("finish") << false << "40 0F 0000 0000 0 7000";
+}
+
+void TestZt460Dmx::output()
+{
+    QFETCH(bool, start);
+    QFETCH(QString, setup);
+
+    f->link.startDMX(start);
+    const auto sent = f->port.transfers();
+    QCOMPARE(sent.size(), 1);
+    QCOMPARE(sent[0].setup(), setup);
+    QVERIFY(sent[0].data.isEmpty());
+}
+
+void TestZt460Dmx::nothingWhileClosed()
+{
+    f->attach(false);
+    f->port.clearTransfers();
+
+    f->link.startDMX(true);
+    f->link.sendDMXValues({1, 2, 3});
+    f->link.setDMXTimeouts(176, 60, 0, 0);
+    QVERIFY(f->port.transfers().isEmpty());
+}
+
+void TestZt460Dmx::retries_data()
+{
+    QTest::addColumn<bool>("command");
+    QTest::addColumn<QList<Reply>>("replies");
+    QTest::addColumn<int>("attempts");
+
+    const QList<Reply> failing = {Reply::error(), Reply::error(), Reply::error(), Reply::error()};
+    QTest::newRow("command fails twice, then succeeds")
+        << true << QList<Reply>({Reply::error(), Reply::stall(), Reply::count(0)}) << 3;
+    QTest::newRow("command keeps failing") << true << failing << 3;
+    QTest::newRow("command at once") << true << QList<Reply>() << 1;
+    QTest::newRow("command reporting bytes counts as failed")
+        << true << QList<Reply>({Reply::count(1), Reply::count(0)}) << 2;
+    QTest::newRow("write keeps short")
+        << false << QList<Reply>({Reply::count(4), Reply::count(4), Reply::count(4), Reply::count(5)})
+        << 3;
+    QTest::newRow("write keeps failing") << false << failing << 3;
+    QTest::newRow("write short, then whole")
+        << false << QList<Reply>({Reply::count(0), Reply::count(5)}) << 2;
+    QTest::newRow("write reporting too many")
+        << false << QList<Reply>({Reply::count(6), Reply::count(5)}) << 2;
+}
+
+// Attempts follow each other at once, identical, and stop at three.
+void TestZt460Dmx::retries()
+{
+    QFETCH(bool, command);
+    QFETCH(QList<Reply>, replies);
+    QFETCH(int, attempts);
+    const quint8 request = command ? Zt460::START_DMX : Zt460::TRANSMIT_DMX;
+    for (const Reply &reply : replies)
+        f->port.script(request, reply);
+    const qint64 before = f->clock.elapsedMs();
+
+    if (command)
+        f->link.startDMX(true);
+    else
+        f->link.sendDMXValues({1, 2, 3});
+
+    const auto sent = f->port.transfers();
+    QCOMPARE(sent.size(), attempts);
+    for (const ScriptedPort::Transfer &t : sent) {
+        QCOMPARE(t.setup(), sent[0].setup());
+        QCOMPARE(t.data, sent[0].data);
+    }
+    // No pause between attempts; only a stall's own time-out passes.
+    qint64 expectedEnd = before;
+    for (int i = 0; i < attempts && i < replies.size(); ++i) {
+        QCOMPARE(sent[i].atMs, expectedEnd);
+        if (replies[i].durationMs < 0)
+            expectedEnd += 7000;
+    }
+}
+
+QTEST_GUILESS_MAIN(TestZt460Dmx)
+#include "tst_zt460dmx.moc"

@@ -3,6 +3,7 @@
 #include "app/usbdevicemonitor.h"
 #include "link/usbport.h"
 #include "link/zt460.h"
+#include "sim/simulatedinterface.h"
 
 #include <QByteArray>
 #include <QDebug>
@@ -65,8 +66,16 @@ bool SystemNativeEventFilter::scanBus()
     return false;
 }
 
-void SystemNativeEventFilter::watchBus()
+void SystemNativeEventFilter::watchBus(SimulatedInterface *simulated)
 {
+    if (simulated) {
+        // Queued when plugged from another thread, so the scan still runs on this one.
+        auto receiver = std::make_unique<QObject>();
+        QObject::connect(simulated, &SimulatedInterface::busChanged, receiver.get(),
+                         [this] { scanBus(); });
+        m_busWatch = std::move(receiver);
+        return;
+    }
 #ifdef Q_OS_LINUX
     auto monitor = std::make_unique<UsbDeviceMonitor>();
     if (!monitor->isActive())

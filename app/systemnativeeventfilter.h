@@ -6,6 +6,7 @@
 #include <memory>
 
 class QObject;
+class SimulatedInterface;
 class UsbPort;
 
 // Notices USB devices coming and going and tells the link whether the interface is present,
@@ -32,8 +33,10 @@ public:
     bool scanBus();
 
     // Runs scanBus() on the calling (GUI) thread whenever the set of USB devices may have
-    // changed and no device-change message says so: udev's device events on Linux.
-    void watchBus();
+    // changed and no device-change message says so. With `simulated`, that is its bus being
+    // plugged or unplugged; without, udev's device events on Linux (on Windows the message
+    // does it all, and this adds nothing).
+    void watchBus(SimulatedInterface *simulated = nullptr);
 
 private:
     UsbPort *port() const;

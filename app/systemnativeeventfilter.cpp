@@ -6,7 +6,6 @@
 #include "sim/simulatedinterface.h"
 
 #include <QByteArray>
-#include <QDebug>
 
 #ifdef Q_OS_WIN
 #include <windows.h>

@@ -1,0 +1,636 @@
+#include "sim/rigloader.h"
+
+#include "rdm/rdmpacket.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonValue>
+#include <QSet>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+const int maxText = 32;
+const int maxNameText = 16;
+const int maxFirmwareText = 36;
+const int maxSerialDigits = 32;
+// The discovery answer carries 6 bytes per UID behind a 16-bit length.
+const int maxResponders = 65535 / 6;
+const int maxSubDevices = 512;
+const int maxPersonalities = 255;
+const int maxSensors = 255;
+// SUPPORTED_PARAMETERS must fit in one response with the fixed PIDs a unit lists itself.
+const int maxParameters = 100;
+const int maxParameterData = 231;
+const quint16 firstManufacturerPid = 0x8000;
+const quint16 lastManufacturerPid = 0xFFDF;
+
+struct DataTypeName
+{
+    const char *name;
+    SimulatedParameter::DataType type;
+};
+
+const DataTypeName dataTypeNames[] = {
+    {"NotDefined", SimulatedParameter::NotDefined},
+    {"BitField", SimulatedParameter::BitField},
+    {"Ascii", SimulatedParameter::Ascii},
+    {"UnsignedByte", SimulatedParameter::UnsignedByte},
+    {"SignedByte", SimulatedParameter::SignedByte},
+    {"UnsignedWord", SimulatedParameter::UnsignedWord},
+    {"SignedWord", SimulatedParameter::SignedWord},
+    {"UnsignedDword", SimulatedParameter::UnsignedDword},
+    {"SignedDword", SimulatedParameter::SignedDword},
+};
+
+// Names are matched without regard to case or underscores, so that both the program's names
+// (DisplayInvert) and E1.20's (DISPLAY_INVERT) are understood.
+QString folded(const QString &name)
+{
+    return name.toUpper().remove(QLatin1Char('_'));
+}
+
+QString member(const QString &where, const char *key)
+{
+    return where.isEmpty() ? QString::fromLatin1(key)
+                           : where + QLatin1Char('.') + QString::fromLatin1(key);
+}
+
+QString element(const QString &where, int index)
+{
+    return QStringLiteral("%1[%2]").arg(where).arg(index);
+}
+
+QString pidText(quint16 pid)
+{
+    return QStringLiteral("0x%1").arg(pid, 4, 16, QLatin1Char('0'));
+}
+
+} // namespace
+
+bool RigLoader::load(const QString &path, SimulatedRig *rig, QString *error)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        *error = tr("%1: cannot be read: %2").arg(path, file.errorString());
+        return false;
+    }
+    return parse(file.readAll(), path, rig, error);
+}
+
+bool RigLoader::parse(const QByteArray &json, const QString &name, SimulatedRig *rig,
+                      QString *error)
+{
+    QJsonParseError parseError;
+    const QJsonDocument document = QJsonDocument::fromJson(json, &parseError);
+    if (parseError.error != QJsonParseError::NoError) {
+        *error = tr("%1: not valid JSON at byte %2: %3")
+                     .arg(name)
+                     .arg(parseError.offset)
+                     .arg(parseError.errorString());
+        return false;
+    }
+    if (!document.isObject()) {
+        *error = tr("%1: the rig must be a JSON object").arg(name);
+        return false;
+    }
+    RigLoader loader;
+    SimulatedRig loaded;
+    if (!loader.readRig(document.object(), &loaded)) {
+        *error = tr("%1: %2").arg(name, loader.m_error);
+        return false;
+    }
+    *rig = loaded;
+    return true;
+}
+
+bool RigLoader::readRig(const QJsonObject &root, SimulatedRig *rig)
+{
+    if (!keys(root, QString(), {"interface", "responders"}))
+        return false;
+    if (root.contains(QLatin1String("interface"))) {
+        QJsonObject interface;
+        if (!object(root.value(QLatin1String("interface")), QStringLiteral("interface"), &interface)
+            || !readInterface(interface, QStringLiteral("interface"), rig))
+            return false;
+    }
+    if (!root.contains(QLatin1String("responders")))
+        return fail(QString(), tr("\"responders\" is missing"));
+    QJsonArray list;
+    if (!array(root, "responders", QString(), maxResponders, &list))
+        return false;
+    QSet<QByteArray> uids;
+    for (int i = 0; i < list.size(); ++i) {
+        const QString where = element(QStringLiteral("responders"), i);
+        QJsonObject entry;
+        SimulatedResponder responder;
+        if (!object(list.at(i), where, &entry) || !readResponder(entry, where, &responder))
+            return false;
+        if (uids.contains(responder.uid()))
+            return fail(member(where, "uid"), tr("UID %1 is used twice")
+                                                  .arg(QString::fromLatin1(responder.uid().toHex())));
+        uids.insert(responder.uid());
+        rig->responders.append(responder);
+    }
+    return true;
+}
+
+bool RigLoader::readInterface(const QJsonObject &interface, const QString &where,
+                              SimulatedRig *rig)
+{
+    if (!keys(interface, where, {"serial", "name", "firmware"}))
+        return false;
+    QByteArray serial = rig->serial.toLatin1();
+    if (!text(interface, "serial", where, maxSerialDigits, &serial)
+        || !text(interface, "name", where, maxNameText, &rig->deviceName)
+        || !text(interface, "firmware", where, maxFirmwareText, &rig->firmware))
+        return false;
+    if (serial.isEmpty() || !std::all_of(serial.begin(), serial.end(), [](char c) {
+            return c >= '0' && c <= '9';
+        }))
+        return fail(member(where, "serial"), tr("the serial number must be decimal digits"));
+    rig->serial = QString::fromLatin1(serial);
+    return true;
+}
+
+bool RigLoader::readResponder(const QJsonObject &entry, const QString &where,
+                              SimulatedResponder *responder)
+{
+    QByteArray uidText;
+    if (!entry.contains(QLatin1String("uid")))
+        return fail(member(where, "uid"), tr("is missing"));
+    if (!text(entry, "uid", where, 12, &uidText))
+        return false;
+    const QByteArray uid = QByteArray::fromHex(uidText);
+    if (uidText.size() != 12 || uid.size() != 6 || uid.toHex() != uidText.toLower())
+        return fail(member(where, "uid"), tr("a UID is 12 hexadecimal digits"));
+    if (uid == QByteArray(6, '\0') || SimulatedResponder::isBroadcast(uid))
+        return fail(member(where, "uid"), tr("UID %1 cannot stand for a device")
+                                              .arg(QString::fromLatin1(uidText)));
+
+    QVector<SimulatedUnit> units(1);
+    QJsonObject rootOnly = entry;
+    rootOnly.remove(QLatin1String("uid"));
+    rootOnly.remove(QLatin1String("subDevices"));
+    if (!readUnit(rootOnly, where, nullptr, &units[0]))
+        return false;
+    QJsonArray subDevices;
+    if (!array(entry, "subDevices", where, maxSubDevices, &subDevices))
+        return false;
+    for (int i = 0; i < subDevices.size(); ++i) {
+        const QString at = element(member(where, "subDevices"), i);
+        QJsonObject sub;
+        SimulatedUnit unit;
+        if (!object(subDevices.at(i), at, &sub) || !readUnit(sub, at, &units[0], &unit))
+            return false;
+        units.append(unit);
+    }
+    *responder = SimulatedResponder(uid, units);
+    return true;
+}
+
+bool RigLoader::readUnit(const QJsonObject &entry, const QString &where,
+                         const SimulatedUnit *root, SimulatedUnit *unit)
+{
+    if (!keys(entry, where,
+              {"modelId", "category", "softwareVersionId", "model", "manufacturer",
+               "softwareVersion", "label", "footprint", "startAddress", "personality",
+               "personalities", "sensors", "parameters"}))
+        return false;
+    // Sub-devices share the root's identity unless they say otherwise.
+    if (root) {
+        unit->modelId = root->modelId;
+        unit->productCategory = root->productCategory;
+        unit->softwareVersionId = root->softwareVersionId;
+        unit->modelDescription = root->modelDescription;
+        unit->manufacturerLabel = root->manufacturerLabel;
+        unit->softwareVersionLabel = root->softwareVersionLabel;
+    } else {
+        unit->softwareVersionLabel = "1.0";
+    }
+    qint64 modelId = unit->modelId;
+    qint64 category = unit->productCategory;
+    qint64 softwareVersionId = unit->softwareVersionId;
+    qint64 startAddress = 1;
+    qint64 footprint = 0;
+    if (!integer(entry, "modelId", where, 0, 0xFFFF, &modelId)
+        || !named(entry, "category", where, QMetaEnum::fromType<RdmPacket::ProductCategory>(),
+                  0xFFFF, &category)
+        || !integer(entry, "softwareVersionId", where, 0, 0xFFFFFFFFLL, &softwareVersionId)
+        || !text(entry, "model", where, maxText, &unit->modelDescription)
+        || !text(entry, "manufacturer", where, maxText, &unit->manufacturerLabel)
+        || !text(entry, "softwareVersion", where, maxText, &unit->softwareVersionLabel)
+        || !text(entry, "label", where, maxText, &unit->label)
+        || !integer(entry, "footprint", where, 0, 512, &footprint)
+        || !integer(entry, "startAddress", where, 1, 512, &startAddress))
+        return false;
+    unit->modelId = quint16(modelId);
+    unit->productCategory = quint16(category);
+    unit->softwareVersionId = quint32(softwareVersionId);
+    unit->footprint = quint16(footprint);
+    unit->startAddress = quint16(startAddress);
+
+    QJsonArray personalities;
+    if (!array(entry, "personalities", where, maxPersonalities, &personalities))
+        return false;
+    if (!personalities.isEmpty() && entry.contains(QLatin1String("footprint")))
+        return fail(member(where, "footprint"),
+                    tr("a unit with personalities takes the footprint of its personality"));
+    for (int i = 0; i < personalities.size(); ++i) {
+        SimulatedPersonality personality;
+        if (!readPersonality(personalities.at(i), element(member(where, "personalities"), i),
+                             &personality))
+            return false;
+        unit->personalities.append(personality);
+    }
+    qint64 current = 1;
+    if (entry.contains(QLatin1String("personality"))) {
+        if (personalities.isEmpty())
+            return fail(member(where, "personality"), tr("the unit has no personalities"));
+        if (!integer(entry, "personality", where, 1, personalities.size(), &current))
+            return false;
+    }
+    unit->currentPersonality = int(current);
+
+    QJsonArray sensors;
+    if (!array(entry, "sensors", where, maxSensors, &sensors))
+        return false;
+    for (int i = 0; i < sensors.size(); ++i) {
+        SimulatedSensor sensor;
+        if (!readSensor(sensors.at(i), element(member(where, "sensors"), i), &sensor))
+            return false;
+        unit->sensors.append(sensor);
+    }
+
+    QJsonArray parameters;
+    if (!array(entry, "parameters", where, maxParameters, &parameters))
+        return false;
+    for (int i = 0; i < parameters.size(); ++i) {
+        const QString at = element(member(where, "parameters"), i);
+        SimulatedParameter parameter;
+        if (!readParameter(parameters.at(i), at, &parameter))
+            return false;
+        if (unit->parameter(parameter.pid))
+            return fail(at, tr("PID %1 is listed twice").arg(pidText(parameter.pid)));
+        unit->parameters.append(parameter);
+    }
+    return true;
+}
+
+bool RigLoader::readPersonality(const QJsonValue &value, const QString &where,
+                                SimulatedPersonality *personality)
+{
+    QJsonObject entry;
+    qint64 footprint = 0;
+    if (!object(value, where, &entry) || !keys(entry, where, {"description", "footprint"})
+        || !text(entry, "description", where, maxText, &personality->description))
+        return false;
+    if (!entry.contains(QLatin1String("footprint")))
+        return fail(member(where, "footprint"), tr("is missing"));
+    if (!integer(entry, "footprint", where, 0, 512, &footprint))
+        return false;
+    personality->footprint = quint16(footprint);
+    return true;
+}
+
+bool RigLoader::readSensor(const QJsonValue &value, const QString &where, SimulatedSensor *sensor)
+{
+    QJsonObject entry;
+    if (!object(value, where, &entry)
+        || !keys(entry, where,
+                 {"description", "type", "unit", "prefix", "range", "normal", "recorded",
+                  "lowestHighest", "value"}))
+        return false;
+    for (const char *required : {"type", "range", "value"}) {
+        if (!entry.contains(QLatin1String(required)))
+            return fail(member(where, required), tr("is missing"));
+    }
+    qint64 type = 0;
+    qint64 unit = 0;
+    qint64 prefix = 0;
+    if (!text(entry, "description", where, maxText, &sensor->description)
+        || !named(entry, "type", where, QMetaEnum::fromType<RdmPacket::SensorType>(), 255, &type)
+        || !named(entry, "unit", where, QMetaEnum::fromType<RdmPacket::SensorUnit>(), 255, &unit)
+        || !integer(entry, "prefix", where, 0, 255, &prefix)
+        || !flag(entry, "recorded", where, &sensor->recordedSupported)
+        || !flag(entry, "lowestHighest", where, &sensor->lowestHighestSupported))
+        return false;
+    sensor->type = quint8(type);
+    sensor->unit = quint8(unit);
+    sensor->prefix = quint8(prefix);
+
+    const auto pair = [this, &entry, &where](const char *key, qint16 *low, qint16 *high) {
+        const QString at = member(where, key);
+        const QJsonArray bounds = entry.value(QLatin1String(key)).toArray();
+        qint64 first = 0;
+        qint64 second = 0;
+        if (!entry.value(QLatin1String(key)).isArray() || bounds.size() != 2)
+            return fail(at, tr("must be [lowest, highest]"));
+        if (!integer(bounds.at(0), at, -32768, 32767, &first)
+            || !integer(bounds.at(1), at, -32768, 32767, &second))
+            return false;
+        if (first > second)
+            return fail(at, tr("the lowest value is above the highest"));
+        *low = qint16(first);
+        *high = qint16(second);
+        return true;
+    };
+    if (!pair("range", &sensor->rangeMinimum, &sensor->rangeMaximum))
+        return false;
+    sensor->normalMinimum = sensor->rangeMinimum;
+    sensor->normalMaximum = sensor->rangeMaximum;
+    if (entry.contains(QLatin1String("normal"))
+        && !pair("normal", &sensor->normalMinimum, &sensor->normalMaximum))
+        return false;
+
+    const QString at = member(where, "value");
+    const QJsonValue reading = entry.value(QLatin1String("value"));
+    qint64 low = 0;
+    qint64 high = 0;
+    qint64 period = 0;
+    if (reading.isObject()) {
+        const QJsonObject wave = reading.toObject();
+        if (!keys(wave, at, {"low", "high", "periodMs"}))
+            return false;
+        for (const char *required : {"low", "high", "periodMs"}) {
+            if (!wave.contains(QLatin1String(required)))
+                return fail(member(at, required), tr("is missing"));
+        }
+        if (!integer(wave, "low", at, sensor->rangeMinimum, sensor->rangeMaximum, &low)
+            || !integer(wave, "high", at, sensor->rangeMinimum, sensor->rangeMaximum, &high)
+            || !integer(wave, "periodMs", at, 2, 86400000, &period))
+            return false;
+    } else {
+        if (!integer(reading, at, sensor->rangeMinimum, sensor->rangeMaximum, &low))
+            return false;
+        high = low;
+    }
+    sensor->low = qint16(low);
+    sensor->high = qint16(high);
+    sensor->periodMs = int(period);
+    return true;
+}
+
+bool RigLoader::readParameter(const QJsonValue &value, const QString &where,
+                              SimulatedParameter *parameter)
+{
+    QJsonObject entry;
+    if (!object(value, where, &entry))
+        return false;
+    if (!entry.contains(QLatin1String("pid")))
+        return fail(member(where, "pid"), tr("is missing"));
+    qint64 pid = 0;
+    if (!named(entry, "pid", where, QMetaEnum::fromType<RdmPacket::ParameterId>(), 0xFFFF, &pid))
+        return false;
+    parameter->pid = quint16(pid);
+
+    if (RdmPacket::isStandardParameter(int(pid))) {
+        // A standard PID has the format E1.20 gives it; only its value comes from the rig.
+        if (!SimulatedParameter::standardFormat(parameter->pid, parameter))
+            return fail(member(where, "pid"),
+                        tr("%1 is not a parameter a unit lists; labels, start address, "
+                           "personalities and sensors have their own keys")
+                            .arg(pidText(parameter->pid)));
+        return keys(entry, where, {"pid", "value"})
+            && readParameterValue(entry.value(QLatin1String("value")), member(where, "value"),
+                                  parameter);
+    }
+    if (pid < firstManufacturerPid || pid > lastManufacturerPid)
+        return fail(member(where, "pid"),
+                    tr("%1 is neither a standard nor a manufacturer-specific PID")
+                        .arg(pidText(parameter->pid)));
+
+    if (!keys(entry, where,
+              {"pid", "description", "dataType", "access", "pdl", "unit", "prefix", "min", "max",
+               "default", "value"}))
+        return false;
+    for (const char *required : {"description", "dataType"}) {
+        if (!entry.contains(QLatin1String(required)))
+            return fail(member(where, required), tr("is missing"));
+    }
+    if (!text(entry, "description", where, maxText, &parameter->description))
+        return false;
+
+    const QJsonValue typeValue = entry.value(QLatin1String("dataType"));
+    bool typeFound = false;
+    for (const DataTypeName &name : dataTypeNames) {
+        if (folded(typeValue.toString()) == folded(QLatin1String(name.name))) {
+            parameter->dataType = name.type;
+            typeFound = true;
+        }
+    }
+    if (!typeFound)
+        return fail(member(where, "dataType"),
+                    tr("unknown data type; one of NotDefined, BitField, Ascii, UnsignedByte, "
+                       "SignedByte, UnsignedWord, SignedWord, UnsignedDword, SignedDword"));
+
+    const QString access = entry.value(QLatin1String("access")).toString(QStringLiteral("getset"));
+    if (access == QLatin1String("get"))
+        parameter->access = SimulatedParameter::Get;
+    else if (access == QLatin1String("set"))
+        parameter->access = SimulatedParameter::Set;
+    else if (access == QLatin1String("getset"))
+        parameter->access = SimulatedParameter::GetSet;
+    else
+        return fail(member(where, "access"), tr("must be \"get\", \"set\" or \"getset\""));
+
+    const SimulatedParameter::DataType type = parameter->dataType;
+    const int width = SimulatedParameter::width(type);
+    qint64 pdl = type == SimulatedParameter::Ascii ? maxText : width;
+    qint64 unit = 0;
+    qint64 prefix = 0;
+    qint64 minimum = SimulatedParameter::typeMinimum(type);
+    qint64 maximum = SimulatedParameter::typeMaximum(type);
+    if (!integer(entry, "pdl", where, 1, maxParameterData, &pdl)
+        || !named(entry, "unit", where, QMetaEnum::fromType<RdmPacket::SensorUnit>(), 255, &unit)
+        || !integer(entry, "prefix", where, 0, 255, &prefix))
+        return false;
+    if (pdl == 0)
+        return fail(member(where, "pdl"), tr("is missing"));
+    if (width > 0 && pdl % width != 0)
+        return fail(member(where, "pdl"), tr("must be a whole number of %1-byte values").arg(width));
+    if (SimulatedParameter::isNumeric(type)) {
+        if (!integer(entry, "min", where, minimum, maximum, &minimum)
+            || !integer(entry, "max", where, minimum, SimulatedParameter::typeMaximum(type),
+                        &maximum))
+            return false;
+    } else if (entry.contains(QLatin1String("min")) || entry.contains(QLatin1String("max"))) {
+        return fail(where, tr("only numeric parameters have a range"));
+    }
+    qint64 defaultValue = minimum <= 0 && maximum >= 0 ? 0 : minimum;
+    if (!integer(entry, "default", where, minimum, maximum, &defaultValue))
+        return false;
+    parameter->pdl = quint8(pdl);
+    parameter->unit = quint8(unit);
+    parameter->prefix = quint8(prefix);
+    parameter->minimum = minimum;
+    parameter->maximum = maximum;
+    parameter->defaultValue = defaultValue;
+    return readParameterValue(entry.value(QLatin1String("value")), member(where, "value"),
+                              parameter);
+}
+
+// Numbers take a number or a list of them, texts a string, other types hexadecimal bytes.
+// Without a value a parameter starts at its default.
+bool RigLoader::readParameterValue(const QJsonValue &value, const QString &where,
+                                   SimulatedParameter *parameter)
+{
+    const SimulatedParameter::DataType type = parameter->dataType;
+    QByteArray data;
+    if (SimulatedParameter::isNumeric(type)) {
+        const int count = parameter->pdl / SimulatedParameter::width(type);
+        QVector<qint64> numbers;
+        const QJsonArray list = value.isArray() ? value.toArray() : QJsonArray{value};
+        if (value.isUndefined()) {
+            numbers.fill(parameter->defaultValue, count);
+        } else if (list.size() > count) {
+            return fail(where, tr("%1 values for room for %2").arg(list.size()).arg(count));
+        }
+        for (int i = 0; !value.isUndefined() && i < list.size(); ++i) {
+            qint64 number = 0;
+            if (!integer(list.at(i), where, parameter->minimum, parameter->maximum, &number))
+                return false;
+            numbers.append(number);
+        }
+        data = parameter->encode(numbers);
+    } else if (type == SimulatedParameter::Ascii) {
+        if (!value.isUndefined() && !text(value, where, parameter->pdl, &data))
+            return false;
+    } else if (!value.isUndefined()) {
+        QByteArray hex;
+        if (!text(value, where, 2 * parameter->pdl, &hex))
+            return false;
+        data = QByteArray::fromHex(hex);
+        if (data.toHex() != hex.toLower())
+            return fail(where, tr("must be hexadecimal bytes"));
+    }
+    parameter->setValue(data, 0);
+    return true;
+}
+
+bool RigLoader::object(const QJsonValue &value, const QString &where, QJsonObject *out)
+{
+    if (!value.isObject())
+        return fail(where, tr("must be an object"));
+    *out = value.toObject();
+    return true;
+}
+
+bool RigLoader::array(const QJsonObject &entry, const char *key, const QString &where,
+                      int maxSize, QJsonArray *out)
+{
+    const QJsonValue value = entry.value(QLatin1String(key));
+    if (value.isUndefined()) {
+        *out = QJsonArray();
+        return true;
+    }
+    if (!value.isArray())
+        return fail(member(where, key), tr("must be a list"));
+    if (value.toArray().size() > maxSize)
+        return fail(member(where, key), tr("more than %1 entries").arg(maxSize));
+    *out = value.toArray();
+    return true;
+}
+
+bool RigLoader::keys(const QJsonObject &entry, const QString &where,
+                     std::initializer_list<const char *> allowed)
+{
+    for (const QString &key : entry.keys()) {
+        if (std::none_of(allowed.begin(), allowed.end(),
+                         [&key](const char *name) { return key == QLatin1String(name); }))
+            return fail(where.isEmpty() ? key : where + QLatin1Char('.') + key,
+                        tr("unknown key"));
+    }
+    return true;
+}
+
+bool RigLoader::integer(const QJsonValue &value, const QString &where, qint64 minimum,
+                        qint64 maximum, qint64 *out)
+{
+    qint64 number = 0;
+    if (value.isDouble()) {
+        const double d = value.toDouble();
+        if (std::floor(d) != d || std::fabs(d) > 9.0e15)
+            return fail(where, tr("must be a whole number"));
+        number = qint64(d);
+    } else if (value.isString()) {
+        // Hexadecimal ("0x8001") and decimal texts are numbers too.
+        bool ok = false;
+        number = value.toString().toLongLong(&ok, 0);
+        if (!ok)
+            return fail(where, tr("must be a whole number"));
+    } else {
+        return fail(where, tr("must be a whole number"));
+    }
+    if (number < minimum || number > maximum)
+        return fail(where, tr("%1 is outside %2 to %3").arg(number).arg(minimum).arg(maximum));
+    *out = number;
+    return true;
+}
+
+bool RigLoader::integer(const QJsonObject &entry, const char *key, const QString &where,
+                        qint64 minimum, qint64 maximum, qint64 *out)
+{
+    const QJsonValue value = entry.value(QLatin1String(key));
+    return value.isUndefined() || integer(value, member(where, key), minimum, maximum, out);
+}
+
+bool RigLoader::named(const QJsonObject &entry, const char *key, const QString &where,
+                      const QMetaEnum &names, qint64 maximum, qint64 *out)
+{
+    const QJsonValue value = entry.value(QLatin1String(key));
+    if (value.isString()) {
+        const QString wanted = folded(value.toString());
+        for (int i = 0; i < names.keyCount(); ++i) {
+            if (folded(QLatin1String(names.key(i))) == wanted) {
+                *out = names.value(i);
+                return true;
+            }
+        }
+        bool number = false;
+        value.toString().toLongLong(&number, 0);
+        if (!number)
+            return fail(member(where, key), tr("unknown name \"%1\"").arg(value.toString()));
+    }
+    return integer(entry, key, where, 0, maximum, out);
+}
+
+bool RigLoader::text(const QJsonValue &value, const QString &where, int maxBytes, QByteArray *out)
+{
+    if (!value.isString())
+        return fail(where, tr("must be a text"));
+    const QString string = value.toString();
+    if (std::any_of(string.begin(), string.end(), [](QChar c) { return c.unicode() > 0xFF; }))
+        return fail(where, tr("only Latin-1 characters travel in RDM texts"));
+    if (string.size() > maxBytes)
+        return fail(where, tr("longer than %1 characters").arg(maxBytes));
+    *out = string.toLatin1();
+    return true;
+}
+
+bool RigLoader::text(const QJsonObject &entry, const char *key, const QString &where,
+                     int maxBytes, QByteArray *out)
+{
+    const QJsonValue value = entry.value(QLatin1String(key));
+    return value.isUndefined() || text(value, member(where, key), maxBytes, out);
+}
+
+bool RigLoader::flag(const QJsonObject &entry, const char *key, const QString &where, bool *out)
+{
+    const QJsonValue value = entry.value(QLatin1String(key));
+    if (value.isUndefined())
+        return true;
+    if (!value.isBool())
+        return fail(member(where, key), tr("must be true or false"));
+    *out = value.toBool();
+    return true;
+}
+
+bool RigLoader::fail(const QString &where, const QString &problem)
+{
+    m_error = where.isEmpty() ? problem : tr("%1: %2").arg(where, problem);
+    return false;
+}

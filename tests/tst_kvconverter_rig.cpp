@@ -171,9 +171,8 @@ void TestKvConverterRig::discoveryWhileBusyIsRefused()
     QCOMPARE(converter->currentinfo(), QStringLiteral("Controller busy! Operation not permited"));
     QVERIFY(converter->showinfo());
     QCOMPARE(converter->rdmdevices(), before);
-    const QVector<quint8> commands = rig->port.vendorRequests();
-    QCOMPARE(commands.count(Zt460::RDM_ADD_DISCOVERY_REQUEST), 1);
-    QCOMPARE(commands.count(Zt460::RDM_FULL_DISCOVERY_REQUEST), 0);
+    QCOMPARE(rig->port.vendorWrites(Zt460::RDM_ADD_DISCOVERY_REQUEST).size(), 1);
+    QCOMPARE(rig->port.vendorWrites(Zt460::RDM_FULL_DISCOVERY_REQUEST).size(), 0);
 }
 
 void TestKvConverterRig::additionalDiscoveryKeepsRootIndices()

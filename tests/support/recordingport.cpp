@@ -7,23 +7,34 @@ RecordingPort::RecordingPort(UsbPort *target)
 {
 }
 
-QVector<ScriptedPort::RdmRequest> RecordingPort::rdmRequests() const
+QVector<RecordingPort::VendorWrite> RecordingPort::vendorWrites() const
 {
     QMutexLocker lock(&mutex);
-    return requests;
+    return writes;
 }
 
-QVector<quint8> RecordingPort::vendorRequests() const
+QVector<RecordingPort::VendorWrite> RecordingPort::vendorWrites(quint8 request) const
 {
-    QMutexLocker lock(&mutex);
-    return vendor;
+    QVector<VendorWrite> matching;
+    for (const VendorWrite &w : vendorWrites()) {
+        if (w.request == request)
+            matching.append(w);
+    }
+    return matching;
+}
+
+QVector<ScriptedPort::RdmRequest> RecordingPort::rdmRequests() const
+{
+    QVector<ScriptedPort::RdmRequest> requests;
+    for (const VendorWrite &w : vendorWrites(Zt460::RDM_NONDISCOVERY_REQUEST))
+        requests.append(ScriptedPort::decodeRdmRequest(w.data));
+    return requests;
 }
 
 void RecordingPort::clear()
 {
     QMutexLocker lock(&mutex);
-    requests.clear();
-    vendor.clear();
+    writes.clear();
 }
 
 int RecordingPort::refreshDeviceList()
@@ -36,8 +47,18 @@ bool RecordingPort::deviceIds(int index, UsbDeviceIds *ids)
     return target->deviceIds(index, ids);
 }
 
+int RecordingPort::openCalls() const
+{
+    QMutexLocker lock(&mutex);
+    return opens;
+}
+
 UsbDeviceHandle *RecordingPort::open(quint16 vendorId, quint16 productId)
 {
+    {
+        QMutexLocker lock(&mutex);
+        ++opens;
+    }
     return target->open(vendorId, productId);
 }
 
@@ -62,10 +83,8 @@ int RecordingPort::controlTransfer(UsbDeviceHandle *handle, quint8 requestType, 
 {
     if (requestType == 0x40) {
         QMutexLocker lock(&mutex);
-        vendor.append(request);
-        if (request == Zt460::RDM_NONDISCOVERY_REQUEST && data)
-            requests.append(ScriptedPort::decodeRdmRequest(
-                QByteArray(reinterpret_cast<const char *>(data), length)));
+        writes.append({request, data ? QByteArray(reinterpret_cast<const char *>(data), length)
+                                     : QByteArray()});
     }
     return target->controlTransfer(handle, requestType, request, value, index, data, length,
                                    timeoutMs);

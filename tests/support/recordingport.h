@@ -4,21 +4,32 @@
 #include "link/usbport.h"
 #include "support/scriptedport.h"
 
+#include <QByteArray>
+
 #include <QMutex>
 #include <QVector>
 
-// Passes everything on to another port (the simulated interface, say) and keeps a decoded copy
-// of each RDM request and the request code of each vendor command it carried, so end-to-end
-// tests can say what the link asked for, not only what the far side ended up with.
+// Passes everything on to another port (the simulated interface, say) and keeps a copy of each
+// host-to-device vendor transfer it carried, so end-to-end tests can say what the link sent,
+// not only what the far side made of it.
 class RecordingPort : public UsbPort
 {
 public:
+    struct VendorWrite
+    {
+        quint8 request = 0;
+        QByteArray data;
+    };
+
     explicit RecordingPort(UsbPort *target);
 
+    QVector<VendorWrite> vendorWrites() const;
+    QVector<VendorWrite> vendorWrites(quint8 request) const;
+    // The RDM_NONDISCOVERY_REQUEST messages among them, decoded.
     QVector<ScriptedPort::RdmRequest> rdmRequests() const;
-    // bRequest codes of the host-to-device vendor transfers, in order.
-    QVector<quint8> vendorRequests() const;
     void clear();
+    // Calls to open(), successful or not.
+    int openCalls() const;
 
     int refreshDeviceList() override;
     bool deviceIds(int index, UsbDeviceIds *ids) override;
@@ -33,8 +44,8 @@ public:
 private:
     UsbPort *const target;
     mutable QMutex mutex;
-    QVector<ScriptedPort::RdmRequest> requests;
-    QVector<quint8> vendor;
+    QVector<VendorWrite> writes;
+    int opens = 0;
 };
 
 #endif // RECORDINGPORT_H

@@ -1,5 +1,7 @@
 #include "app/metatypes.h"
 
+#include "controller/dmxchannel.h"
+#include "controller/kvconverter.h"
 #include "model/devicepersonality.h"
 #include "model/devicesensor.h"
 #include "model/rdmdevice.h"
@@ -24,6 +26,8 @@ void registerMetaTypes()
 
     // The model's lists hold these pointers; the views read the enumerations from them.
     qRegisterMetaType<RdmRootDevice *>("RdmRootDevice*");
+    qRegisterMetaType<DmxChannel *>("DmxChannel*");
+    qRegisterMetaType<KvConverter *>("KvConverter*");
     qRegisterMetaType<RdmDevice *>("RdmDevice*");
     qRegisterMetaType<RdmDeviceParameter *>("RdmDeviceParameter*");
     qRegisterMetaType<DeviceSensor *>("DeviceSensor*");

@@ -1,0 +1,123 @@
+#include "controller/dmxchannel.h"
+
+#include "model/rdmdevice.h"
+
+namespace {
+
+// The device pointer an entry holds, read without touching the device, which may be in the
+// middle of its destruction.
+const QObject *heldDevice(const QVariant &entry)
+{
+    return entry.userType() == qMetaTypeId<RdmDevice *>()
+               ? *static_cast<RdmDevice *const *>(entry.constData())
+               : nullptr;
+}
+
+} // namespace
+
+DmxChannel::DmxChannel(QObject *parent)
+    : QObject(parent)
+    , m_highlighttimer(this)
+{
+    // Repeating on purpose: a firing that finds the channel dark changes nothing, and a new
+    // highlight restarts the full second.
+    m_highlighttimer.setInterval(1000);
+    connect(&m_highlighttimer, &QTimer::timeout, this, [this] { setHighlighted(false); });
+}
+
+bool DmxChannel::hasDevice(const RdmDevice *device) const
+{
+    for (const QVariant &entry : m_occupieddevices) {
+        if (heldDevice(entry) == device)
+            return true;
+    }
+    return false;
+}
+
+void DmxChannel::setOccupied(bool occupied)
+{
+    if (m_occupied == occupied)
+        return;
+    m_occupied = occupied;
+    emit occupiedChanged(occupied);
+}
+
+void DmxChannel::setMultiplyoccupied(bool occupied)
+{
+    if (m_multiplyoccupied == occupied)
+        return;
+    m_multiplyoccupied = occupied;
+    emit multiplyoccupiedChanged(occupied);
+}
+
+void DmxChannel::setValue(uchar value)
+{
+    if (m_value == value)
+        return;
+    m_value = value;
+    emit valueChanged(value);
+}
+
+void DmxChannel::setSelected(bool selected)
+{
+    if (m_selected == selected)
+        return;
+    m_selected = selected;
+    emit selectedChanged(selected);
+}
+
+void DmxChannel::addDevice(RdmDevice *device)
+{
+    if (hasDevice(device))
+        return;
+    if (device) {
+        m_lifetimes.insert(device, connect(device, &QObject::destroyed, this,
+                                           [this, device] { dropDevice(device); }));
+    }
+    m_occupieddevices.append(QVariant::fromValue(device));
+    emit occupieddevicesChanged();
+    setOccupied(true);
+    if (m_occupieddevices.size() > 1)
+        setMultiplyoccupied(true);
+}
+
+void DmxChannel::removeDevice(RdmDevice *device)
+{
+    dropDevice(device);
+}
+
+void DmxChannel::dropDevice(const QObject *device)
+{
+    disconnect(m_lifetimes.take(device));
+    const int before = m_occupieddevices.size();
+    for (int i = m_occupieddevices.size() - 1; i >= 0; --i) {
+        if (heldDevice(m_occupieddevices.at(i)) == device)
+            m_occupieddevices.removeAt(i);
+    }
+    const int after = m_occupieddevices.size();
+    setOccupied(after > 0);
+    setMultiplyoccupied(after > 1);
+    if (after != before)
+        emit occupieddevicesChanged();
+}
+
+void DmxChannel::clearDevices()
+{
+    for (const QMetaObject::Connection &lifetime : qAsConst(m_lifetimes))
+        disconnect(lifetime);
+    m_lifetimes.clear();
+    m_occupieddevices.clear();
+    setOccupied(false);
+    setMultiplyoccupied(false);
+    emit occupieddevicesChanged();
+}
+
+void DmxChannel::setHighlighted(bool highlighted)
+{
+    if (m_highlighted != highlighted) {
+        m_highlighted = highlighted;
+        emit highlightedChanged(highlighted);
+    }
+    if (m_highlighted)
+        m_highlighttimer.start();
+}

@@ -1,0 +1,162 @@
+#ifndef KVCONVERTER_H
+#define KVCONVERTER_H
+
+#include "rdm/rdmdeviceinfo.h"
+#include "rdm/rdmpacket.h"
+
+#include <QByteArray>
+#include <QByteArrayList>
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QVariantList>
+
+class DmxChannel;
+class QThread;
+class QTimer;
+class RdmDevice;
+class RdmRootDevice;
+class Zt460;
+
+// The back end's face towards the user interface (published as `converter`). It owns the
+// thread the link runs on and talks to the link only through queued signals and queued calls
+// by name; everything the link reports comes back as properties and model objects here.
+class KvConverter : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(bool busy READ busy NOTIFY busyChanged)
+    Q_PROPERTY(bool showinfo READ showinfo NOTIFY showinfoChanged)
+    Q_PROPERTY(QString currentinfo READ currentinfo NOTIFY currentinfoChanged)
+    Q_PROPERTY(bool connected READ connected NOTIFY connectedChanged)
+    Q_PROPERTY(QString firmware READ firmware NOTIFY firmwareChanged)
+    Q_PROPERTY(QString sn READ sn NOTIFY snChanged)
+    Q_PROPERTY(QString devicename READ devicename NOTIFY devicenameChanged)
+    Q_PROPERTY(QVariantList channels READ channels NOTIFY channelsChanged)
+    Q_PROPERTY(double dmxbreak READ dmxbreak WRITE setDmxbreak NOTIFY dmxbreakChanged)
+    Q_PROPERTY(double markafterbreak READ markafterbreak WRITE setMarkafterbreak NOTIFY markafterbreakChanged)
+    Q_PROPERTY(double spacebetweenslots READ spacebetweenslots WRITE setSpacebetweenslots NOTIFY spacebetweenslotsChanged)
+    Q_PROPERTY(double spacebetweenpackets READ spacebetweenpackets WRITE setSpacebetweenpackets NOTIFY spacebetweenpacketsChanged)
+    Q_PROPERTY(QVariantList rdmdevices READ rdmdevices NOTIFY rdmdevicesChanged)
+
+public:
+    explicit KvConverter(QObject *parent = nullptr);
+    ~KvConverter() override;
+
+    bool busy() const { return m_busy; }
+    bool showinfo() const { return m_showinfo; }
+    QString currentinfo() const { return m_currentinfo; }
+    bool connected() const { return m_connected; }
+    QString firmware() const { return m_firmware; }
+    QString sn() const { return m_sn; }
+    QString devicename() const { return m_devicename; }
+    QVariantList channels() const { return m_channels; }
+    double dmxbreak() const { return m_dmxbreak; }
+    double markafterbreak() const { return m_markafterbreak; }
+    double spacebetweenslots() const { return m_spacebetweenslots; }
+    double spacebetweenpackets() const { return m_spacebetweenpackets; }
+    QVariantList rdmdevices() const { return m_rdmdevices; }
+
+signals:
+    void busyChanged(bool busy);
+    void showinfoChanged(bool show);
+    void currentinfoChanged(QString info);
+    void connectedChanged(bool connected);
+    void firmwareChanged(QString firmware);
+    void snChanged(QString sn);
+    void devicenameChanged(QString name);
+    void channelsChanged();
+    void dmxbreakChanged(double dmxbreak);
+    void markafterbreakChanged(double mab);
+    void spacebetweenslotsChanged(double spacebetweenslots);
+    void spacebetweenpacketsChanged(double spacebetweenpackets);
+    void senddmxChanged(bool send);
+    void newDMXValues(QList<quint8> values);
+    void setDMXTimeouts(uint dmxbreak, uint markafterbreak, uint spacebetweenslots,
+                        uint spacebetweenpackets);
+    void rdmdevicesChanged();
+    void devicesAddressed();
+
+private slots:
+    void setBusy(bool busy);
+    void setShowinfo(bool show);
+    void setCurrentinfo(QString info);
+    void checkInfolist();
+    void setConnected(bool connected);
+    void setFirmware(QString firmware);
+    void setSn(QString sn);
+    void setDevicename(QString name);
+    void updateDMXVals();
+    void updateDMXTimeouts();
+    void setDeviceInfo(QByteArray deviceuid, int subdevice, RdmDeviceInfo info);
+    void setDeviceParameter(QByteArray deviceuid, int subdevice,
+                            RdmPacket::ParameterId parameter, QByteArray value);
+    void setFullinfostatus(QByteArray rootuid);
+    void setDeviceParametersloaded(QByteArray rootuid, int subdevice);
+    void setDeviceSensorsloaded(QByteArray rootuid, int subdevice);
+    void changeDevicePersonality(int subdevicenumber, int personality);
+    void changeChannelOccupation(QString uid, int subdevice, int dmxstart, int dmxfootprint);
+
+public slots:
+    void showInfo(QString info, int duration);
+    void setSelectedChannelsValues(int value);
+    void setAllChannelsValue(int value);
+    void setAllChannelsSelected(bool value);
+    void setDmxbreak(double dmxbreak);
+    void setMarkafterbreak(double mab);
+    void setSpacebetweenslots(double mtbf);
+    void setSpacebetweenpackets(double mtbp);
+    void setSenddmx(bool send);
+    void setDefaultTimeouts();
+    void rdmdevicesFound(QByteArrayList devices);
+    void clearDevices();
+    void discoverDevices(int discoveryLevel);
+    void getRootdeviceInfo(QString uid);
+    void highlightOccupiedChannel(int rootindex, int subdevindex);
+    void requestDeviceParameters(int rootindex, int subdevindex);
+    void requestDeviceSensors(int rootindex, int subdevindex);
+    void identifyAll(bool identify);
+    void setChannelsInRangeValue(int start, int end, int step, int value);
+    void selectChannelsInRange(int start, int end, int step, bool selected);
+    int countChannelsInRange(int start, int end, int step);
+
+private:
+    struct InfoEntry
+    {
+        QString text;
+        int duration;
+    };
+
+    // Channel indices of a stepped range, in increasing order, limited to the channels that exist.
+    QList<int> channelsInRange(int start, int end, int step) const;
+    DmxChannel *channelAt(int index) const;
+    RdmRootDevice *rootByUid(const QByteArray &uid) const;
+    RdmRootDevice *rootAt(int rootindex) const;
+    RdmDevice *deviceAt(int rootindex, int subdevindex) const;
+    static RdmDevice *unitOf(const RdmRootDevice *root, int subdevice);
+    void removeFromChannels(RdmDevice *device);
+    void removeRootFromChannels(RdmRootDevice *root);
+    void showDisplayedInfo();
+
+    Zt460 *m_link;
+    QThread *m_linkthread;
+    bool m_busy = false;
+    bool m_showinfo = false;
+    QList<InfoEntry> m_infolist;
+    QTimer *m_infotimer = nullptr;
+    QString m_currentinfo;
+    bool m_connected = false;
+    QString m_firmware;
+    QString m_sn;
+    QString m_devicename;
+    QVariantList m_channels;
+    double m_dmxbreak = 176.0;
+    double m_markafterbreak = 60.0;
+    double m_spacebetweenslots = 0.0;
+    double m_spacebetweenpackets = 0.0;
+    bool m_senddmx = false;
+    QHash<QByteArray, int> m_uidindex;
+    QVariantList m_rdmdevices;
+};
+
+#endif // KVCONVERTER_H

@@ -1,0 +1,244 @@
+#include "app/metatypes.h"
+#include "controller/dmxchannel.h"
+#include "controller/kvconverter.h"
+#include "link/zt460.h"
+#include "support/idlelink.h"
+
+#include <QSignalSpy>
+#include <QThread>
+#include <QTimer>
+#include <QtTest>
+
+#include <memory>
+
+class TestKvConverterCore : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void constructionBuildsTheUniverseAndMovesTheLink();
+    void destructionStopsTheLinkThread();
+    void stateSettersNotifyOnChangeOnly_data();
+    void stateSettersNotifyOnChangeOnly();
+    void bannerQueue_data();
+    void bannerQueue();
+    void bannerRunsOnItsOwnTimer();
+
+private:
+    QTimer *infotimer() const;
+
+    std::unique_ptr<KvConverter> converter;
+};
+
+void TestKvConverterCore::initTestCase()
+{
+    registerMetaTypes();
+    useIdleLink();
+}
+
+void TestKvConverterCore::init()
+{
+    converter = std::make_unique<KvConverter>();
+}
+
+void TestKvConverterCore::cleanup()
+{
+    converter.reset();
+}
+
+QTimer *TestKvConverterCore::infotimer() const
+{
+    const auto timers = converter->findChildren<QTimer *>(QString(), Qt::FindDirectChildrenOnly);
+    return timers.size() == 1 ? timers.first() : nullptr;
+}
+
+void TestKvConverterCore::constructionBuildsTheUniverseAndMovesTheLink()
+{
+    const QVariantList channels = converter->channels();
+    QCOMPARE(channels.size(), 512);
+    QSet<DmxChannel *> distinct;
+    for (const QVariant &entry : channels) {
+        auto *channel = entry.value<DmxChannel *>();
+        QVERIFY(channel);
+        QCOMPARE(channel->parent(), converter.get());
+        QCOMPARE(int(channel->value()), 0);
+        distinct.insert(channel);
+    }
+    QCOMPARE(distinct.size(), 512);
+
+    QThread *linkThread = Zt460::instance()->thread();
+    QVERIFY(linkThread);
+    QVERIFY(linkThread != QThread::currentThread());
+    QVERIFY(linkThread->isRunning());
+
+    QCOMPARE(converter->dmxbreak(), 176.0);
+    QCOMPARE(converter->markafterbreak(), 60.0);
+    QCOMPARE(converter->spacebetweenslots(), 0.0);
+    QCOMPARE(converter->spacebetweenpackets(), 0.0);
+    QVERIFY(!converter->busy());
+    QVERIFY(!converter->showinfo());
+    QVERIFY(!converter->connected());
+    QVERIFY(converter->sn().isEmpty());
+    QVERIFY(converter->rdmdevices().isEmpty());
+    QVERIFY(infotimer());
+    QVERIFY(infotimer()->isSingleShot());
+    QVERIFY(!infotimer()->isActive());
+
+    // The channel list is built once; later operations never replace it.
+    converter->setAllChannelsValue(9);
+    QCOMPARE(converter->channels(), channels);
+}
+
+void TestKvConverterCore::destructionStopsTheLinkThread()
+{
+    QPointer<QThread> linkThread = Zt460::instance()->thread();
+    QVERIFY(linkThread);
+    converter.reset();
+    QVERIFY(!linkThread);
+    QVERIFY(!Zt460::instance()->thread());
+
+    // The next controller takes the link over onto a thread of its own.
+    converter = std::make_unique<KvConverter>();
+    QThread *next = Zt460::instance()->thread();
+    QVERIFY(next);
+    QVERIFY(next != QThread::currentThread());
+    QVERIFY(next->isRunning());
+}
+
+void TestKvConverterCore::stateSettersNotifyOnChangeOnly_data()
+{
+    QTest::addColumn<QByteArray>("setter");
+    QTest::addColumn<QByteArray>("property");
+    QTest::addColumn<QVariant>("value");
+
+    QTest::newRow("busy") << QByteArray("setBusy") << QByteArray("busy") << QVariant(true);
+    QTest::newRow("connected") << QByteArray("setConnected") << QByteArray("connected")
+                               << QVariant(true);
+    QTest::newRow("firmware") << QByteArray("setFirmware") << QByteArray("firmware")
+                              << QVariant(QStringLiteral("FW 1.4"));
+    QTest::newRow("sn") << QByteArray("setSn") << QByteArray("sn")
+                        << QVariant(QStringLiteral("123"));
+    QTest::newRow("devicename") << QByteArray("setDevicename") << QByteArray("devicename")
+                                << QVariant(QStringLiteral("ZT460"));
+}
+
+void TestKvConverterCore::stateSettersNotifyOnChangeOnly()
+{
+    QFETCH(QByteArray, setter);
+    QFETCH(QByteArray, property);
+    QFETCH(QVariant, value);
+
+    const QMetaObject *meta = converter->metaObject();
+    const QMetaProperty prop = meta->property(meta->indexOfProperty(property));
+    QSignalSpy spy(converter.get(), prop.notifySignal());
+    QVERIFY(spy.isValid());
+
+    auto invoke = [&](const QVariant &v) {
+        const bool isBool = v.type() == QVariant::Bool;
+        return isBool ? QMetaObject::invokeMethod(converter.get(), setter, Q_ARG(bool, v.toBool()))
+                      : QMetaObject::invokeMethod(converter.get(), setter,
+                                                  Q_ARG(QString, v.toString()));
+    };
+    QVERIFY(invoke(value));
+    QVERIFY(invoke(value));
+    QCOMPARE(spy.count(), 1);
+    QCOMPARE(spy.at(0).at(0), value);
+    QCOMPARE(converter->property(property), value);
+
+    // Back to the initial value notifies again.
+    QVERIFY(invoke(value.type() == QVariant::Bool ? QVariant(false) : QVariant(QString())));
+    QCOMPARE(spy.count(), 2);
+}
+
+// Messages are queued in one go; each step lets the message on display run out (as the banner
+// timer does) and states what the banner shows next.
+void TestKvConverterCore::bannerQueue_data()
+{
+    QTest::addColumn<QStringList>("texts");
+    QTest::addColumn<QList<int>>("durations");
+    QTest::addColumn<QStringList>("shownAfterEachStep");
+    QTest::addColumn<QList<int>>("intervalAfterEachStep");
+
+    QTest::newRow("three messages")
+        << QStringList{"one", "two", "three"} << QList<int>{4000, 5000, 4000}
+        << QStringList{"one", "two", "three", ""} << QList<int>{4000, 5000, 4000, -1};
+    QTest::newRow("same text twice")
+        << QStringList{"same", "same"} << QList<int>{3000, 2000}
+        << QStringList{"same", "same", ""} << QList<int>{3000, 2000, -1};
+    QTest::newRow("one while idle")
+        << QStringList{"alone"} << QList<int>{4000} << QStringList{"alone", ""}
+        << QList<int>{4000, -1};
+}
+
+void TestKvConverterCore::bannerQueue()
+{
+    QFETCH(QStringList, texts);
+    QFETCH(QList<int>, durations);
+    QFETCH(QStringList, shownAfterEachStep);
+    QFETCH(QList<int>, intervalAfterEachStep);
+
+    QSignalSpy shows(converter.get(), &KvConverter::showinfoChanged);
+    for (int i = 0; i < texts.size(); ++i) {
+        converter->showInfo(texts.at(i), durations.at(i));
+        // Whatever arrives while a message is on display waits its turn.
+        QCOMPARE(converter->currentinfo(), texts.first());
+    }
+
+    QTimer *timer = infotimer();
+    QVERIFY(timer);
+    for (int step = 0; step < shownAfterEachStep.size(); ++step) {
+        if (step > 0) {
+            // What the banner timer does when it runs out.
+            timer->stop();
+            QVERIFY(QMetaObject::invokeMethod(converter.get(), "checkInfolist"));
+        }
+        const QString shown = shownAfterEachStep.at(step);
+        QCOMPARE(converter->currentinfo(), shown);
+        QCOMPARE(converter->showinfo(), !shown.isEmpty());
+        const int interval = intervalAfterEachStep.at(step);
+        QCOMPARE(timer->isActive(), interval >= 0);
+        if (interval >= 0)
+            QCOMPARE(timer->interval(), interval);
+    }
+
+    QCOMPARE(shows.count(), 2);
+    QCOMPARE(shows.at(0).at(0).toBool(), true);
+    QCOMPARE(shows.at(1).at(0).toBool(), false);
+
+    // Idle again: the next message shows at once.
+    converter->showInfo(QStringLiteral("next"), 1000);
+    QCOMPARE(converter->currentinfo(), QStringLiteral("next"));
+    QVERIFY(converter->showinfo());
+}
+
+void TestKvConverterCore::bannerRunsOnItsOwnTimer()
+{
+    QStringList shown;
+    connect(converter.get(), &KvConverter::currentinfoChanged, this,
+            [&](const QString &text) { shown << text; });
+    QSignalSpy shows(converter.get(), &KvConverter::showinfoChanged);
+
+    converter->showInfo(QStringLiteral("a"), 40);
+    converter->showInfo(QStringLiteral("b"), 60);
+    converter->showInfo(QStringLiteral("c"), 40);
+    QTRY_VERIFY_WITH_TIMEOUT(!converter->showinfo(), 5000);
+
+    QCOMPARE(shown, (QStringList{"a", "b", "c", ""}));
+    QCOMPARE(shows.count(), 2);
+
+    // A message without a display time passes on and holds up nothing behind it.
+    shown.clear();
+    converter->showInfo(QStringLiteral("none"), -5);
+    converter->showInfo(QStringLiteral("after"), 40);
+    QTRY_VERIFY_WITH_TIMEOUT(!converter->showinfo(), 5000);
+    QCOMPARE(shown, (QStringList{"none", "after", ""}));
+    QCOMPARE(shows.count(), 4);
+    QVERIFY(!infotimer()->isActive());
+}
+
+QTEST_GUILESS_MAIN(TestKvConverterCore)
+#include "tst_kvconverter_core.moc"

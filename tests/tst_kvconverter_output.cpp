@@ -1,0 +1,239 @@
+#include "app/metatypes.h"
+#include "controller/dmxchannel.h"
+#include "controller/kvconverter.h"
+#include "support/idlelink.h"
+
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <memory>
+
+using Timing = QList<uint>;
+Q_DECLARE_METATYPE(Timing)
+
+class TestKvConverterOutput : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void timingSetters_data();
+    void timingSetters();
+    void defaultTimeouts_data();
+    void defaultTimeouts();
+    void switchOnSendsTimingThenLevels();
+    void switchOffBeforeTheLevelsAreDue();
+    void levelsChangedWhileOffGoOutAtSwitchOn();
+    void everyLevelChangeWhileOnSendsAFrame();
+
+private:
+    static Timing timing(const QList<QVariant> &emission);
+    DmxChannel *channel(int index) const;
+
+    std::unique_ptr<KvConverter> converter;
+};
+
+void TestKvConverterOutput::initTestCase()
+{
+    registerMetaTypes();
+    useIdleLink();
+}
+
+void TestKvConverterOutput::init()
+{
+    converter = std::make_unique<KvConverter>();
+}
+
+void TestKvConverterOutput::cleanup()
+{
+    converter.reset();
+}
+
+Timing TestKvConverterOutput::timing(const QList<QVariant> &emission)
+{
+    Timing values;
+    for (const QVariant &v : emission)
+        values << v.toUInt();
+    return values;
+}
+
+DmxChannel *TestKvConverterOutput::channel(int index) const
+{
+    return converter->channels().at(index).value<DmxChannel *>();
+}
+
+void TestKvConverterOutput::timingSetters_data()
+{
+    QTest::addColumn<QByteArray>("property");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<bool>("notifies");
+    QTest::addColumn<Timing>("sent");
+
+    QTest::newRow("break with a fraction") << QByteArray("dmxbreak") << 100.7 << true
+                                           << Timing{100, 60, 0, 0};
+    QTest::newRow("break unchanged") << QByteArray("dmxbreak") << 176.0 << false << Timing{};
+    QTest::newRow("mark after break") << QByteArray("markafterbreak") << 12.99 << true
+                                      << Timing{176, 12, 0, 0};
+    QTest::newRow("between slots") << QByteArray("spacebetweenslots") << 100.0 << true
+                                   << Timing{176, 60, 100, 0};
+    QTest::newRow("between packets") << QByteArray("spacebetweenpackets") << 1820.5 << true
+                                     << Timing{176, 60, 0, 1820};
+    QTest::newRow("negative wraps") << QByteArray("spacebetweenslots") << -1.5 << true
+                                    << Timing{176, 60, 4294967295u, 0};
+    QTest::newRow("beyond 32 bits keeps the low bits")
+        << QByteArray("dmxbreak") << 4294967296.0 + 7 << true << Timing{7, 60, 0, 0};
+    QTest::newRow("beyond 64 bits is sent as 0")
+        << QByteArray("markafterbreak") << 1e30 << true << Timing{176, 0, 0, 0};
+}
+
+void TestKvConverterOutput::timingSetters()
+{
+    QFETCH(QByteArray, property);
+    QFETCH(double, value);
+    QFETCH(bool, notifies);
+    QFETCH(Timing, sent);
+
+    const QMetaObject *meta = converter->metaObject();
+    const QMetaProperty prop = meta->property(meta->indexOfProperty(property));
+    QSignalSpy notified(converter.get(), prop.notifySignal());
+    QSignalSpy requests(converter.get(), &KvConverter::setDMXTimeouts);
+
+    QVERIFY(prop.write(converter.get(), value));
+
+    QCOMPARE(notified.count(), notifies ? 1 : 0);
+    if (notifies)
+        QCOMPARE(notified.at(0).at(0).toDouble(), value);
+    QCOMPARE(converter->property(property).toDouble(), value);
+    QCOMPARE(requests.count(), sent.isEmpty() ? 0 : 1);
+    if (!sent.isEmpty())
+        QCOMPARE(timing(requests.at(0)), sent);
+}
+
+void TestKvConverterOutput::defaultTimeouts_data()
+{
+    QTest::addColumn<bool>("changedFirst");
+    QTest::newRow("already defaults") << false;
+    QTest::newRow("all four changed") << true;
+}
+
+void TestKvConverterOutput::defaultTimeouts()
+{
+    QFETCH(bool, changedFirst);
+    if (changedFirst) {
+        converter->setDmxbreak(300);
+        converter->setMarkafterbreak(100);
+        converter->setSpacebetweenslots(10);
+        converter->setSpacebetweenpackets(500);
+    }
+    QSignalSpy breaks(converter.get(), &KvConverter::dmxbreakChanged);
+    QSignalSpy marks(converter.get(), &KvConverter::markafterbreakChanged);
+    QSignalSpy gaps(converter.get(), &KvConverter::spacebetweenslotsChanged);
+    QSignalSpy packets(converter.get(), &KvConverter::spacebetweenpacketsChanged);
+    QSignalSpy requests(converter.get(), &KvConverter::setDMXTimeouts);
+
+    converter->setDefaultTimeouts();
+
+    const int notifies = changedFirst ? 1 : 0;
+    QCOMPARE(breaks.count(), notifies);
+    QCOMPARE(marks.count(), notifies);
+    QCOMPARE(gaps.count(), notifies);
+    QCOMPARE(packets.count(), notifies);
+    // The setters' own requests reach nobody (the end-to-end test shows the interface gets one);
+    // the last request is the one that goes out.
+    QVERIFY(!requests.isEmpty());
+    QCOMPARE(timing(requests.last()), (Timing{176, 60, 0, 0}));
+    QCOMPARE(converter->dmxbreak(), 176.0);
+    QCOMPARE(converter->spacebetweenpackets(), 0.0);
+}
+
+void TestKvConverterOutput::switchOnSendsTimingThenLevels()
+{
+    channel(0)->setValue(10);
+    channel(511)->setValue(20);
+    QSignalSpy switches(converter.get(), &KvConverter::senddmxChanged);
+    QSignalSpy requests(converter.get(), &KvConverter::setDMXTimeouts);
+    QSignalSpy frames(converter.get(), &KvConverter::newDMXValues);
+
+    converter->setSenddmx(true);
+    QCOMPARE(switches.count(), 1);
+    QCOMPARE(switches.at(0).at(0).toBool(), true);
+    QVERIFY(requests.isEmpty());
+    QVERIFY(frames.isEmpty());
+
+    QVERIFY(requests.wait(2000));
+    QCOMPARE(timing(requests.at(0)), (Timing{176, 60, 0, 0}));
+    QVERIFY(frames.isEmpty());
+    QVERIFY(frames.wait(2000));
+    const auto frame = frames.at(0).at(0).value<QList<quint8>>();
+    QCOMPARE(frame.size(), 512);
+    QCOMPARE(int(frame.first()), 10);
+    QCOMPARE(int(frame.at(1)), 0);
+    QCOMPARE(int(frame.last()), 20);
+
+    // Already on: nothing more happens.
+    converter->setSenddmx(true);
+    QTest::qWait(600);
+    QCOMPARE(switches.count(), 1);
+    QCOMPARE(requests.count(), 1);
+    QCOMPARE(frames.count(), 1);
+}
+
+void TestKvConverterOutput::switchOffBeforeTheLevelsAreDue()
+{
+    QSignalSpy switches(converter.get(), &KvConverter::senddmxChanged);
+    QSignalSpy requests(converter.get(), &KvConverter::setDMXTimeouts);
+    QSignalSpy frames(converter.get(), &KvConverter::newDMXValues);
+
+    converter->setSenddmx(true);
+    converter->setSenddmx(false);
+    QCOMPARE(switches.count(), 2);
+    QCOMPARE(switches.at(1).at(0).toBool(), false);
+
+    // The timing still goes out; the levels find output off.
+    QVERIFY(requests.wait(2000));
+    QTest::qWait(600);
+    QCOMPARE(requests.count(), 1);
+    QVERIFY(frames.isEmpty());
+}
+
+void TestKvConverterOutput::levelsChangedWhileOffGoOutAtSwitchOn()
+{
+    QSignalSpy frames(converter.get(), &KvConverter::newDMXValues);
+    converter->setAllChannelsValue(255);
+    QVERIFY(frames.isEmpty());
+
+    converter->setSenddmx(true);
+    QVERIFY(frames.wait(2000));
+    QCOMPARE(frames.count(), 1);
+    const auto frame = frames.at(0).at(0).value<QList<quint8>>();
+    QCOMPARE(frame.size(), 512);
+    QVERIFY(std::all_of(frame.begin(), frame.end(), [](quint8 level) { return level == 255; }));
+}
+
+void TestKvConverterOutput::everyLevelChangeWhileOnSendsAFrame()
+{
+    QSignalSpy frames(converter.get(), &KvConverter::newDMXValues);
+    converter->setSenddmx(true);
+    QVERIFY(frames.wait(2000));
+    frames.clear();
+
+    // One frame per changed channel, each with the levels as they are at that moment.
+    converter->setChannelsInRangeValue(0, 3, 1, 9);
+    QCOMPARE(frames.count(), 3);
+    for (int k = 0; k < 3; ++k) {
+        const auto frame = frames.at(k).at(0).value<QList<quint8>>();
+        QCOMPARE(frame.size(), 512);
+        for (int i = 0; i < 4; ++i)
+            QCOMPARE(int(frame.at(i)), i <= k ? 9 : 0);
+    }
+
+    // A write that changes nothing sends nothing.
+    channel(0)->setValue(9);
+    QCOMPARE(frames.count(), 3);
+}
+
+QTEST_GUILESS_MAIN(TestKvConverterOutput)
+#include "tst_kvconverter_output.moc"

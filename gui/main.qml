@@ -1,10 +1,356 @@
 import QtQuick 2.15
 import QtQuick.Window 2.15
+import QtQuick.Controls 2.15
+import "qrc:/gui/style/kv_components"
+import "qrc:/gui/dialogs"
+import "qrc:/gui/licenses"
 
-Window {
+ApplicationWindow {
+    id: window
+    objectName: "window"
+
     visible: true
     width: 1050
     height: 600
-    color: "#202020"
-    title: "ZT460"
+    minimumWidth: 1050
+    minimumHeight: 600
+    title: qsTr("ZT460")
+    color: "#282828"
+
+    // The drawer opens by itself on a window wider than the minimum.
+    onWidthChanged: drawer.opened = width > minimumWidth
+
+    // The interface must not go on sending when the window goes away.
+    onClosing: dmxout.stopDMX()
+
+    Connections {
+        target: converter
+        function onRdmdevicesChanged() { drawer.opened = true }
+    }
+
+    Connections {
+        target: devicelist
+        function onCurrentDeviceIndex(rootindex, subdeviceindex) {
+            rdmwidget.setCurrentDevice(rootindex, subdeviceindex)
+            copydialog.setModelCopyParam(rootindex, subdeviceindex)
+        }
+    }
+
+    header: KvMainMenu {
+        id: mainMenu
+        objectName: "mainMenu"
+        enabled: !recIndicatorBusy.visible
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        color: "#282828"
+    }
+
+    Rectangle {
+        id: openrect
+        objectName: "openrect"
+        x: 0
+        y: 1
+        width: 15
+        height: parent.height - 1
+        color: "#323232"
+
+        DropDownImage {
+            id: drawerArrow
+            objectName: "drawerArrow"
+            width: 15
+            height: 15
+            anchors.centerIn: parent
+            endrotation: 180
+            checked: drawer.opened
+            onReleased: {
+                drawer.opened = !drawer.opened
+                // The arrow set its own state; let it follow the drawer again.
+                checked = Qt.binding(function() { return drawer.opened })
+            }
+        }
+    }
+
+    Rectangle {
+        id: drawer
+        objectName: "drawer"
+
+        property bool opened: false
+
+        y: 1
+        width: 270
+        height: parent.height - 1
+        x: opened ? 15 : -(width + 10)
+        color: "#282828"
+
+        Behavior on x { NumberAnimation { duration: 200 } }
+
+        DevicesList {
+            id: devicelist
+            objectName: "devicelist"
+            anchors.left: parent.left
+            anchors.top: parent.top
+            anchors.bottom: parent.bottom
+            anchors.right: drawerLine.left
+            anchors.rightMargin: 1
+        }
+
+        Rectangle {
+            id: drawerLine
+            anchors.right: parent.right
+            anchors.top: parent.top
+            anchors.bottom: parent.bottom
+            width: 2
+            color: "#323232"
+        }
+    }
+
+    Rectangle {
+        id: recTabBar
+        objectName: "recTabBar"
+        anchors.top: parent.top
+        anchors.left: drawer.right
+        anchors.leftMargin: drawer.opened ? 15 : 40
+        anchors.right: parent.right
+        height: refButton.height
+        color: "#282828"
+
+        TabBar {
+            id: tabBar
+            objectName: "tabBar"
+            anchors.left: parent.left
+            anchors.right: inforectangle.left
+            height: parent.height
+            currentIndex: swipeView.currentIndex
+
+            background: Rectangle { color: "#282828" }
+
+            KvTabButton {
+                id: refButton
+                objectName: "tabRDM"
+                text: qsTr("RDM")
+            }
+            KvTabButton {
+                objectName: "tabAddress"
+                text: qsTr("ADDRESS")
+                enabled: converter.connected
+            }
+            KvTabButton {
+                objectName: "tabDmxOut"
+                text: qsTr("DMX OUT")
+                enabled: converter.connected
+            }
+        }
+
+        Item {
+            id: inforectangle
+            objectName: "inforectangle"
+            anchors.right: parent.right
+            anchors.top: parent.top
+            anchors.bottom: parent.bottom
+            width: 150
+
+            KvLabel {
+                id: lbldevicename
+                objectName: "lbldevicename"
+                anchors.left: parent.left
+                anchors.leftMargin: 5
+                anchors.top: parent.top
+                anchors.topMargin: 10
+                font.pointSize: 10
+                font.capitalization: Font.AllUppercase
+                color: converter.connected ? "#79a842" : "#a85742"
+                text: converter.connected ? converter.devicename + " " + qsTr("CONNECTED")
+                                          : qsTr("DISCONNECTED")
+            }
+
+            KvLabel {
+                id: labelsn
+                objectName: "labelsn"
+                anchors.left: lbldevicename.left
+                anchors.top: lbldevicename.bottom
+                anchors.topMargin: 2
+                font.pointSize: 8
+                color: "#79a842"
+                visible: converter.connected
+                text: qsTr("SN: ") + converter.sn
+            }
+
+            KvLabel {
+                id: labelfw
+                objectName: "labelfw"
+                anchors.left: labelsn.right
+                anchors.top: labelsn.top
+                font.pointSize: 8
+                color: "#79a842"
+                visible: converter.connected
+                text: qsTr(" FW: ") + converter.firmware
+            }
+        }
+    }
+
+    SwipeView {
+        id: swipeView
+        objectName: "swipeView"
+        anchors.top: recTabBar.bottom
+        anchors.left: drawer.right
+        anchors.leftMargin: drawer.opened ? 15 : 40
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        enabled: converter.connected && !converter.busy
+        interactive: false
+        spacing: 20
+        clip: true
+        currentIndex: tabBar.currentIndex
+
+        // Output runs only while its page is shown.
+        onCurrentIndexChanged: {
+            if (currentIndex === 2)
+                dmxout.startDMX()
+            else
+                dmxout.stopDMX()
+        }
+
+        Item {
+            RDM {
+                id: rdmwidget
+                objectName: "rdmwidget"
+                anchors.fill: parent
+                anchors.leftMargin: 10
+                enabled: !converter.busy
+            }
+        }
+
+        Address {
+            id: address
+            objectName: "address"
+            currentView: swipeView.currentIndex === 1
+        }
+
+        DMXout {
+            id: dmxout
+            objectName: "dmxout"
+            enabled: !converter.busy
+            currentView: swipeView.currentIndex === 2
+        }
+    }
+
+    // Layers over the whole window, the menu bar included; the dialogs stay above them.
+    Item {
+        parent: window.contentItem.parent
+        anchors.fill: parent
+        z: 5
+
+        Rectangle {
+            id: dimming
+            objectName: "dimming"
+            anchors.fill: parent
+            color: "#101010"
+            opacity: 0.7
+            visible: recIndicatorBusy.visible || infodialog.visible || infowindow.visible
+                     || setselected.visible
+        }
+
+        // No click reaches the window while the device work runs.
+        MouseArea {
+            id: inputBlocker
+            objectName: "inputBlocker"
+            anchors.fill: parent
+            enabled: recIndicatorBusy.visible
+            acceptedButtons: Qt.AllButtons
+            hoverEnabled: enabled
+            onWheel: wheel.accepted = true
+        }
+
+        Rectangle {
+            id: recIndicatorBusy
+            objectName: "recIndicatorBusy"
+            width: 200
+            height: 120
+            radius: 4
+            anchors.centerIn: parent
+            z: 10
+            color: "#323232"
+            opacity: converter.busy ? 1 : 0
+            visible: opacity > 0
+
+            Behavior on opacity { NumberAnimation { duration: 300 } }
+
+            KvBusyIndicator {
+                anchors.top: parent.top
+                anchors.topMargin: 10
+                anchors.bottom: busyLabel.top
+                anchors.horizontalCenter: parent.horizontalCenter
+                running: true
+            }
+
+            KvLabel {
+                id: busyLabel
+                anchors.bottom: parent.bottom
+                anchors.left: parent.left
+                anchors.right: parent.right
+                horizontalAlignment: Text.AlignHCenter
+                font.pointSize: 14
+                text: qsTr("PLEASE WAIT")
+            }
+        }
+
+        Rectangle {
+            id: infowindow
+            objectName: "infowindow"
+            width: 200
+            height: 130
+            radius: 5
+            anchors.centerIn: parent
+            z: 15
+            color: "#323232"
+            opacity: converter.showinfo ? 1 : 0
+            visible: opacity !== 0
+
+            Behavior on opacity { NumberAnimation { duration: 400 } }
+
+            KvLabel {
+                objectName: "infoText"
+                anchors.fill: parent
+                anchors.margins: 5
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+                wrapMode: Text.WordWrap
+                fontSizeMode: Text.Fit
+                font.pointSize: 14
+                text: converter.currentinfo
+            }
+        }
+    }
+
+    InfoDialog {
+        id: infodialog
+        objectName: "infodialog"
+        width: 550
+        height: 450
+        anchors.centerIn: Overlay.overlay
+    }
+
+    CopyDialog {
+        id: copydialog
+        objectName: "copydialog"
+        width: 550
+        height: window.height > 600 ? window.height / 1.33 : 450
+        anchors.centerIn: Overlay.overlay
+    }
+
+    SetSelectedDialog {
+        id: setselected
+        objectName: "setselected"
+        anchors.centerIn: Overlay.overlay
+    }
+
+    LicenseFile {
+        id: licenseDialog
+        objectName: "licenseDialog"
+        width: window.width - 50
+        height: window.height - 50
+        anchors.centerIn: Overlay.overlay
+    }
 }

@@ -8,6 +8,8 @@
 
 #include <QtEndian>
 
+#include <libusb.h>
+
 #include <algorithm>
 
 namespace {
@@ -15,6 +17,14 @@ namespace {
 const quint16 vendorId = 0x16C0;
 const quint16 productId = 0x0786;
 const int interfaceNumber = 0;
+// Configuration 0 is what the Windows drivers of the interface are given. Elsewhere (Linux
+// usbfs) 0 puts a device in the unconfigured state, where interface 0 cannot be claimed, so
+// the interface's one configuration, value 1, is selected there.
+#ifdef Q_OS_WIN
+const int configurationValue = 0;
+#else
+const int configurationValue = 1;
+#endif
 
 const quint8 vendorOut = 0x40;
 const quint8 vendorIn = 0xC0;
@@ -172,7 +182,7 @@ void Zt460::openDevice()
     m_handle = m_port->open(vendorId, productId);
     if (!m_handle)
         return;
-    m_port->setConfiguration(m_handle, 0);
+    m_port->setConfiguration(m_handle, configurationValue);
     m_port->claimInterface(m_handle, interfaceNumber);
     setConnected(true);
     emit snChanged(readSerialNumber());
@@ -185,7 +195,7 @@ int Zt460::transfer(quint8 requestType, quint8 request, quint16 value, quint16 i
     // Callers only transfer while connected, which implies an open handle; the check keeps a
     // stray call from reaching the bus with none.
     if (!m_handle)
-        return -4; // LIBUSB_ERROR_NO_DEVICE
+        return LIBUSB_ERROR_NO_DEVICE;
     return m_port->controlTransfer(m_handle, requestType, request, value, index, data, length,
                                    timeoutMs);
 }
@@ -198,9 +208,10 @@ bool Zt460::sendCommand(Zt460Request request)
     return result == 0;
 }
 
-bool Zt460::sendData(Zt460Request request, const QByteArray &bytes)
+// Takes the payload by value: callers hand over their only copy, so the port gets its buffer
+// without another one being made.
+bool Zt460::sendData(Zt460Request request, QByteArray payload)
 {
-    QByteArray payload = bytes; // the port takes a writable buffer
     const quint16 length = quint16(payload.size());
     int result = -1;
     for (int attempt = 0; attempt < attempts && result != length; ++attempt) {
@@ -292,9 +303,10 @@ void Zt460::sendDMXValues(QList<quint8> values)
         return;
     const int count = std::min(values.size(), maxDmxLevels);
     QByteArray payload(2 + count, '\0');
+    char *levels = payload.data() + 2;
     for (int slot = 0; slot < count; ++slot)
-        payload[2 + slot] = char(values.at(slot));
-    sendData(TRANSMIT_DMX, payload);
+        levels[slot] = char(values.at(slot));
+    sendData(TRANSMIT_DMX, std::move(payload));
 }
 
 void Zt460::setDMXTimeouts(uint dmxbreak, uint dmxmab, uint spacebetweenslots,
@@ -308,7 +320,7 @@ void Zt460::setDMXTimeouts(uint dmxbreak, uint dmxmab, uint spacebetweenslots,
     qToLittleEndian<quint32>(dmxmab, at + 4);
     qToLittleEndian<quint32>(spacebetweenslots, at + 8);
     qToLittleEndian<quint32>(spacebetweenpackets, at + 12);
-    sendData(SET_DMX_TIMEOUTS, payload);
+    sendData(SET_DMX_TIMEOUTS, std::move(payload));
 }
 
 void Zt460::searchRDMDevices(int searchLevel)

@@ -100,7 +100,7 @@ private:
     int transfer(quint8 requestType, quint8 request, quint16 value, quint16 index,
                  unsigned char *data, quint16 length, unsigned int timeoutMs);
     bool sendCommand(Zt460Request request);
-    bool sendData(Zt460Request request, const QByteArray &bytes);
+    bool sendData(Zt460Request request, QByteArray payload);
     bool readMemory(quint32 address, int count, QByteArray &output);
     bool readResponse(QByteArray &output, int timeoutMs, int initialDelayMs);
     QString readSerialNumber();

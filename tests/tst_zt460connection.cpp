@@ -127,7 +127,11 @@ void TestZt460Connection::opensTwoSecondsAfterAttach()
     f->advance(1);
     QCOMPARE(f->recorder.take(), opened);
     QCOMPARE(f->port.openHandles(), 1);
+#ifdef Q_OS_WIN
     QCOMPARE(f->port.configurationsSet(), QList<int>({0}));
+#else
+    QCOMPARE(f->port.configurationsSet(), QList<int>({1})); // 0 would unconfigure it here
+#endif
     QCOMPARE(f->port.interfacesClaimed(), QList<int>({0}));
     // String descriptor 3 (language 0), then the 64-byte block at 0x0801FFC0.
     QCOMPARE(setups(f->port.transfers()),

@@ -5,6 +5,7 @@
 #include "link/zt460.h"
 #include "support/linkfixture.h"
 #include "support/respondertable.h"
+#include "support/responsepolls.h"
 
 #include <QtTest>
 
@@ -17,42 +18,6 @@ namespace {
 
 const QByteArray uid = QByteArray::fromHex("123456789abc");
 const QByteArray nineteen("nineteen bytes long");
-
-// Header reads at `from`, `from + 300`, ... up to `to`.
-QStringList headerPolls(int from, int to)
-{
-    QStringList polls;
-    for (int at = from; at <= to; at += 300)
-        polls << QStringLiteral("H@%1").arg(at);
-    return polls;
-}
-
-// The READ_RESPONSE transfers that follow the first GET of `pid`, as "H@t" (header read) and
-// "D<length>@t" (data read), t relative to the request; anything else shows its whole setup.
-QStringList pollOf(const ScriptedPort &port, int pid)
-{
-    const auto all = port.transfers();
-    int at = 0;
-    while (at < all.size()
-           && !(all[at].request == Zt460::RDM_NONDISCOVERY_REQUEST
-                && ScriptedPort::decodeRdmRequest(all[at].data).pid == pid))
-        ++at;
-    if (at == all.size())
-        return {"no request"};
-    const qint64 start = all[at].atMs;
-    QStringList polls;
-    for (++at; at < all.size() && all[at].request == Zt460::READ_RESPONSE; ++at) {
-        const ScriptedPort::Transfer &t = all[at];
-        const qint64 when = t.atMs - start;
-        if (t.setup() == "C0 0A 0000 0000 3 7000")
-            polls << QStringLiteral("H@%1").arg(when);
-        else if (t.setup() == QStringLiteral("C0 0A 0000 0003 %1 7000").arg(t.length))
-            polls << QStringLiteral("D%1@%2").arg(t.length).arg(when);
-        else
-            polls << t.setup();
-    }
-    return polls;
-}
 
 } // namespace
 
@@ -92,46 +57,48 @@ void TestZt460Transactions::poll_data()
     QTest::addColumn<Outcome>("outcome");      // what the interface keeps after that
     QTest::addColumn<QStringList>("polls");
     QTest::addColumn<QByteArray>("result"); // null: the transaction fails
+    QTest::addColumn<int>("endsAt");        // when the call returns, after the request
 
     const Outcome silent = Outcome::withStatus(0);
     const Reply readyHeader = Reply::bytes(QByteArray::fromHex("011300"));
     // A GET of SENSOR_VALUE: initial delay 50 ms, time-out 3000 ms.
     QTest::newRow("19 data bytes")
-        << QList<Reply>() << Outcome::ok(nineteen) << QStringList({"H@50", "D19@50"}) << nineteen;
+        << QList<Reply>() << Outcome::ok(nineteen) << QStringList({"H@50", "D19@50"}) << nineteen
+        << 50;
     QTest::newRow("empty ready ends after one cycle")
-        << QList<Reply>() << Outcome::ok() << QStringList({"H@50"}) << QByteArray();
+        << QList<Reply>() << Outcome::ok() << QStringList({"H@50"}) << QByteArray() << 50;
     QTest::newRow("silent until the time-out")
-        << QList<Reply>() << silent << headerPolls(50, 3050) << QByteArray();
+        << QList<Reply>() << silent << headerPolls(50, 3050) << QByteArray() << 3350;
     QTest::newRow("failing status until the time-out")
         << QList<Reply>() << Outcome::withStatus(RdmPacket::RdmFail, QByteArray(5, 'x'))
-        << headerPolls(50, 3050) << QByteArray();
+        << headerPolls(50, 3050) << QByteArray() << 3350;
     QTest::newRow("wait status until the time-out")
         << QList<Reply>() << Outcome::withStatus(RdmPacket::RdmWait) << headerPolls(50, 3050)
-        << QByteArray();
+        << QByteArray() << 3350;
     QTest::newRow("ready after 700 ms")
         << QList<Reply>() << Outcome::ok(nineteen, 700)
-        << QStringList({"H@50", "H@350", "H@650", "H@950", "D19@950"}) << nineteen;
+        << QStringList({"H@50", "H@350", "H@650", "H@950", "D19@950"}) << nineteen << 950;
     QTest::newRow("short data read, header again at once")
         << QList<Reply>({readyHeader, Reply::bytes(nineteen.left(5))}) << Outcome::ok(nineteen)
-        << QStringList({"H@50", "D19@50", "H@50", "D19@50"}) << nineteen;
+        << QStringList({"H@50", "D19@50", "H@50", "D19@50"}) << nineteen << 50;
     QTest::newRow("failed header read pauses")
         << QList<Reply>({Reply::error()}) << Outcome::ok(nineteen)
-        << QStringList({"H@50", "H@350", "D19@350"}) << nineteen;
+        << QStringList({"H@50", "H@350", "D19@350"}) << nineteen << 350;
     QTest::newRow("short header read pauses")
         << QList<Reply>({Reply::bytes(QByteArray::fromHex("0113"))}) << Outcome::ok(nineteen)
-        << QStringList({"H@50", "H@350", "D19@350"}) << nineteen;
+        << QStringList({"H@50", "H@350", "D19@350"}) << nineteen << 350;
     QList<Reply> gone;
     for (int i = 0; i < 11; ++i)
         gone << Reply::error(-4);
     QTest::newRow("interface gone")
-        << gone << Outcome::ok(nineteen) << headerPolls(50, 3050) << QByteArray();
+        << gone << Outcome::ok(nineteen) << headerPolls(50, 3050) << QByteArray() << 3350;
     QTest::newRow("stalled header read passes the deadline")
         << QList<Reply>({Reply::stall()}) << Outcome::ok(nineteen) << QStringList({"H@50"})
-        << QByteArray();
+        << QByteArray() << 7350;
     // The deadline is only looked at when a cycle starts.
     QTest::newRow("slow cycle started in time completes")
         << QList<Reply>({{3, QByteArray::fromHex("011300"), 4000}}) << Outcome::ok(nineteen)
-        << QStringList({"H@50", "D19@4050"}) << nineteen;
+        << QStringList({"H@50", "D19@4050"}) << nineteen << 4050;
 }
 
 void TestZt460Transactions::poll()
@@ -140,12 +107,15 @@ void TestZt460Transactions::poll()
     QFETCH(Outcome, outcome);
     QFETCH(QStringList, polls);
     QFETCH(QByteArray, result);
+    QFETCH(int, endsAt);
     responders.reply(uid, 0, RdmPacket::SensorValue, outcome, QByteArray(1, '\0'));
     for (const Reply &reply : replies)
         f->port.script(Zt460::READ_RESPONSE, reply);
 
     f->link.getSensorValue(uid);
-    QCOMPARE(pollOf(f->port, RdmPacket::SensorValue), polls);
+    const auto sent = f->port.transfers();
+    QCOMPARE(responsePollsOfGet(sent, RdmPacket::SensorValue), polls);
+    QCOMPARE(f->clock.elapsedMs() - sent.first().atMs, qint64(endsAt));
     QCOMPARE(f->recorder.take(),
              result.isNull() ? QStringList()
                              : QStringList("param 123456789abc/0 0201 " + result.toHex()));
@@ -196,7 +166,7 @@ void TestZt460Transactions::waitsByRequest()
         f->link.getRootrdmdeviceCoreInfo(uid);
 
     // E.g. time-out 1000 ms after a 50 ms delay: four header reads, at 0, 300, 600, 900 ms.
-    QCOMPARE(pollOf(f->port, pid), headerPolls(delay, delay + timeout));
+    QCOMPARE(responsePollsOfGet(f->port.transfers(), pid), headerPolls(delay, delay + timeout));
 }
 
 void TestZt460Transactions::getRequest_data()

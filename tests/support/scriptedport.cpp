@@ -4,14 +4,16 @@
 
 #include <QtEndian>
 
+#include <libusb.h>
+
 #include <algorithm>
 #include <cstring>
 
 namespace {
 
-const int errorNoDevice = -4;
-const int errorTimeout = -7;
-const int errorPipe = -9;
+const int errorNoDevice = LIBUSB_ERROR_NO_DEVICE;
+const int errorTimeout = LIBUSB_ERROR_TIMEOUT;
+const int errorPipe = LIBUSB_ERROR_PIPE;
 
 const quint8 vendorOut = 0x40;
 const quint8 vendorIn = 0xC0;

@@ -56,7 +56,7 @@ public:
         // Clock time the transfer takes; -1 for the transfer's own time-out.
         int durationMs = 0;
 
-        static Reply error(int code = -1 /* LIBUSB_ERROR_IO */);
+        static Reply error(int code = -1); // LIBUSB_ERROR_IO
         // Reports `count` bytes transferred (a short or a complete write, or a command's 0).
         static Reply count(int count);
         // Hands back these bytes and reports their count.

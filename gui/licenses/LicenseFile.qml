@@ -1,0 +1,75 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import "qrc:/gui/style"
+import "qrc:/gui/style/kv_components"
+
+// The program's licence text, read afresh from the resources each time it is shown.
+Dialog {
+    id: licenseDialog
+
+    modal: true
+    Overlay.modal: Rectangle { color: "#b3101010" }
+
+    onVisibleChanged: {
+        if (visible)
+            licenseProvider.loadLicenseFileContent(txtTermOfService)
+    }
+
+    background: Rectangle {
+        color: "#282828"
+        border.width: 1
+        border.color: "#323232"
+
+        // Clicks on the text do nothing else.
+        MouseArea {
+            anchors.fill: parent
+            acceptedButtons: Qt.LeftButton | Qt.RightButton
+        }
+    }
+
+    contentItem: Item {
+        Rectangle {
+            id: panel
+            anchors.fill: parent
+            anchors.margins: 20
+            color: "#282828"
+
+            Rectangle {
+                anchors.fill: parent
+                color: "#eaeaea"
+                opacity: 0.1
+            }
+
+            KvFlickable {
+                anchors.fill: parent
+                contentWidth: width
+                contentHeight: txtTermOfService.height
+                horizontalScrollBarVisible: false
+
+                KvText {
+                    id: txtTermOfService
+                    objectName: "txtTermOfService"
+                    width: panel.width
+                    wrapMode: Text.WordWrap
+                    lineHeightMode: Text.FixedHeight
+                    lineHeight: 25
+                    topPadding: 20
+                    leftPadding: 40
+                    rightPadding: 40
+                }
+            }
+        }
+    }
+
+    footer: Item {
+        implicitHeight: 50
+
+        KvButton {
+            objectName: "licenseOk"
+            width: 80
+            anchors.centerIn: parent
+            text: qsTr("OK")
+            onClicked: licenseDialog.close()
+        }
+    }
+}

@@ -1,0 +1,37 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+
+CheckBox {
+    id: control
+
+    checked: true
+
+    indicator: Rectangle {
+        implicitWidth: 15
+        implicitHeight: 15
+        x: (control.width - width) / 2
+        y: (control.height - height) / 2
+        radius: 2
+        color: "transparent"
+        border.color: control.checked ? "#4e94eb" : "#a8a8a8"
+
+        Rectangle {
+            width: 14
+            height: 14
+            anchors.centerIn: parent
+            radius: 1
+            border.width: 1
+            border.color: parent.border.color
+            color: control.checked ? "#4e94eb" : "#282828"
+
+            Image {
+                anchors.fill: parent
+                source: "qrc:/accept"
+                sourceSize: Qt.size(width, height)
+                visible: control.checked
+            }
+        }
+    }
+
+    contentItem: Item { }
+}

@@ -1,0 +1,222 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+
+// The window's menu bar. Each button remembers whether its menu counts as open
+// (itemsVisible), because a press outside a menu closes it before the button sees the click:
+// the flag, not the menu's visibility, decides whether a click opens or closes.
+ToolBar {
+    id: bar
+
+    signal refreshData()
+    signal closeTabs()
+    signal refreshParameters()
+
+    function openOrClose(button, menu, others) {
+        if (button.itemsVisible) {
+            menu.close()
+            area.visible = false
+        } else {
+            menu.open()
+            area.visible = true
+            for (var i = 0; i < others.length; ++i)
+                others[i].itemsVisible = false
+        }
+        button.itemsVisible = !button.itemsVisible
+    }
+
+    function menuDone() {
+        btnRDM.itemsVisible = false
+        btnLanguage.itemsVisible = false
+        btnAbout.itemsVisible = false
+        area.visible = false
+    }
+
+    function restartNotice() {
+        converter.showInfo(qsTr("You have to restart the application so that this change takes effect."), 4000)
+    }
+
+    background: Rectangle {
+        implicitHeight: 35
+        color: "#323232"
+    }
+
+    padding: 0
+
+    // Catches the click that dismisses an open menu elsewhere in the window.
+    MouseArea {
+        id: area
+        objectName: "menuClickCatcher"
+        parent: ApplicationWindow.contentItem
+        anchors.fill: parent
+        z: 100
+        visible: false
+        onClicked: bar.menuDone()
+    }
+
+    Row {
+        height: bar.height
+
+        KvToolButton {
+            id: btnRDM
+            objectName: "btnRDM"
+            property bool itemsVisible: false
+            height: parent.height
+            text: qsTr("RDM")
+            enabled: converter.connected
+            onClicked: bar.openOrClose(btnRDM, menuRDM, [btnLanguage, btnAbout])
+
+            Connections {
+                target: devicelist
+                function onReadyForRefresh(ready) { rdmRefreshParam.enabled = ready }
+            }
+
+            KvMenu {
+                id: menuRDM
+                objectName: "menuRDM"
+                y: btnRDM.height
+                width: 170
+
+                KvMenuItem {
+                    objectName: "menuAddDiscovery"
+                    text: qsTr("Add discovery")
+                    onTriggered: {
+                        converter.discoverDevices(0)
+                        bar.menuDone()
+                    }
+                }
+                KvMenuItem {
+                    objectName: "menuDiscovery"
+                    text: qsTr("Discovery")
+                    onTriggered: {
+                        dmxout.stopDMX()
+                        bar.refreshData()
+                        bar.closeTabs()
+                        converter.discoverDevices(1)
+                        bar.menuDone()
+                    }
+                }
+                KvMenuItem {
+                    objectName: "menuDiscoveryWithData"
+                    text: qsTr("Discovery with data")
+                    onTriggered: {
+                        dmxout.stopDMX()
+                        bar.refreshData()
+                        bar.closeTabs()
+                        converter.discoverDevices(2)
+                        bar.menuDone()
+                    }
+                }
+                KvMenuItem {
+                    id: rdmRefreshParam
+                    objectName: "rdmRefreshParam"
+                    text: qsTr("Refresh parameters")
+                    enabled: false
+                    onTriggered: {
+                        dmxout.stopDMX()
+                        bar.refreshParameters()
+                        bar.closeTabs()
+                        bar.menuDone()
+                    }
+                }
+            }
+        }
+
+        KvToolButton {
+            id: btnZT460
+            objectName: "btnZT460"
+            property bool itemsVisible: false
+            height: parent.height
+            text: qsTr("ZT460")
+            // Firmware update is not offered: the button stays disabled.
+            enabled: false
+            onClicked: bar.openOrClose(btnZT460, menuZT460, [btnRDM, btnLanguage, btnAbout])
+
+            KvMenu {
+                id: menuZT460
+                y: btnZT460.height
+                width: 150
+
+                KvMenuItem {
+                    text: qsTr("Update FW ZT460")
+                    onTriggered: bar.menuDone()
+                }
+            }
+        }
+
+        KvToolButton {
+            id: btnLanguage
+            objectName: "btnLanguage"
+            property bool itemsVisible: false
+            height: parent.height
+            text: qsTr("Language")
+            onClicked: bar.openOrClose(btnLanguage, menuLanguage, [btnRDM, btnAbout])
+
+            KvMenu {
+                id: menuLanguage
+                objectName: "menuLanguage"
+                y: btnLanguage.height
+                width: 80
+
+                KvMenuItem {
+                    objectName: "menuEnglish"
+                    text: qsTr("English")
+                    onTriggered: {
+                        utils.setLanguage(0)
+                        bar.restartNotice()
+                        bar.menuDone()
+                    }
+                }
+                KvMenuItem {
+                    objectName: "menuPolish"
+                    text: qsTr("Polish")
+                    onTriggered: {
+                        utils.setLanguage(1)
+                        bar.restartNotice()
+                        bar.menuDone()
+                    }
+                }
+            }
+        }
+
+        KvToolButton {
+            id: btnAbout
+            objectName: "btnAbout"
+            property bool itemsVisible: false
+            height: parent.height
+            text: qsTr("About")
+            onClicked: bar.openOrClose(btnAbout, menuAbout, [btnRDM, btnLanguage])
+
+            KvMenu {
+                id: menuAbout
+                objectName: "menuAbout"
+                y: btnAbout.height
+                width: 160
+
+                KvMenuItem {
+                    objectName: "menuManual"
+                    text: qsTr("Manual")
+                    onTriggered: {
+                        utils.openManual()
+                        bar.menuDone()
+                    }
+                }
+                KvMenuItem {
+                    objectName: "menuLicense"
+                    text: qsTr("Software License")
+                    onTriggered: {
+                        licenseDialog.open()
+                        bar.menuDone()
+                    }
+                }
+                KvMenuItem {
+                    objectName: "menuInfo"
+                    text: qsTr("Info")
+                    onTriggered: {
+                        infodialog.open()
+                        bar.menuDone()
+                    }
+                }
+            }
+        }
+    }
+}

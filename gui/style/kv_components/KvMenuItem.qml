@@ -1,0 +1,24 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+
+MenuItem {
+    id: control
+
+    font.family: "robotoregular"
+    font.pointSize: 10
+
+    contentItem: Text {
+        text: control.text
+        textFormat: Text.PlainText
+        font: control.font
+        color: control.pressed ? "#d7d7d7" : "#a8a8a8"
+        opacity: control.enabled ? 1 : 0.3
+        horizontalAlignment: Text.AlignLeft
+        verticalAlignment: Text.AlignVCenter
+        elide: Text.ElideRight
+    }
+
+    background: Rectangle {
+        color: control.hovered ? "#484848" : "transparent"
+    }
+}

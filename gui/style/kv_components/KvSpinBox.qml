@@ -1,0 +1,82 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+
+SpinBox {
+    id: control
+
+    // Set by the user of the box when its value does not fit with its neighbours; the number
+    // then stays red whatever the box's own state.
+    property bool correctValue: false
+
+    readonly property bool active: up.pressed || down.pressed || input.activeFocus
+
+    font.family: "robotoregular"
+    font.pointSize: 10
+    editable: true
+    height: 8
+
+    contentItem: TextInput {
+        id: input
+        z: 2
+        text: control.textFromValue(control.value, control.locale)
+        font: control.font
+        color: control.correctValue ? "#a85742" : (control.active ? "#4e94eb" : "#a8a8a8")
+        selectionColor: "#a8a8a8"
+        selectedTextColor: "#ffffff"
+        horizontalAlignment: Qt.AlignHCenter
+        verticalAlignment: Qt.AlignVCenter
+        readOnly: !control.editable
+        validator: control.validator
+        inputMethodHints: Qt.ImhFormattedNumbersOnly
+
+        Rectangle {
+            width: input.width + 30
+            height: 1
+            x: (input.width - width) / 2
+            y: input.height - 5
+            color: control.active ? "#4e94eb" : "#a8a8a8"
+        }
+    }
+
+    up.indicator: Rectangle {
+        x: control.mirrored ? 0 : control.width - width
+        height: control.height
+        implicitWidth: 40
+        implicitHeight: 40
+        color: "#282828"
+
+        Text {
+            text: "+"
+            font.family: control.font.family
+            font.pixelSize: control.font.pointSize * 2
+            fontSizeMode: Text.Fit
+            anchors.fill: parent
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+            color: control.up.pressed ? "#4e94eb" : (control.up.hovered ? "#d7d7d7" : "#a8a8a8")
+        }
+    }
+
+    down.indicator: Rectangle {
+        x: control.mirrored ? control.width - width : 0
+        height: control.height
+        implicitWidth: 40
+        implicitHeight: 40
+        color: "#282828"
+
+        Text {
+            text: "-"
+            font.family: control.font.family
+            font.pixelSize: control.font.pointSize * 2
+            fontSizeMode: Text.Fit
+            anchors.fill: parent
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+            color: control.down.pressed ? "#4e94eb" : (control.down.hovered ? "#d7d7d7" : "#a8a8a8")
+        }
+    }
+
+    background: Rectangle {
+        color: "#282828"
+    }
+}

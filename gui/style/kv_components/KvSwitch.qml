@@ -1,0 +1,41 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+
+Switch {
+    id: control
+
+    // Track size.
+    property int indWidth: 24
+    property int indHeight: 10
+    // Knob size.
+    property int bgWidth: 15
+    property int bgHeight: 15
+
+    leftPadding: 0
+    topPadding: 0
+    bottomPadding: 0
+    rightPadding: -7
+
+    indicator: Rectangle {
+        id: track
+        implicitWidth: control.indWidth
+        implicitHeight: control.indHeight
+        x: (control.width - width) / 2
+        y: (control.height - height) / 2
+        radius: 13
+        color: control.checked ? (control.enabled ? "#3869a7" : "#1c324f")
+                               : (control.enabled ? "#484848" : "#545454")
+
+        Rectangle {
+            width: control.bgWidth
+            height: control.bgHeight
+            x: control.checked ? track.width - width : 0
+            y: (track.height - height) / 2
+            radius: 10
+            color: control.checked ? (control.enabled ? "#4e94eb" : "#2d5485")
+                                   : (control.enabled ? "#a8a8a8" : "#707070")
+        }
+    }
+
+    contentItem: Item { }
+}

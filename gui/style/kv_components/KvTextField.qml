@@ -1,0 +1,35 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import "../.."
+
+TextField {
+    id: control
+
+    property alias borderColor: underline.borderColor
+
+    font.family: "robotoregular"
+    font.pointSize: 10
+    color: "#a8a8a8"
+    horizontalAlignment: TextInput.AlignHCenter
+    verticalAlignment: TextInput.AlignVCenter
+
+    onActiveFocusChanged: {
+        var tone = activeFocus ? "#4e94eb" : "#a8a8a8"
+        color = tone
+        underline.borderColor = tone
+    }
+
+    background: Rectangle {
+        color: "#282828"
+
+        CustomBorder {
+            id: underline
+            commonBorder: false
+            lBorderwidth: 0
+            rBorderwidth: 0
+            tBorderwidth: 0
+            bBorderwidth: 1
+            borderColor: "#a8a8a8"
+        }
+    }
+}

@@ -1,0 +1,390 @@
+#include "app/fonts.h"
+#include "app/metatypes.h"
+#include "controller/kvconverter.h"
+#include "link/virtuallinkclock.h"
+#include "link/zt460.h"
+#include "sim/simulatedinterface.h"
+#include "utils/licenseprovider.h"
+#include "utils/utils.h"
+
+#include <QQmlApplicationEngine>
+#include <QQmlContext>
+#include <QQmlError>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSettings>
+#include <QTimer>
+#include <QtTest>
+
+// The real main window on the real controller, with the simulated interface in place of the
+// USB bus. One window for the whole run, as in the program: the tests follow one session from
+// start-up (disconnected) on.
+class TestMainWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+    void statusLineShowsConnection();
+    void drawerFollowsWindowWidth();
+    void busyShowsOverlayAndBlocksInput();
+    void showInfoShowsBanner();
+    void languageChoiceIsStoredAndAnnounced_data();
+    void languageChoiceIsStoredAndAnnounced();
+    void menuButtonsOpenAndCloseTheirMenus();
+    void refreshParametersFollowsDeviceList();
+    void aboutMenuOpensDialogs();
+    void dmxOutTabSwitchesOutput();
+    void closingWindowStopsOutput();
+    void cleanupTestCase();
+
+private:
+    QQuickItem *item(const char *name) const;
+    QObject *object(const char *name) const;
+    QPoint centre(QQuickItem *item) const;
+    void click(const char *name);
+    void openMenu(const char *button);
+    void setBusy(bool busy);
+
+    VirtualLinkClock m_clock;
+    SimulatedInterface *m_sim = nullptr;
+    QQmlApplicationEngine *m_engine = nullptr;
+    KvConverter *m_converter = nullptr;
+    Utils *m_utils = nullptr;
+    LicenseProvider *m_licenseProvider = nullptr;
+    QQuickWindow *m_window = nullptr;
+    QStringList m_qmlWarnings;
+};
+
+QQuickItem *TestMainWindow::item(const char *name) const
+{
+    auto *found = m_window->findChild<QQuickItem *>(QLatin1String(name));
+    if (!found)
+        qFatal("no item %s in the window", name);
+    return found;
+}
+
+QObject *TestMainWindow::object(const char *name) const
+{
+    auto *found = m_window->findChild<QObject *>(QLatin1String(name));
+    if (!found)
+        qFatal("no object %s in the window", name);
+    return found;
+}
+
+QPoint TestMainWindow::centre(QQuickItem *item) const
+{
+    return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+}
+
+void TestMainWindow::click(const char *name)
+{
+    QTest::mouseClick(m_window, Qt::LeftButton, Qt::NoModifier, centre(item(name)));
+}
+
+void TestMainWindow::openMenu(const char *button)
+{
+    click(button);
+}
+
+void TestMainWindow::setBusy(bool busy)
+{
+    // The link reports device work through this slot.
+    QVERIFY(QMetaObject::invokeMethod(m_converter, "setBusy", Q_ARG(bool, busy)));
+}
+
+void TestMainWindow::initTestCase()
+{
+    QSettings(QStringLiteral("Kovo"), QStringLiteral("ZT460")).clear();
+    QCoreApplication::setApplicationVersion(QStringLiteral("2.3.0"));
+    registerFonts();
+    registerMetaTypes();
+
+    m_sim = new SimulatedInterface(&m_clock, this);
+    QString error;
+    QVERIFY2(m_sim->loadRig(QStringLiteral(":/sim/builtin.json"), &error), qPrintable(error));
+    Zt460::setBackend(m_sim, &m_clock);
+
+    m_engine = new QQmlApplicationEngine;
+    m_converter = new KvConverter;
+    m_utils = new Utils;
+    m_utils->setCurrentlanguage(0);
+    m_licenseProvider = new LicenseProvider;
+    m_engine->rootContext()->setContextProperty(QStringLiteral("converter"), m_converter);
+    m_engine->rootContext()->setContextProperty(QStringLiteral("utils"), m_utils);
+    m_engine->rootContext()->setContextProperty(QStringLiteral("licenseProvider"), m_licenseProvider);
+    connect(m_engine, &QQmlEngine::warnings, this, [this](const QList<QQmlError> &warnings) {
+        for (const QQmlError &warning : warnings)
+            m_qmlWarnings << warning.toString();
+    });
+    m_engine->load(QUrl(QStringLiteral("qrc:/gui/main.qml")));
+    QCOMPARE(m_engine->rootObjects().size(), 1);
+    m_window = qobject_cast<QQuickWindow *>(m_engine->rootObjects().constFirst());
+    QVERIFY(m_window);
+    QVERIFY(QTest::qWaitForWindowExposed(m_window));
+}
+
+void TestMainWindow::cleanup()
+{
+    // A failing binding or handler in the documents shows up here.
+    QVERIFY2(m_qmlWarnings.isEmpty(), qPrintable(m_qmlWarnings.join(QLatin1Char('\n'))));
+}
+
+void TestMainWindow::statusLineShowsConnection()
+{
+    QQuickItem *name = item("lbldevicename");
+    QQuickItem *sn = item("labelsn");
+    QQuickItem *fw = item("labelfw");
+
+    QCOMPARE(name->property("text").toString(), QStringLiteral("DISCONNECTED"));
+    QCOMPARE(name->property("color").value<QColor>(), QColor("#a85742"));
+    QVERIFY(!sn->isVisible());
+    QVERIFY(!fw->isVisible());
+    QVERIFY(!item("btnRDM")->isEnabled());
+    QVERIFY(!item("btnZT460")->isEnabled());
+    QVERIFY(!item("tabAddress")->isEnabled());
+    QVERIFY(!item("tabDmxOut")->isEnabled());
+    QVERIFY(!item("swipeView")->isEnabled());
+
+    // The controller asks for the interface after 100 ms; the link opens it 2000 ms later.
+    QTRY_VERIFY(m_clock.pendingTimers() > 0);
+    m_clock.advanceMs(2000);
+    QTRY_VERIFY(m_converter->connected());
+
+    QCOMPARE(name->property("text").toString(), QStringLiteral("ZT460 CONNECTED"));
+    QCOMPARE(name->property("color").value<QColor>(), QColor("#79a842"));
+    QVERIFY(sn->isVisible());
+    QVERIFY(fw->isVisible());
+    QCOMPARE(sn->property("text").toString(), QStringLiteral("SN: ") + m_converter->sn());
+    QCOMPARE(fw->property("text").toString(), QStringLiteral(" FW: ") + m_converter->firmware());
+    QVERIFY(!m_converter->sn().isEmpty());
+    QVERIFY(!m_converter->firmware().isEmpty());
+    QVERIFY(item("btnRDM")->isEnabled());
+    QVERIFY(!item("btnZT460")->isEnabled());
+    QVERIFY(item("tabAddress")->isEnabled());
+    QVERIFY(item("tabDmxOut")->isEnabled());
+    QVERIFY(item("swipeView")->isEnabled());
+}
+
+void TestMainWindow::drawerFollowsWindowWidth()
+{
+    QQuickItem *drawer = item("drawer");
+    QCOMPARE(m_window->width(), 1050);
+    QCOMPARE(m_window->height(), 600);
+    QVERIFY(!drawer->property("opened").toBool());
+    QVERIFY(drawer->x() + drawer->width() < 0);
+
+    m_window->setWidth(1051);
+    QTRY_VERIFY(drawer->property("opened").toBool());
+    QTRY_COMPARE(drawer->x(), 15.0);
+    // The pages make room for it.
+    QTRY_COMPARE(item("swipeView")->x(), drawer->x() + drawer->width() + 15);
+
+    m_window->setWidth(1050);
+    QTRY_VERIFY(!drawer->property("opened").toBool());
+    QTRY_COMPARE(drawer->x(), -(drawer->width() + 10));
+
+    // The handle's arrow opens and closes it by hand.
+    click("drawerArrow");
+    QVERIFY(drawer->property("opened").toBool());
+    click("drawerArrow");
+    QVERIFY(!drawer->property("opened").toBool());
+    // ...and keeps following the drawer afterwards.
+    m_window->setWidth(1051);
+    QTRY_VERIFY(item("drawerArrow")->property("checked").toBool());
+    m_window->setWidth(1050);
+    QTRY_VERIFY(!item("drawerArrow")->property("checked").toBool());
+}
+
+void TestMainWindow::busyShowsOverlayAndBlocksInput()
+{
+    QQuickItem *overlay = item("recIndicatorBusy");
+    auto *tabBar = item("tabBar");
+    QCOMPARE(tabBar->property("currentIndex").toInt(), 0);
+
+    setBusy(true);
+    QTRY_VERIFY(overlay->isVisible());
+    QVERIFY(item("dimming")->isVisible());
+    QVERIFY(!item("mainMenu")->isEnabled());
+    QVERIFY(!item("swipeView")->isEnabled());
+    QVERIFY(!item("rdmwidget")->isEnabled());
+    QVERIFY(!item("dmxout")->isEnabled());
+    QVERIFY(!item("btnZT460")->isEnabled());
+    // The tabs stay enabled; only the blocker keeps the click from them.
+    QVERIFY(item("tabAddress")->isEnabled());
+    click("tabAddress");
+    QCOMPARE(tabBar->property("currentIndex").toInt(), 0);
+
+    setBusy(false);
+    QTRY_VERIFY(!overlay->isVisible());
+    QVERIFY(!item("dimming")->isVisible());
+    QVERIFY(item("mainMenu")->isEnabled());
+    click("tabAddress");
+    QCOMPARE(tabBar->property("currentIndex").toInt(), 1);
+    click("tabRDM");
+    QCOMPARE(tabBar->property("currentIndex").toInt(), 0);
+}
+
+void TestMainWindow::showInfoShowsBanner()
+{
+    QQuickItem *banner = item("infowindow");
+    QVERIFY(!banner->isVisible());
+
+    m_converter->showInfo(QStringLiteral("<b>Lamp</b> ready"), 300);
+    QTRY_VERIFY(banner->isVisible());
+    QVERIFY(item("dimming")->isVisible());
+    QCOMPARE(item("infoText")->property("text").toString(), QStringLiteral("<b>Lamp</b> ready"));
+    QCOMPARE(item("infoText")->property("textFormat").toInt(), int(Qt::PlainText));
+
+    QTRY_VERIFY(!m_converter->showinfo());
+    QTRY_VERIFY(!banner->isVisible());
+    QVERIFY(!item("dimming")->isVisible());
+}
+
+void TestMainWindow::languageChoiceIsStoredAndAnnounced_data()
+{
+    QTest::addColumn<QByteArray>("menuItem");
+    QTest::addColumn<int>("stored");
+    QTest::newRow("Polish") << QByteArray("menuPolish") << 1;
+    QTest::newRow("English") << QByteArray("menuEnglish") << 0;
+}
+
+void TestMainWindow::languageChoiceIsStoredAndAnnounced()
+{
+    QFETCH(QByteArray, menuItem);
+    QFETCH(int, stored);
+    QTRY_VERIFY(!m_converter->showinfo());
+
+    openMenu("btnLanguage");
+    QTRY_VERIFY(item(menuItem)->isVisible());
+    click(menuItem);
+
+    QCOMPARE(QSettings(QStringLiteral("Kovo"), QStringLiteral("ZT460")).value("language").toInt(), stored);
+    QVERIFY(m_converter->showinfo());
+    QCOMPARE(m_converter->currentinfo(),
+             QStringLiteral("You have to restart the application so that this change takes effect."));
+    auto *displayTimer = m_converter->findChild<QTimer *>();
+    QVERIFY(displayTimer && displayTimer->isActive());
+    QCOMPARE(displayTimer->interval(), 4000);
+    QTRY_VERIFY(item("infowindow")->isVisible());
+
+    // Nothing on screen changes until the next start.
+    QCOMPARE(m_utils->currentlanguage(), 0);
+    QCOMPARE(item("btnLanguage")->property("text").toString(), QStringLiteral("Language"));
+    QVERIFY(!item("btnLanguage")->property("itemsVisible").toBool());
+    QTRY_VERIFY(!object("menuLanguage")->property("visible").toBool());
+
+    // Let the message run out before the next row.
+    QTRY_VERIFY_WITH_TIMEOUT(!m_converter->showinfo(), 6000);
+    QTRY_VERIFY(!item("infowindow")->isVisible());
+}
+
+void TestMainWindow::menuButtonsOpenAndCloseTheirMenus()
+{
+    QObject *about = object("menuAbout");
+    QObject *language = object("menuLanguage");
+
+    openMenu("btnAbout");
+    QTRY_VERIFY(about->property("visible").toBool());
+    openMenu("btnAbout");
+    QTRY_VERIFY(!about->property("visible").toBool());
+
+    // Another button takes over at the first click.
+    openMenu("btnAbout");
+    QTRY_VERIFY(about->property("visible").toBool());
+    openMenu("btnLanguage");
+    QTRY_VERIFY(language->property("visible").toBool());
+    QVERIFY(!about->property("visible").toBool());
+    openMenu("btnLanguage");
+    QTRY_VERIFY(!language->property("visible").toBool());
+
+    // A click elsewhere dismisses the menu, and its button opens it again at the next click.
+    for (const char *button : {"btnAbout", "btnRDM"}) {
+        QObject *menu = object(button == QByteArray("btnAbout") ? "menuAbout" : "menuRDM");
+        openMenu(button);
+        QTRY_VERIFY(menu->property("visible").toBool());
+        QTest::mouseClick(m_window, Qt::LeftButton, Qt::NoModifier, QPoint(600, 400));
+        QTRY_VERIFY(!menu->property("visible").toBool());
+        QVERIFY(!item("menuClickCatcher")->isVisible());
+        openMenu(button);
+        QTRY_VERIFY2(menu->property("visible").toBool(), button);
+        openMenu(button);
+        QTRY_VERIFY(!menu->property("visible").toBool());
+    }
+}
+
+void TestMainWindow::refreshParametersFollowsDeviceList()
+{
+    QQuickItem *refresh = item("rdmRefreshParam");
+    QVERIFY(!refresh->isEnabled());
+    QObject *list = item("devicelist");
+    QVERIFY(QMetaObject::invokeMethod(list, "readyForRefresh", Q_ARG(bool, true)));
+    QVERIFY(refresh->isEnabled());
+    QVERIFY(QMetaObject::invokeMethod(list, "readyForRefresh", Q_ARG(bool, false)));
+    QVERIFY(!refresh->isEnabled());
+}
+
+void TestMainWindow::aboutMenuOpensDialogs()
+{
+    QObject *info = object("infodialog");
+    openMenu("btnAbout");
+    QTRY_VERIFY(item("menuInfo")->isVisible());
+    click("menuInfo");
+    QTRY_VERIFY(info->property("opened").toBool());
+    QVERIFY(item("dimming")->isVisible());
+    QCOMPARE(item("infoVersion")->property("text").toString(), QStringLiteral("2.3.0"));
+    click("infoOk");
+    QTRY_VERIFY(!info->property("visible").toBool());
+    QVERIFY(!item("dimming")->isVisible());
+
+    QObject *license = object("licenseDialog");
+    QFile source(QStringLiteral(":/license/license_en"));
+    QVERIFY(source.open(QIODevice::ReadOnly | QIODevice::Text));
+    const QString firstLine = QString::fromUtf8(source.readLine()).trimmed();
+    for (int opening = 0; opening < 2; ++opening) {
+        openMenu("btnAbout");
+        QTRY_VERIFY(item("menuLicense")->isVisible());
+        click("menuLicense");
+        QTRY_VERIFY(license->property("opened").toBool());
+        const QString text = item("txtTermOfService")->property("text").toString();
+        QVERIFY(text.startsWith(firstLine + QLatin1Char('\n')));
+        click("licenseOk");
+        QTRY_VERIFY(!license->property("visible").toBool());
+    }
+}
+
+void TestMainWindow::dmxOutTabSwitchesOutput()
+{
+    QQuickItem *sendSwitch = item("swSendDMX");
+    QVERIFY(!m_sim->dmxOutputOn());
+
+    const struct {
+        const char *tab;
+        bool sending;
+    } steps[] = {{"tabDmxOut", true}, {"tabAddress", false}, {"tabDmxOut", true},
+                 {"tabRDM", false}, {"tabDmxOut", true}};
+    for (const auto &step : steps) {
+        click(step.tab);
+        QCOMPARE(sendSwitch->property("checked").toBool(), step.sending);
+        QTRY_COMPARE(m_sim->dmxOutputOn(), step.sending);
+    }
+}
+
+void TestMainWindow::closingWindowStopsOutput()
+{
+    QTRY_VERIFY(m_sim->dmxOutputOn());
+    m_window->close();
+    QTRY_VERIFY(!m_sim->dmxOutputOn());
+}
+
+void TestMainWindow::cleanupTestCase()
+{
+    delete m_engine;
+    delete m_converter;
+    delete m_utils;
+    delete m_licenseProvider;
+}
+
+QTEST_MAIN(TestMainWindow)
+#include "tst_mainwindow.moc"

@@ -1,0 +1,311 @@
+// Reading responders on the link: core, full, parameter and sensor reads, their order of
+// signals, the PIDs they leave alone, and what a responder's bad or missing answers do.
+
+#include "app/metatypes.h"
+#include "link/zt460.h"
+#include "support/linkfixture.h"
+#include "support/respondertable.h"
+
+#include <QSet>
+#include <QtTest>
+
+#include <memory>
+
+using Outcome = ScriptedPort::Outcome;
+
+namespace {
+
+const QByteArray uid = QByteArray::fromHex("123456789abc");
+
+// A responder that answers every GET with a text naming what was asked ("e1:02" for PID 0x00E1
+// with PD 02), except DEVICE_INFO and SUPPORTED_PARAMETERS, which come from the fields, and the
+// PIDs it refuses.
+struct EchoResponder
+{
+    QHash<int, QByteArray> deviceInfo; // by sub-device; a missing one is refused
+    QByteArray supported;              // empty: refused
+    QSet<int> refused;
+
+    static QByteArray echo(int pid, const QByteArray &pd)
+    {
+        return QByteArray::number(pid, 16) + (pd.isEmpty() ? QByteArray() : ':' + pd.toHex());
+    }
+
+    ScriptedPort::RdmResponder responder() const
+    {
+        return [this](const ScriptedPort::RdmRequest &r) -> std::optional<Outcome> {
+            if (r.pid == RdmPacket::DeviceInfo && deviceInfo.contains(r.subdevice))
+                return Outcome::ok(deviceInfo.value(r.subdevice));
+            if (r.pid == RdmPacket::SupportedParameters && !supported.isEmpty())
+                return Outcome::ok(supported);
+            if (r.pid == RdmPacket::DeviceInfo || r.pid == RdmPacket::SupportedParameters
+                || refused.contains(r.pid))
+                return Outcome::withStatus(RdmPacket::RdmFail);
+            return Outcome::ok(echo(r.pid, r.parameterData));
+        };
+    }
+};
+
+// The rdmParameterInfo entry for the echo of PID `pid`.
+QString param(int subdevice, int pid, const QByteArray &pd = QByteArray())
+{
+    return QStringLiteral("param 123456789abc/%1 %2 %3")
+        .arg(subdevice)
+        .arg(pid, 4, 16, QLatin1Char('0'))
+        .arg(QString::fromLatin1(EchoResponder::echo(pid, pd).toHex()));
+}
+
+QStringList labels(int subdevice)
+{
+    return {param(subdevice, 0x0082), param(subdevice, 0x00C0), param(subdevice, 0x1000),
+            param(subdevice, 0x0081), param(subdevice, 0x0080)};
+}
+
+QStringList personalities(int subdevice, int count)
+{
+    QStringList list;
+    for (int n = 1; n <= count; ++n)
+        list << param(subdevice, 0x00E1, QByteArray(1, char(n)));
+    return list;
+}
+
+QString unitSignal(const char *name, int subdevice)
+{
+    return QStringLiteral("%1 123456789abc/%2").arg(QLatin1String(name)).arg(subdevice);
+}
+
+} // namespace
+
+class TestZt460Reading : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { registerMetaTypes(); }
+    void init()
+    {
+        rig = EchoResponder();
+        f.reset(new LinkFixture);
+        f->port.setRdmResponder(rig.responder());
+        f->connectLink();
+    }
+
+    void parameterRead_data();
+    void parameterRead();
+    void coreReadWithSubdevices();
+    void fullReadOrder();
+    void invalidDeviceInfo_data();
+    void invalidDeviceInfo();
+    void sensorRead_data();
+    void sensorRead();
+    void notConnected_data();
+    void notConnected();
+    void subdeviceCountBounded();
+
+private:
+    std::unique_ptr<LinkFixture> f;
+    EchoResponder rig;
+};
+
+void TestZt460Reading::parameterRead_data()
+{
+    QTest::addColumn<QByteArray>("supported");
+    QTest::addColumn<QList<int>>("refused");
+    QTest::addColumn<QStringList>("values");
+
+    const QByteArray worked = QByteArray::fromHex("006004008001");
+    QTest::newRow("standard, skipped and manufacturer PIDs")
+        << worked << QList<int>()
+        << QStringList({"param 123456789abc/0 0050 " + worked.toHex(), param(0, 0x0400),
+                        param(0, 0x0051, QByteArray::fromHex("8001")), param(0, 0x8001)});
+
+    QByteArray skipped;
+    for (int pid : {0x0001, 0x0002, 0x0003, 0x0010, 0x0011, 0x0015, 0x0020, 0x0030, 0x0031,
+                    0x0032, 0x0033, 0x0050, 0x0051, 0x0060, 0x0082, 0x00C0, 0x00E0, 0x00E1,
+                    0x00F0, 0x0120, 0x0121, 0x0122, 0x0200, 0x0201, 0x0202, 0x1000, 0x1021,
+                    0x1030, 0x1031}) {
+        skipped.append(char(pid >> 8)).append(char(pid));
+    }
+    QTest::newRow("the 29 skipped PIDs")
+        << skipped + QByteArray::fromHex("0500") << QList<int>()
+        << QStringList({"param 123456789abc/0 0050 " + (skipped + QByteArray::fromHex("0500")).toHex(),
+                        param(0, 0x0500)});
+    // Manufacturer PIDs right beside standard ones, and the last standard one.
+    QTest::newRow("neighbours of standard PIDs")
+        << QByteArray::fromHex("00610604") << QList<int>()
+        << QStringList({"param 123456789abc/0 0050 00610604",
+                        param(0, 0x0051, QByteArray::fromHex("0061")), param(0, 0x0061),
+                        param(0, 0x0051, QByteArray::fromHex("0604")), param(0, 0x0604)});
+    QTest::newRow("odd trailing byte ignored")
+        << QByteArray::fromHex("050080") << QList<int>()
+        << QStringList({"param 123456789abc/0 0050 050080", param(0, 0x0500)});
+    QTest::newRow("refused values and descriptions are missing")
+        << QByteArray::fromHex("040004018002") << QList<int>({0x0400, 0x0051})
+        << QStringList({"param 123456789abc/0 0050 040004018002", param(0, 0x0401),
+                        param(0, 0x8002)});
+    QTest::newRow("supported parameters refused") << QByteArray() << QList<int>()
+                                                  << QStringList();
+}
+
+void TestZt460Reading::parameterRead()
+{
+    QFETCH(QByteArray, supported);
+    QFETCH(QList<int>, refused);
+    QFETCH(QStringList, values);
+    rig.supported = supported;
+    rig.refused = QSet<int>(refused.begin(), refused.end());
+
+    f->link.getDeviceParametersData(uid, 0);
+    QCOMPARE(f->recorder.take(), QStringList("busy true") + values
+                                     + QStringList({unitSignal("parameters", 0), "busy false"}));
+}
+
+// A root with 2 sub-devices and 3 personalities; the sub-devices report sub-devices too, which
+// only the root's count means.
+void TestZt460Reading::coreReadWithSubdevices()
+{
+    for (int sub = 0; sub <= 2; ++sub)
+        rig.deviceInfo.insert(sub, ResponderTable::deviceInfo(3, 2, 1));
+
+    f->link.getRootrdmdeviceCoreInfo(uid);
+    QStringList expected("busy true");
+    for (int sub = 0; sub <= 2; ++sub)
+        expected << unitSignal("deviceinfo", sub) << labels(sub) << personalities(sub, 3);
+    expected << "full 123456789abc" << "busy false";
+    QCOMPARE(f->recorder.take(), expected);
+}
+
+void TestZt460Reading::fullReadOrder()
+{
+    f->port.setCommandOutcome(Zt460::RDM_FULL_DISCOVERY_REQUEST, Outcome::ok(uid));
+    rig.deviceInfo.insert(0, ResponderTable::deviceInfo(1, 1, 1));
+    rig.deviceInfo.insert(1, ResponderTable::deviceInfo(1, 0, 1));
+    rig.supported = QByteArray::fromHex("0400");
+
+    f->link.searchRDMDevices(2);
+    QStringList expected = {"busy true", "found 123456789abc"};
+    for (int sub = 0; sub <= 1; ++sub) {
+        expected << unitSignal("deviceinfo", sub) << labels(sub) << personalities(sub, 1)
+                 << "param 123456789abc/" + QString::number(sub) + " 0050 0400"
+                 << param(sub, 0x0400) << unitSignal("parameters", sub)
+                 << param(sub, 0x0200, QByteArray(1, '\0'))
+                 << param(sub, 0x0201, QByteArray(1, '\0')) << unitSignal("sensors", sub);
+    }
+    expected << "full 123456789abc" << "busy false";
+    QCOMPARE(f->recorder.take(), expected);
+}
+
+void TestZt460Reading::invalidDeviceInfo_data()
+{
+    QTest::addColumn<QByteArray>("data");
+    QTest::newRow("18 bytes") << ResponderTable::deviceInfo(3, 2, 1).left(18);
+    QTest::newRow("20 bytes") << ResponderTable::deviceInfo(3, 2, 1) + 'x';
+}
+
+// A DEVICE_INFO of the wrong size ends the core read at once, with nothing to show.
+void TestZt460Reading::invalidDeviceInfo()
+{
+    QFETCH(QByteArray, data);
+    rig.deviceInfo.insert(0, data);
+
+    f->link.getRootrdmdeviceCoreInfo(uid);
+    QCOMPARE(f->recorder.take(), QStringList({"busy true", "busy false"}));
+    QCOMPARE(f->port.rdmRequests().size(), 1);
+}
+
+void TestZt460Reading::sensorRead_data()
+{
+    QTest::addColumn<QByteArray>("deviceInfo");
+    QTest::addColumn<QList<int>>("refused");
+    QTest::addColumn<QStringList>("values");
+
+    const QByteArray s0(1, '\0'), s1(1, '\1');
+    QTest::newRow("two sensors")
+        << ResponderTable::deviceInfo(0, 0, 2) << QList<int>()
+        << QStringList({param(4, 0x0200, s0), param(4, 0x0201, s0), param(4, 0x0200, s1),
+                        param(4, 0x0201, s1)});
+    QTest::newRow("definition refused, value still read")
+        << ResponderTable::deviceInfo(0, 0, 2) << QList<int>({0x0200})
+        << QStringList({param(4, 0x0201, s0), param(4, 0x0201, s1)});
+    QTest::newRow("no sensors") << ResponderTable::deviceInfo(0, 0, 0) << QList<int>()
+                                << QStringList();
+    QTest::newRow("invalid device info") << ResponderTable::deviceInfo(0, 0, 2).left(18)
+                                         << QList<int>() << QStringList();
+}
+
+void TestZt460Reading::sensorRead()
+{
+    QFETCH(QByteArray, deviceInfo);
+    QFETCH(QList<int>, refused);
+    QFETCH(QStringList, values);
+    rig.deviceInfo.insert(4, deviceInfo);
+    rig.refused = QSet<int>(refused.begin(), refused.end());
+
+    f->link.getDeviceSensorsData(uid, 4);
+    QCOMPARE(f->recorder.take(), QStringList("busy true") + values
+                                     + QStringList({unitSignal("sensors", 4), "busy false"}));
+}
+
+void TestZt460Reading::notConnected_data()
+{
+    QTest::addColumn<QString>("call");
+    QTest::addColumn<QStringList>("signalsSeen");
+    QTest::newRow("core") << "core" << QStringList({"busy true", "busy false"});
+    QTest::newRow("parameters")
+        << "parameters" << QStringList({"busy true", unitSignal("parameters", 3), "busy false"});
+    QTest::newRow("sensors") << "sensors"
+                             << QStringList({"busy true", unitSignal("sensors", 3), "busy false"});
+    QTest::newRow("sensor value") << "value" << QStringList();
+    QTest::newRow("description") << "description" << QStringList();
+}
+
+void TestZt460Reading::notConnected()
+{
+    QFETCH(QString, call);
+    QFETCH(QStringList, signalsSeen);
+    rig.deviceInfo.insert(0, ResponderTable::deviceInfo(1, 1, 1));
+    rig.deviceInfo.insert(3, ResponderTable::deviceInfo(1, 1, 1));
+    f->attach(false);
+    f->recorder.take();
+    f->port.clearTransfers();
+
+    if (call == "core")
+        f->link.getRootrdmdeviceCoreInfo(uid);
+    else if (call == "parameters")
+        f->link.getDeviceParametersData(uid, 3);
+    else if (call == "sensors")
+        f->link.getDeviceSensorsData(uid, 3);
+    else if (call == "value")
+        f->link.getSensorValue(uid, 3, 1);
+    else
+        f->link.getParameterDescription(uid, 3, 0x8001);
+    QCOMPARE(f->recorder.take(), signalsSeen);
+    QVERIFY(f->port.transfers().isEmpty());
+}
+
+// E1.20 numbers sub-devices 1 to 512; a responder that claims more is read up to 512.
+void TestZt460Reading::subdeviceCountBounded()
+{
+    rig.deviceInfo.insert(0, ResponderTable::deviceInfo(0, 0xFFFF, 0));
+    for (int sub = 1; sub <= 513; ++sub)
+        rig.deviceInfo.insert(sub, ResponderTable::deviceInfo(0, 0, 0));
+    rig.refused = {0x0082, 0x00C0, 0x1000, 0x0081, 0x0080};
+
+    f->link.getRootrdmdeviceCoreInfo(uid);
+    const QStringList seen = f->recorder.take();
+    QCOMPARE(seen.mid(seen.size() - 4),
+             QStringList({unitSignal("deviceinfo", 511), unitSignal("deviceinfo", 512),
+                          "full 123456789abc", "busy false"}));
+    QList<int> asked;
+    for (const ScriptedPort::RdmRequest &r : f->port.rdmRequests()) {
+        if (r.pid == RdmPacket::DeviceInfo)
+            asked << r.subdevice;
+    }
+    QList<int> expected;
+    for (int sub = 0; sub <= 512; ++sub)
+        expected << sub;
+    QCOMPARE(asked, expected);
+}
+
+QTEST_GUILESS_MAIN(TestZt460Reading)
+#include "tst_zt460reading.moc"

@@ -1,13 +1,110 @@
+#include "app/commandline.h"
+#include "app/fonts.h"
+#include "app/metatypes.h"
+#include "app/startuplanguage.h"
+#include "app/systemnativeeventfilter.h"
+#include "controller/kvconverter.h"
+#include "link/systemlinkclock.h"
+#include "link/zt460.h"
+#include "sim/simulatedinterface.h"
+#include "utils/licenseprovider.h"
+#include "utils/utils.h"
+
+#include <QAbstractEventDispatcher>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QQmlApplicationEngine>
+#include <QQmlContext>
+#include <QTranslator>
+
+#include <cstdio>
+
+namespace {
+
+// The application-wide translator: installed in every case, whether or not a catalogue was
+// loaded into it, and alive until the process exits.
+QTranslator translator;
+
+// The options are read under a plain core application, before any window system is touched,
+// so that --help and --version work on a terminal without a display.
+CommandLine readCommandLine(int argc, char *argv[])
+{
+    QCoreApplication probe(argc, argv);
+    return CommandLine(probe.arguments());
+}
+
+void print(FILE *stream, const QString &text)
+{
+    std::fputs(qPrintable(text + QLatin1Char('\n')), stream);
+}
+
+// With --simulate the link talks to a simulated interface carrying the chosen rig. Like the
+// link itself, the simulator and its clock live as long as the process.
+SimulatedInterface *startSimulator(const QString &rigPath)
+{
+    auto *clock = new SystemLinkClock;
+    auto *simulator = new SimulatedInterface(clock);
+    QString error;
+    if (!simulator->loadRig(rigPath, &error)) {
+        print(stderr, QStringLiteral("zt460: ") + error);
+        return nullptr;
+    }
+    Zt460::setBackend(simulator, clock);
+    return simulator;
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
+    const CommandLine options = readCommandLine(argc, argv);
+    switch (options.action()) {
+    case CommandLine::ShowHelp:
+    case CommandLine::ShowVersion:
+        print(stdout, options.text());
+        return 0;
+    case CommandLine::Fail:
+        print(stderr, QStringLiteral("zt460: ") + options.text());
+        return 2;
+    case CommandLine::Run:
+        break;
+    }
+
     QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
     QGuiApplication app(argc, argv);
+
+    SimulatedInterface *simulator = nullptr;
+    if (options.simulate()) {
+        simulator = startSimulator(options.rigPath());
+        if (!simulator)
+            return 1;
+    }
+
+    SystemNativeEventFilter usbWatcher;
+    app.eventDispatcher()->installNativeEventFilter(&usbWatcher);
+    usbWatcher.watchBus(simulator);
+
+    const int language = loadStartupLanguage(translator);
+    app.installTranslator(&translator);
+
     app.setApplicationVersion(QStringLiteral("2.3.0"));
+    app.setWindowIcon(QIcon(QStringLiteral(":/icon")));
+    registerFonts();
+    registerMetaTypes();
 
     QQmlApplicationEngine engine;
+
+    auto *converter = new KvConverter(nullptr);
+    auto *utils = new Utils(nullptr);
+    utils->setCurrentlanguage(language);
+    QObject::connect(&app, &QCoreApplication::aboutToQuit, converter, &QObject::deleteLater);
+    QObject::connect(&app, &QCoreApplication::aboutToQuit, utils, &QObject::deleteLater);
+    auto *licenseProvider = new LicenseProvider(nullptr);
+
+    engine.rootContext()->setContextProperty(QStringLiteral("converter"), converter);
+    engine.rootContext()->setContextProperty(QStringLiteral("utils"), utils);
+    engine.rootContext()->setContextProperty(QStringLiteral("licenseProvider"), licenseProvider);
     engine.load(QUrl(QStringLiteral("qrc:/gui/main.qml")));
+
     return app.exec();
 }

@@ -2,6 +2,19 @@
 
 #include "model/rdmdevice.h"
 
+namespace {
+
+// The device pointer an entry holds, read without touching the device, which may be in the
+// middle of its destruction.
+const QObject *heldDevice(const QVariant &entry)
+{
+    return entry.userType() == qMetaTypeId<RdmDevice *>()
+               ? *static_cast<RdmDevice *const *>(entry.constData())
+               : nullptr;
+}
+
+} // namespace
+
 DmxChannel::DmxChannel(QObject *parent)
     : QObject(parent)
     , m_highlighttimer(this)
@@ -15,7 +28,7 @@ DmxChannel::DmxChannel(QObject *parent)
 bool DmxChannel::hasDevice(const RdmDevice *device) const
 {
     for (const QVariant &entry : m_occupieddevices) {
-        if (entry.value<RdmDevice *>() == device)
+        if (heldDevice(entry) == device)
             return true;
     }
     return false;
@@ -57,6 +70,10 @@ void DmxChannel::addDevice(RdmDevice *device)
 {
     if (hasDevice(device))
         return;
+    if (device) {
+        m_lifetimes.insert(device, connect(device, &QObject::destroyed, this,
+                                           [this, device] { dropDevice(device); }));
+    }
     m_occupieddevices.append(QVariant::fromValue(device));
     emit occupieddevicesChanged();
     setOccupied(true);
@@ -66,9 +83,15 @@ void DmxChannel::addDevice(RdmDevice *device)
 
 void DmxChannel::removeDevice(RdmDevice *device)
 {
+    dropDevice(device);
+}
+
+void DmxChannel::dropDevice(const QObject *device)
+{
+    disconnect(m_lifetimes.take(device));
     const int before = m_occupieddevices.size();
     for (int i = m_occupieddevices.size() - 1; i >= 0; --i) {
-        if (m_occupieddevices.at(i).value<RdmDevice *>() == device)
+        if (heldDevice(m_occupieddevices.at(i)) == device)
             m_occupieddevices.removeAt(i);
     }
     const int after = m_occupieddevices.size();
@@ -80,6 +103,9 @@ void DmxChannel::removeDevice(RdmDevice *device)
 
 void DmxChannel::clearDevices()
 {
+    for (const QMetaObject::Connection &lifetime : qAsConst(m_lifetimes))
+        disconnect(lifetime);
+    m_lifetimes.clear();
     m_occupieddevices.clear();
     setOccupied(false);
     setMultiplyoccupied(false);

@@ -1,6 +1,7 @@
 #ifndef DMXCHANNEL_H
 #define DMXCHANNEL_H
 
+#include <QHash>
 #include <QObject>
 #include <QTimer>
 #include <QVariantList>
@@ -9,7 +10,7 @@ class RdmDevice;
 
 // One slot of the DMX universe: the level sent on it, the selection mark of the output view,
 // the RDM devices whose footprint covers it, and a short highlight for the device picked in the
-// device list.
+// device list. The channel does not own the devices, but it never lists one that is gone.
 class DmxChannel : public QObject
 {
     Q_OBJECT
@@ -53,6 +54,8 @@ public slots:
     void setHighlighted(bool highlighted);
 
 private:
+    void dropDevice(const QObject *device);
+
     QTimer m_highlighttimer;
     uchar m_value = 0;
     bool m_selected = false;
@@ -60,6 +63,8 @@ private:
     bool m_multiplyoccupied = false;
     QVariantList m_occupieddevices;
     bool m_highlighted = false;
+    // A device deleted while it is listed leaves the list with its destruction.
+    QHash<const QObject *, QMetaObject::Connection> m_lifetimes;
 };
 
 #endif // DMXCHANNEL_H

@@ -12,6 +12,8 @@ namespace {
 const int largestSubdeviceCount = 512;
 // DEVICE_LABEL carries at most 32 characters.
 const int largestLabelLength = 32;
+// An RDM message holds at most 231 bytes of parameter data; more would overflow its length byte.
+const int largestParameterDataLength = 231;
 
 } // namespace
 
@@ -210,7 +212,8 @@ void RdmRootDevice::sendSet(RdmPacket::ParameterId pid, quint16 subdevice,
 {
     RdmPacket packet(QByteArray::fromHex(m_uid.toLatin1()), RdmPacket::SetCmd, pid, 0);
     packet.setSubdevice(subdevice);
-    packet.setParameterData(data);
+    // A responder may describe a parameter as longer than a message can carry.
+    packet.setParameterData(data.left(largestParameterDataLength));
     QMetaObject::invokeMethod(Zt460::instance(), "sendRdm", Qt::QueuedConnection,
                               Q_ARG(RdmPacket, packet));
 }

@@ -71,16 +71,8 @@ QString pidText(quint16 pid)
 
 } // namespace
 
-// The resources live in the static core library, whose resource object nothing else refers
-// to; registering them here keeps the built-in rig reachable for every program that loads rigs.
-static void registerResources()
-{
-    Q_INIT_RESOURCE(zt460);
-}
-
 bool RigLoader::load(const QString &path, SimulatedRig *rig, QString *error)
 {
-    registerResources();
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         *error = tr("%1: cannot be read: %2").arg(path, file.errorString());

@@ -53,6 +53,8 @@ void SimulatedUnit::start(qint64 nowMs)
     m_factoryLabel = label;
     m_factoryStartAddress = startAddress;
     m_factoryPersonality = currentPersonality;
+    for (SimulatedSensor &sensor : sensors)
+        sensor.reset(nowMs);
     for (SimulatedParameter &p : parameters) {
         p.keepFactoryValue();
         p.setRunning(p.pid == RdmPacket::DeviceHours, nowMs);

@@ -38,7 +38,8 @@ public:
     // The start address as DEVICE_INFO reports it: 0xFFFF for a unit without DMX slots.
     quint16 reportedStartAddress() const;
 
-    // Notes the settings FACTORY_DEFAULTS returns to and starts the hour counters.
+    // Notes the settings FACTORY_DEFAULTS returns to, starts the hour counters and the
+    // sensors' lowest and highest values.
     void start(qint64 nowMs);
 
     // One request addressed to this unit. `subDeviceCount` is the responder's, which every

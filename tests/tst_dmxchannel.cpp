@@ -4,6 +4,8 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <memory>
+
 class TestDmxChannel : public QObject
 {
     Q_OBJECT
@@ -62,6 +64,14 @@ void TestDmxChannel::membership_data()
         << "+A+B" << "c" << "" << QStringList{"occupied:0", "multiple:0", "list"};
     QTest::newRow("clear empty")
         << "" << "c" << "" << QStringList{"list"};
+    QTest::newRow("listed device deleted")
+        << "+A+B" << "xA" << "B" << QStringList{"multiple:0", "list"};
+    QTest::newRow("last listed device deleted")
+        << "+B" << "xB" << "" << QStringList{"occupied:0", "list"};
+    QTest::newRow("device deleted after its removal")
+        << "+A+B-A" << "xA" << "B" << QStringList{};
+    QTest::newRow("device deleted after a clear")
+        << "+A+Bc" << "xA" << "" << QStringList{};
     QTest::newRow("re-add after remove goes last")
         << "+A+B-A" << "+A" << "BA" << QStringList{"list", "multiple:1"};
 }
@@ -73,8 +83,10 @@ void TestDmxChannel::membership()
     QFETCH(QString, devices);
     QFETCH(QStringList, signalsOfOperation);
 
-    RdmDevice a;
-    RdmDevice b;
+    // Operations: +X add, -X remove, xX delete the device, c clear.
+    auto a = std::make_unique<RdmDevice>();
+    auto b = std::make_unique<RdmDevice>();
+    RdmDevice *const addressOfA = a.get();
     DmxChannel channel;
     auto run = [&](const QString &script) {
         for (int i = 0; i < script.size();) {
@@ -83,11 +95,13 @@ void TestDmxChannel::membership()
                 channel.clearDevices();
                 continue;
             }
-            RdmDevice *device = script.at(i++) == 'A' ? &a : &b;
+            std::unique_ptr<RdmDevice> &device = script.at(i++) == 'A' ? a : b;
             if (op == '+')
-                channel.addDevice(device);
+                channel.addDevice(device.get());
+            else if (op == '-')
+                channel.removeDevice(device.get());
             else
-                channel.removeDevice(device);
+                device.reset();
         }
     };
     run(setup);
@@ -102,12 +116,12 @@ void TestDmxChannel::membership()
 
     QString listed;
     for (const QVariant &entry : channel.occupieddevices())
-        listed += entry.value<RdmDevice *>() == &a ? 'A' : 'B';
+        listed += entry.value<RdmDevice *>() == addressOfA ? 'A' : 'B';
     QCOMPARE(listed, devices);
     QCOMPARE(seen, signalsOfOperation);
     QCOMPARE(channel.occupied(), !devices.isEmpty());
     QCOMPARE(channel.multiplyoccupied(), devices.size() > 1);
-    QCOMPARE(channel.hasDevice(&a), devices.contains('A'));
+    QCOMPARE(channel.hasDevice(addressOfA), devices.contains('A'));
 }
 
 void TestDmxChannel::highlightLastsASecondFromTheLastSet()

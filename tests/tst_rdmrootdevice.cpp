@@ -61,6 +61,7 @@ private slots:
     void labelCutToRdmLength_data();
     void labelCutToRdmLength();
     void parameterEdit();
+    void parameterDataCutToMessageSize();
     void sensorRequests();
     void editsOfReplacedUnitsAreDropped();
     void commandWithoutDeviceGoesToRoot();
@@ -351,6 +352,30 @@ void TestRdmRootDevice::parameterEdit()
     QCOMPARE(request.commandClass, quint8(0x30));
     QCOMPARE(request.pid, quint16(0x8001));
     QCOMPARE(request.parameterData, QByteArray::fromHex("0001beef"));
+}
+
+void TestRdmRootDevice::parameterDataCutToMessageSize()
+{
+    RdmRootDevice root;
+    build(root, 0);
+    RdmDevice *device = unit(root, 0);
+    // A text parameter described with 255 bytes, more than one RDM message can carry.
+    device->updateParameter(RdmPacket::SupportedParameters, QByteArray::fromHex("8001"));
+    device->updateParameter(RdmPacket::ParameterDescription,
+                            QByteArray::fromHex("8001" "ff" "02" "03" "00" "00" "00"
+                                                "00000000" "00000000" "00000000"));
+    auto *parameter = device->parameters().at(0).value<RdmDeviceParameter *>();
+    parameter->changeValue(0, QString(240, 'a'));
+
+    const QVector<QByteArray> sent = sentMessages();
+    QCOMPARE(sent.size(), 1);
+    const QByteArray &message = sent.at(0);
+    QCOMPARE(message.size(), 26 + 231);
+    QCOMPARE(quint8(message.at(2)), quint8(24 + 231));
+    QCOMPARE(quint8(message.at(23)), quint8(231));
+    const ScriptedPort::RdmRequest request = ScriptedPort::decodeRdmRequest(message);
+    QCOMPARE(request.pid, quint16(0x8001));
+    QCOMPARE(request.parameterData, QByteArray(231, 'a'));
 }
 
 void TestRdmRootDevice::sensorRequests()

@@ -1,0 +1,91 @@
+#include "support/recordingport.h"
+
+#include "link/zt460.h"
+
+RecordingPort::RecordingPort(UsbPort *target)
+    : target(target)
+{
+}
+
+QVector<RecordingPort::VendorWrite> RecordingPort::vendorWrites() const
+{
+    QMutexLocker lock(&mutex);
+    return writes;
+}
+
+QVector<RecordingPort::VendorWrite> RecordingPort::vendorWrites(quint8 request) const
+{
+    QVector<VendorWrite> matching;
+    for (const VendorWrite &w : vendorWrites()) {
+        if (w.request == request)
+            matching.append(w);
+    }
+    return matching;
+}
+
+QVector<ScriptedPort::RdmRequest> RecordingPort::rdmRequests() const
+{
+    QVector<ScriptedPort::RdmRequest> requests;
+    for (const VendorWrite &w : vendorWrites(Zt460::RDM_NONDISCOVERY_REQUEST))
+        requests.append(ScriptedPort::decodeRdmRequest(w.data));
+    return requests;
+}
+
+void RecordingPort::clear()
+{
+    QMutexLocker lock(&mutex);
+    writes.clear();
+}
+
+int RecordingPort::refreshDeviceList()
+{
+    return target->refreshDeviceList();
+}
+
+bool RecordingPort::deviceIds(int index, UsbDeviceIds *ids)
+{
+    return target->deviceIds(index, ids);
+}
+
+int RecordingPort::openCalls() const
+{
+    QMutexLocker lock(&mutex);
+    return opens;
+}
+
+UsbDeviceHandle *RecordingPort::open(quint16 vendorId, quint16 productId)
+{
+    {
+        QMutexLocker lock(&mutex);
+        ++opens;
+    }
+    return target->open(vendorId, productId);
+}
+
+int RecordingPort::setConfiguration(UsbDeviceHandle *handle, int configuration)
+{
+    return target->setConfiguration(handle, configuration);
+}
+
+int RecordingPort::claimInterface(UsbDeviceHandle *handle, int interfaceNumber)
+{
+    return target->claimInterface(handle, interfaceNumber);
+}
+
+void RecordingPort::close(UsbDeviceHandle *handle)
+{
+    target->close(handle);
+}
+
+int RecordingPort::controlTransfer(UsbDeviceHandle *handle, quint8 requestType, quint8 request,
+                                   quint16 value, quint16 index, unsigned char *data,
+                                   quint16 length, unsigned int timeoutMs)
+{
+    if (requestType == 0x40) {
+        QMutexLocker lock(&mutex);
+        writes.append({request, data ? QByteArray(reinterpret_cast<const char *>(data), length)
+                                     : QByteArray()});
+    }
+    return target->controlTransfer(handle, requestType, request, value, index, data, length,
+                                   timeoutMs);
+}

@@ -1,0 +1,205 @@
+// DMX output from the controller's slots to what the simulated interface receives, with the
+// real link thread in between.
+#include "app/metatypes.h"
+#include "controller/dmxchannel.h"
+#include "controller/kvconverter.h"
+#include "link/zt460.h"
+#include "support/rigfixture.h"
+
+#include <QtTest>
+
+#include <memory>
+
+class TestKvConverterDmxLine : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+
+    void nothingReachesAnInterfaceNotYetOpen();
+    void switchOnStartsTheLineWithTimingAndLevels();
+    void levelPayloads_data();
+    void levelPayloads();
+    void defaultTimingGoesOutOnce();
+    void switchOffStopsTheLine();
+    void nothingReachesAClosedInterface();
+
+private:
+    DmxChannel *channel(int index) const;
+    // What reaches the interface once the switch-on steps have run and the link caught up.
+    void settle();
+
+    RigFixture *rig = nullptr;
+    std::unique_ptr<KvConverter> converter;
+};
+
+void TestKvConverterDmxLine::initTestCase()
+{
+    registerMetaTypes();
+    rig = &RigFixture::instance();
+    converter = std::make_unique<KvConverter>();
+}
+
+void TestKvConverterDmxLine::cleanupTestCase()
+{
+    converter.reset();
+}
+
+DmxChannel *TestKvConverterDmxLine::channel(int index) const
+{
+    return converter->channels().at(index).value<DmxChannel *>();
+}
+
+void TestKvConverterDmxLine::settle()
+{
+    QTest::qWait(600);
+    RigFixture::syncLink();
+}
+
+void TestKvConverterDmxLine::nothingReachesAnInterfaceNotYetOpen()
+{
+    // The link has been asked to connect, but its open attempt is not due yet.
+    QVERIFY(QTest::qWaitFor([&] { return rig->clock.pendingTimers() > 0; }, 5000));
+    converter->setSenddmx(true);
+    converter->setAllChannelsValue(9);
+    converter->setDmxbreak(300);
+    settle();
+    converter->setSenddmx(false);
+    converter->setDefaultTimeouts();
+    settle();
+
+    QCOMPARE(rig->sim.transferCount(), 0);
+    QVERIFY(!rig->sim.dmxOutputOn());
+    QVERIFY(rig->sim.lastDmxPayload().isEmpty());
+
+    QVERIFY(rig->connect(converter.get()));
+    QCOMPARE(converter->sn(), QStringLiteral("46017"));
+}
+
+void TestKvConverterDmxLine::switchOnStartsTheLineWithTimingAndLevels()
+{
+    converter->setAllChannelsValue(0);
+    channel(0)->setValue(40);
+    channel(511)->setValue(41);
+    rig->port.clear();
+
+    converter->setSenddmx(true);
+    settle();
+
+    QVERIFY(rig->sim.dmxOutputOn());
+    const auto timing = rig->sim.dmxTimeouts();
+    QCOMPARE(timing.breakUs, 176u);
+    QCOMPARE(timing.markAfterBreakUs, 60u);
+    QCOMPARE(timing.interSlotUs, 0u);
+    QCOMPARE(timing.interPacketUs, 0u);
+    const QByteArray payload = rig->sim.lastDmxPayload();
+    QCOMPARE(payload.size(), 514);
+    QCOMPARE(payload.left(3), QByteArray::fromHex("000028"));
+    QCOMPARE(payload.right(1), QByteArray::fromHex("29"));
+
+    // Start first, then the timing, then the levels.
+    QVector<quint8> order;
+    for (const auto &w : rig->port.vendorWrites())
+        order << w.request;
+    QCOMPARE(order, (QVector<quint8>{Zt460::START_DMX, Zt460::SET_DMX_TIMEOUTS,
+                                     Zt460::TRANSMIT_DMX}));
+}
+
+void TestKvConverterDmxLine::levelPayloads_data()
+{
+    QTest::addColumn<QString>("levels");
+    QTest::addColumn<QByteArray>("payload");
+
+    QTest::newRow("all at full") << "full" << QByteArray(2, '\0') + QByteArray(512, '\xff');
+    QTest::newRow("first three 1, 2, 3")
+        << "123" << QByteArray::fromHex("0000010203") + QByteArray(509, '\0');
+    QByteArray counting(2, '\0');
+    for (int i = 0; i < 512; ++i)
+        counting.append(char(i & 0xFF));
+    QTest::newRow("600 levels handed to the link") << "600" << counting;
+}
+
+void TestKvConverterDmxLine::levelPayloads()
+{
+    QFETCH(QString, levels);
+    QFETCH(QByteArray, payload);
+
+    converter->setAllChannelsValue(0);
+    settle();
+    rig->port.clear();
+    if (levels == "full") {
+        converter->setAllChannelsValue(255);
+    } else if (levels == "123") {
+        for (int i = 0; i < 3; ++i)
+            channel(i)->setValue(uchar(i + 1));
+    } else {
+        QList<quint8> many;
+        for (int i = 0; i < 600; ++i)
+            many << quint8(i & 0xFF);
+        QVERIFY(QMetaObject::invokeMethod(Zt460::instance(), "sendDMXValues",
+                                          Qt::QueuedConnection, Q_ARG(QList<quint8>, many)));
+    }
+    RigFixture::syncLink();
+
+    QCOMPARE(rig->sim.lastDmxPayload(), payload);
+    // Every frame the interface got is a whole one.
+    const auto frames = rig->port.vendorWrites(Zt460::TRANSMIT_DMX);
+    QVERIFY(!frames.isEmpty());
+    for (const auto &frame : frames)
+        QCOMPARE(frame.data.size(), 514);
+    QCOMPARE(frames.last().data, payload);
+}
+
+void TestKvConverterDmxLine::defaultTimingGoesOutOnce()
+{
+    converter->setDmxbreak(92);
+    converter->setMarkafterbreak(12);
+    converter->setSpacebetweenslots(100);
+    converter->setSpacebetweenpackets(1820);
+    RigFixture::syncLink();
+    QCOMPARE(rig->sim.dmxTimeouts().interPacketUs, 1820u);
+    rig->port.clear();
+
+    converter->setDefaultTimeouts();
+    RigFixture::syncLink();
+
+    const auto writes = rig->port.vendorWrites();
+    QCOMPARE(writes.size(), 1);
+    QCOMPARE(int(writes.first().request), int(Zt460::SET_DMX_TIMEOUTS));
+    QCOMPARE(writes.first().data, QByteArray::fromHex("b00000003c0000000000000000000000"));
+    QCOMPARE(rig->sim.dmxTimeouts().breakUs, 176u);
+}
+
+void TestKvConverterDmxLine::switchOffStopsTheLine()
+{
+    converter->setSenddmx(false);
+    RigFixture::syncLink();
+    QVERIFY(!rig->sim.dmxOutputOn());
+
+    rig->port.clear();
+    converter->setAllChannelsValue(3);
+    settle();
+    QVERIFY(rig->port.vendorWrites().isEmpty());
+}
+
+void TestKvConverterDmxLine::nothingReachesAClosedInterface()
+{
+    // What the arrival watcher does when the interface goes away.
+    emit Zt460::instance()->deviceAttached(false);
+    QVERIFY(QTest::qWaitFor([&] { return !converter->connected(); }, 5000));
+    QVERIFY(converter->sn().isEmpty());
+    const int before = rig->sim.transferCount();
+
+    converter->setSenddmx(true);
+    converter->setAllChannelsValue(200);
+    converter->setSpacebetweenslots(50);
+    settle();
+
+    QCOMPARE(rig->sim.transferCount(), before);
+    QVERIFY(rig->port.vendorWrites().isEmpty());
+}
+
+QTEST_GUILESS_MAIN(TestKvConverterDmxLine)
+#include "tst_kvconverter_dmxline.moc"

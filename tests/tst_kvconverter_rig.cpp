@@ -1,0 +1,306 @@
+// The controller on the simulated rig with the real link thread, driven through its public
+// slots and the model objects as the user interface drives them.
+#include "app/metatypes.h"
+#include "controller/dmxchannel.h"
+#include "controller/kvconverter.h"
+#include "link/zt460.h"
+#include "model/rdmdevice.h"
+#include "model/rdmrootdevice.h"
+#include "support/rigfixture.h"
+
+#include <QPointer>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+const QByteArray spotUid = QByteArray::fromHex("7ff000000101");
+const QByteArray rackUid = QByteArray::fromHex("7ff000000201");
+const QByteArray washUid = QByteArray::fromHex("7ff000000301");
+// Sorts before the rig's responders, so discovery meets it first.
+const QByteArray extraUid = QByteArray::fromHex("7ff000000001");
+
+QList<int> span(int first, int last)
+{
+    QList<int> indices;
+    for (int i = first; i <= last; ++i)
+        indices << i;
+    return indices;
+}
+
+} // namespace
+
+class TestKvConverterRig : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+
+    void discoveryWithDataReadsTheRig();
+    void discoveryWhileBusyIsRefused();
+    void additionalDiscoveryKeepsRootIndices();
+    void labelAndStartAddressReachTheResponder();
+    void personalityChangeRefillsWithTheNewFootprint();
+    void parameterAndSensorReadsGoOutOnce();
+    void identifyReachesEveryResponder();
+    void resultsForAClearedListAreDropped();
+
+private:
+    RdmRootDevice *root(int index) const;
+    RdmDevice *unit(int rootindex, int subdevice) const;
+    DmxChannel *channel(int index) const;
+    QList<int> channelsOf(RdmDevice *device) const;
+    // Starts `action` and returns once the link has reported busy and then idle again.
+    bool runBusy(const std::function<void()> &action);
+    int requestsFor(const QByteArray &uid, quint8 commandClass, quint16 pid) const;
+
+    RigFixture *rig = nullptr;
+    std::unique_ptr<KvConverter> converter;
+};
+
+void TestKvConverterRig::initTestCase()
+{
+    registerMetaTypes();
+    rig = &RigFixture::instance();
+    converter = std::make_unique<KvConverter>();
+    QVERIFY(rig->connect(converter.get()));
+}
+
+void TestKvConverterRig::cleanupTestCase()
+{
+    converter.reset();
+}
+
+RdmRootDevice *TestKvConverterRig::root(int index) const
+{
+    return converter->rdmdevices().value(index).value<RdmRootDevice *>();
+}
+
+RdmDevice *TestKvConverterRig::unit(int rootindex, int subdevice) const
+{
+    RdmRootDevice *r = root(rootindex);
+    return r ? r->subdevices().value(subdevice).value<RdmDevice *>() : nullptr;
+}
+
+DmxChannel *TestKvConverterRig::channel(int index) const
+{
+    return converter->channels().at(index).value<DmxChannel *>();
+}
+
+QList<int> TestKvConverterRig::channelsOf(RdmDevice *device) const
+{
+    QList<int> indices;
+    for (int i = 0; i < 512; ++i) {
+        if (channel(i)->hasDevice(device))
+            indices << i;
+    }
+    return indices;
+}
+
+bool TestKvConverterRig::runBusy(const std::function<void()> &action)
+{
+    QSignalSpy busy(converter.get(), &KvConverter::busyChanged);
+    action();
+    RigFixture::syncLink();
+    return QTest::qWaitFor([&] { return busy.count() >= 2 && !converter->busy(); }, 10000);
+}
+
+int TestKvConverterRig::requestsFor(const QByteArray &uid, quint8 commandClass, quint16 pid) const
+{
+    int count = 0;
+    for (const auto &r : rig->port.rdmRequests())
+        count += r.uid == uid && r.commandClass == commandClass && r.pid == pid;
+    return count;
+}
+
+void TestKvConverterRig::discoveryWithDataReadsTheRig()
+{
+    QVERIFY(runBusy([&] { converter->discoverDevices(2); }));
+
+    QCOMPARE(converter->rdmdevices().size(), 3);
+    QCOMPARE(root(0)->uid(), QStringLiteral("7ff000000101"));
+    QCOMPARE(root(1)->uid(), QStringLiteral("7ff000000201"));
+    QCOMPARE(root(2)->uid(), QStringLiteral("7ff000000301"));
+    for (int r = 0; r < 3; ++r)
+        QVERIFY(root(r)->fullinfoavailable());
+
+    // Units filled from the responders' data.
+    QCOMPARE(root(0)->name(), QStringLiteral("Spot stage left"));
+    QCOMPARE(root(0)->devicemodel(), QStringLiteral("Spot 575 moving head"));
+    QCOMPARE(root(0)->subdevices().size(), 1);
+    QCOMPARE(unit(0, 0)->personalities().size(), 3);
+    QCOMPARE(unit(0, 0)->sensors().size(), 3);
+    QVERIFY(!unit(0, 0)->parameters().isEmpty());
+    QVERIFY(unit(0, 0)->parametersloaded());
+    QVERIFY(unit(0, 0)->sensorsloaded());
+    QCOMPARE(root(1)->subdevices().size(), 7);
+    QCOMPARE(unit(1, 3)->devicelabel(), QStringLiteral("Dimmer 3"));
+    QCOMPARE(unit(1, 3)->rootdevicelabel(), QStringLiteral("Rack A"));
+    QVERIFY(unit(1, 6)->parametersloaded());
+
+    // The address map: the spot on slots 1-16, the wash on 10-17 over it, the dimmers on
+    // 101-106, the rack's own root without slots.
+    QCOMPARE(channelsOf(unit(0, 0)), span(0, 15));
+    QCOMPARE(channelsOf(unit(2, 0)), span(9, 16));
+    QVERIFY(channelsOf(unit(1, 0)).isEmpty());
+    for (int d = 1; d <= 6; ++d)
+        QCOMPARE(channelsOf(unit(1, d)), QList<int>{99 + d});
+    for (int i = 0; i < 20; ++i) {
+        QCOMPARE(channel(i)->occupied(), i <= 16);
+        QCOMPARE(channel(i)->multiplyoccupied(), i >= 9 && i <= 15);
+    }
+    QCOMPARE(rig->sim.rejectedRequests(), 0);
+}
+
+void TestKvConverterRig::discoveryWhileBusyIsRefused()
+{
+    QList<QVariant> before = converter->rdmdevices();
+    rig->port.clear();
+    // The second request comes while the link reports the first one busy.
+    auto refuse = connect(converter.get(), &KvConverter::busyChanged, this, [&](bool busy) {
+        if (busy)
+            converter->discoverDevices(1);
+    });
+    QVERIFY(runBusy([&] { converter->discoverDevices(0); }));
+    disconnect(refuse);
+
+    QCOMPARE(converter->currentinfo(), QStringLiteral("Controller busy! Operation not permited"));
+    QVERIFY(converter->showinfo());
+    QCOMPARE(converter->rdmdevices(), before);
+    QCOMPARE(rig->port.vendorWrites(Zt460::RDM_ADD_DISCOVERY_REQUEST).size(), 1);
+    QCOMPARE(rig->port.vendorWrites(Zt460::RDM_FULL_DISCOVERY_REQUEST).size(), 0);
+}
+
+void TestKvConverterRig::additionalDiscoveryKeepsRootIndices()
+{
+    SimulatedUnit extra;
+    extra.label = "Extra";
+    extra.footprint = 4;
+    extra.startAddress = 200;
+    QVERIFY(rig->sim.addResponder(SimulatedResponder(extraUid, {extra})));
+    const QList<QVariant> known = converter->rdmdevices();
+    QSignalSpy changes(converter.get(), &KvConverter::rdmdevicesChanged);
+
+    QVERIFY(runBusy([&] { converter->discoverDevices(0); }));
+
+    QCOMPARE(changes.count(), 1);
+    QCOMPARE(converter->rdmdevices().size(), 4);
+    QCOMPARE(converter->rdmdevices().mid(0, 3), known);
+    QCOMPARE(root(3)->uid(), QStringLiteral("7ff000000001"));
+    QVERIFY(root(3)->fullinfoavailable());
+    QCOMPARE(channelsOf(unit(3, 0)), span(199, 202));
+    // The known devices' occupation is untouched.
+    QCOMPARE(channelsOf(unit(0, 0)), span(0, 15));
+}
+
+void TestKvConverterRig::labelAndStartAddressReachTheResponder()
+{
+    RdmDevice *wash = unit(2, 0);
+    wash->setDevicelabel(QStringLiteral("Wash downstage"));
+    wash->setDmxstart(300);
+    QCOMPARE(channelsOf(wash), span(299, 306));
+    QVERIFY(!channel(9)->multiplyoccupied());
+    RigFixture::syncLink();
+
+    const SimulatedUnit &held = rig->sim.responder(washUid).unit(0);
+    QCOMPARE(held.label, QByteArray("Wash downstage"));
+    QCOMPARE(int(held.startAddress), 300);
+
+    // A fresh read builds new units from what the responder now reports.
+    QPointer<RdmDevice> old = wash;
+    QVERIFY(runBusy([&] { root(2)->updateFullInfo(); }));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!old);
+    RdmDevice *reread = unit(2, 0);
+    QVERIFY(reread);
+    QCOMPARE(reread->devicelabel(), QStringLiteral("Wash downstage"));
+    QCOMPARE(int(reread->dmxstart()), 300);
+    QCOMPARE(root(2)->name(), QStringLiteral("Wash downstage"));
+    QCOMPARE(channelsOf(reread), span(299, 306));
+    // The replaced unit left the map when it was deleted.
+    QCOMPARE(channel(299)->occupieddevices().size(), 1);
+}
+
+void TestKvConverterRig::personalityChangeRefillsWithTheNewFootprint()
+{
+    RdmRootDevice *spot = root(0);
+    QSignalSpy downloads(spot, &RdmRootDevice::downloadInfo);
+    rig->port.clear();
+
+    // Index 1 is the responder's personality 2, "Extended 24ch".
+    unit(0, 0)->setCurrentpersonality(1);
+    for (int i = 0; i < 16; ++i)
+        QVERIFY(!channel(i)->occupied());
+
+    QVERIFY(downloads.wait(3000));
+    QVERIFY(runBusy([] {}));
+    QCOMPARE(rig->sim.responder(spotUid).unit(0).currentPersonality, 2);
+    // The SET went out before the re-read.
+    const auto requests = rig->port.rdmRequests();
+    QVERIFY(!requests.isEmpty());
+    QCOMPARE(int(requests.first().commandClass), int(RdmPacket::SetCmd));
+    QCOMPARE(int(requests.first().pid), int(RdmPacket::DmxPersonality));
+    QCOMPARE(requests.first().parameterData, QByteArray(1, 2));
+
+    QCOMPARE(unit(0, 0)->currentpersonality(), 1);
+    QCOMPARE(int(unit(0, 0)->dmxfootprint()), 24);
+    QCOMPARE(channelsOf(unit(0, 0)), span(0, 23));
+    QVERIFY(spot->fullinfoavailable());
+}
+
+void TestKvConverterRig::parameterAndSensorReadsGoOutOnce()
+{
+    // The re-read above left the spot's parameters and sensors unread.
+    QVERIFY(!unit(0, 0)->parametersloaded());
+    rig->port.clear();
+    QVERIFY(runBusy([&] {
+        converter->requestDeviceParameters(0, 0);
+        converter->requestDeviceParameters(0, 0);
+        converter->requestDeviceSensors(0, 0);
+        converter->requestDeviceSensors(0, 0);
+    }));
+    RigFixture::syncLink();
+
+    QCOMPARE(requestsFor(spotUid, RdmPacket::GetCmd, RdmPacket::SupportedParameters), 1);
+    QCOMPARE(requestsFor(spotUid, RdmPacket::GetCmd, RdmPacket::SensorDefinition), 3);
+    QVERIFY(!unit(0, 0)->parameters().isEmpty());
+    QCOMPARE(unit(0, 0)->sensors().size(), 3);
+
+    // Loaded: asking again sends nothing.
+    rig->port.clear();
+    converter->requestDeviceParameters(0, 0);
+    converter->requestDeviceSensors(0, 0);
+    RigFixture::syncLink();
+    QVERIFY(rig->port.rdmRequests().isEmpty());
+}
+
+void TestKvConverterRig::identifyReachesEveryResponder()
+{
+    converter->identifyAll(true);
+    RigFixture::syncLink();
+    for (const QByteArray &uid : {extraUid, spotUid, rackUid, washUid})
+        QVERIFY2(rig->sim.responder(uid).unit(0).identify, uid.toHex().constData());
+    converter->identifyAll(false);
+    RigFixture::syncLink();
+    QVERIFY(!rig->sim.responder(spotUid).unit(0).identify);
+}
+
+void TestKvConverterRig::resultsForAClearedListAreDropped()
+{
+    // The link is still to read the rack when the user interface forgets every device.
+    converter->getRootdeviceInfo(root(1)->uid());
+    converter->clearDevices();
+    RigFixture::syncLink();
+    QVERIFY(QTest::qWaitFor([&] { return !converter->busy(); }, 5000));
+
+    QVERIFY(converter->rdmdevices().isEmpty());
+    for (int i = 0; i < 512; ++i)
+        QVERIFY(!channel(i)->occupied());
+}
+
+QTEST_GUILESS_MAIN(TestKvConverterRig)
+#include "tst_kvconverter_rig.moc"

@@ -37,9 +37,7 @@ Dialog {
 
     contentItem: Item {
         GridLayout {
-            anchors.left: parent.left
-            anchors.right: parent.right
-            anchors.verticalCenter: parent.verticalCenter
+            anchors.centerIn: parent
             columns: 2
             columnSpacing: 40
             rowSpacing: 20
@@ -51,8 +49,6 @@ Dialog {
             }
             KvLabel {
                 objectName: "infoVersion"
-                Layout.fillWidth: true
-                wrapMode: Text.WordWrap
                 font.pointSize: 12
                 text: Qt.application.version
             }
@@ -64,8 +60,6 @@ Dialog {
             }
             KvLabel {
                 font.pointSize: 12
-                Layout.fillWidth: true
-                wrapMode: Text.WordWrap
                 text: qsTr("ZT460 tool\nConfiguration and test tool\nfor the ZT460 DMX512 / RDM interface")
             }
 
@@ -76,11 +70,9 @@ Dialog {
             }
             KvLabel {
                 objectName: "infoContact"
-                Layout.fillWidth: true
-                wrapMode: Text.WordWrap
                 font.pointSize: 12
                 textFormat: Text.RichText
-                text: qsTr("How to build, run and test the program,<br>and where to report a problem:<br>see the file <b>README.md</b> that comes with it.")
+                text: qsTr("How to build, run and test it,<br>and where to report a problem:<br>see its <b>README.md</b> file.")
             }
         }
     }

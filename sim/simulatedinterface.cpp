@@ -365,7 +365,8 @@ int SimulatedInterface::standardIn(quint8 request, quint16 value, unsigned char 
     descriptor[0] = char(descriptor.size());
     descriptor[1] = char(stringDescriptor);
     const int count = std::min(int(length), descriptor.size());
-    std::memcpy(data, descriptor.constData(), size_t(count));
+    if (count > 0)
+        std::memcpy(data, descriptor.constData(), size_t(count));
     return count;
 }
 

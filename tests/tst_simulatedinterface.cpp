@@ -227,6 +227,8 @@ void TestSimulatedInterface::serialDescriptor()
 
     // A shorter buffer gets the start of the descriptor; other descriptors are stalled.
     QCOMPARE(f.read(0x80, 6, 0x0303, 0, 2), descriptor.left(2));
+    // A zero-length request may come without a buffer, as libusb allows.
+    QCOMPARE(f.sim.controlTransfer(f.handle, 0x80, 6, 0x0303, 0, nullptr, 0, 1000), 0);
     f.read(0x80, 6, 0x0302, 0, 256, &result);
     QCOMPARE(result, int(LIBUSB_ERROR_PIPE));
 }

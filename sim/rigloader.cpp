@@ -363,6 +363,9 @@ bool RigLoader::readSensor(const QJsonValue &value, const QString &where, Simula
             || !integer(wave, "high", at, sensor->rangeMinimum, sensor->rangeMaximum, &high)
             || !integer(wave, "periodMs", at, 2, 86400000, &period))
             return false;
+        // The wave's turning points are taken for its lowest and highest readings.
+        if (low > high)
+            return fail(member(at, "low"), tr("the low value is above the high one"));
     } else {
         if (!integer(reading, at, sensor->rangeMinimum, sensor->rangeMaximum, &low))
             return false;

@@ -20,6 +20,7 @@ private slots:
     void refusesBadFiles();
     void missingFileIsNamed();
     void failedLoadKeepsTheRig();
+    void readmeExampleLoads();
 };
 
 namespace {
@@ -172,6 +173,10 @@ void TestSimRig::refusesBadFiles_data()
     QTest::newRow("sensor reading outside its range")
         << rigWith(R"(, "sensors": [ {"type": 0, "range": [0, 100], "value": 150} ])")
         << "responders[0].sensors[0].value: 150 is outside 0 to 100";
+    QTest::newRow("sensor wave upside down")
+        << rigWith(R"(, "sensors": [ {"type": 0, "range": [0, 100],
+             "value": {"low": 60, "high": 20, "periodMs": 1000}} ])")
+        << "responders[0].sensors[0].value.low";
     QTest::newRow("sensor range upside down")
         << rigWith(R"(, "sensors": [ {"type": 0, "range": [10, 0], "value": 5} ])")
         << "responders[0].sensors[0].range";
@@ -260,6 +265,30 @@ void TestSimRig::failedLoadKeepsTheRig()
     QVERIFY(!sim.loadRig(path, &error));
     QVERIFY(error.contains(QLatin1String("responders[1].startAddress")));
     QCOMPARE(sim.responderUids(), before);
+}
+
+// The example rig the README documents is a rig the program takes.
+void TestSimRig::readmeExampleLoads()
+{
+    const QString readme = QFINDTESTDATA("../README.md");
+    QFile file(readme);
+    QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(readme));
+    const QByteArray text = file.readAll();
+    const int section = text.indexOf("## Simulated rigs");
+    QVERIFY(section >= 0);
+    const QByteArray fence = "```json\n";
+    const int start = text.indexOf(fence, section);
+    QVERIFY(start >= 0);
+    const int end = text.indexOf("```", start + fence.size());
+    QVERIFY(end > start);
+    const QByteArray example = text.mid(start + fence.size(), end - start - fence.size());
+
+    SimulatedRig rig;
+    QString error;
+    QVERIFY2(RigLoader::parse(example, QStringLiteral("README example"), &rig, &error),
+             qPrintable(error));
+    QCOMPARE(rig.responders.size(), 2);
+    QCOMPARE(rig.responders.at(1).subDeviceCount(), 2);
 }
 
 QTEST_GUILESS_MAIN(TestSimRig)

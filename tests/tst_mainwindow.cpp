@@ -12,8 +12,10 @@
 #include <QQmlError>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QTimer>
+#include <QTranslator>
 #include <QtTest>
 
 // The real main window on the real controller, with the simulated interface in place of the
@@ -33,6 +35,8 @@ private slots:
     void languageChoiceIsStoredAndAnnounced_data();
     void languageChoiceIsStoredAndAnnounced();
     void menuButtonsOpenAndCloseTheirMenus();
+    void menuTextsFit_data();
+    void menuTextsFit();
     void refreshParametersFollowsDeviceList();
     void aboutMenuOpensDialogs();
     void dmxOutTabSwitchesOutput();
@@ -310,6 +314,46 @@ void TestMainWindow::menuButtonsOpenAndCloseTheirMenus()
         openMenu(button);
         QTRY_VERIFY2(menu->property("visible").toBool(), button);
         openMenu(button);
+        QTRY_VERIFY(!menu->property("visible").toBool());
+    }
+}
+
+void TestMainWindow::menuTextsFit_data()
+{
+    QTest::addColumn<QString>("catalogue");
+    QTest::newRow("English") << QString();
+    QTest::newRow("Polish") << QStringLiteral("polish.qm");
+}
+
+void TestMainWindow::menuTextsFit()
+{
+    QFETCH(QString, catalogue);
+    QTranslator translator;
+    const auto backToEnglish = qScopeGuard([&] {
+        QCoreApplication::removeTranslator(&translator);
+        m_engine->retranslate();
+    });
+    if (!catalogue.isEmpty()) {
+        QVERIFY(translator.load(catalogue, QStringLiteral(":/translations")));
+        QCoreApplication::installTranslator(&translator);
+        m_engine->retranslate();
+    }
+
+    for (const char *name : {"menuRDM", "menuZT460", "menuLanguage", "menuAbout"}) {
+        QObject *menu = object(name);
+        QVERIFY(QMetaObject::invokeMethod(menu, "open"));
+        QTRY_VERIFY(menu->property("opened").toBool());
+        int entries = 0;
+        for (QQuickItem *entry : menu->findChildren<QQuickItem *>()) {
+            if (!entry->inherits("QQuickMenuItem"))
+                continue;
+            ++entries;
+            auto *label = entry->property("contentItem").value<QQuickItem *>();
+            QVERIFY2(!label->property("truncated").toBool(),
+                     qPrintable(label->property("text").toString()));
+        }
+        QVERIFY2(entries > 0, name);
+        QVERIFY(QMetaObject::invokeMethod(menu, "close"));
         QTRY_VERIFY(!menu->property("visible").toBool());
     }
 }

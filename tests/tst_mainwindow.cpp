@@ -39,6 +39,8 @@ private slots:
     void menuTextsFit();
     void refreshParametersFollowsDeviceList();
     void aboutMenuOpensDialogs();
+    void discoveryFromMenu_data();
+    void discoveryFromMenu();
     void dmxOutTabSwitchesOutput();
     void closingWindowStopsOutput();
     void cleanupTestCase();
@@ -396,6 +398,41 @@ void TestMainWindow::aboutMenuOpensDialogs()
         click("licenseOk");
         QTRY_VERIFY(!license->property("visible").toBool());
     }
+}
+
+void TestMainWindow::discoveryFromMenu_data()
+{
+    QTest::addColumn<QByteArray>("menuItem");
+    QTest::addColumn<bool>("stopsOutput");
+    // The first row runs on an empty device list, so every row finds the rig afresh.
+    QTest::newRow("Add discovery") << QByteArray("menuAddDiscovery") << false;
+    QTest::newRow("Discovery") << QByteArray("menuDiscovery") << true;
+    QTest::newRow("Discovery with data") << QByteArray("menuDiscoveryWithData") << true;
+}
+
+void TestMainWindow::discoveryFromMenu()
+{
+    QFETCH(QByteArray, menuItem);
+    QFETCH(bool, stopsOutput);
+    QQuickItem *drawer = item("drawer");
+    QCOMPARE(m_window->width(), 1050);
+    drawer->setProperty("opened", false);
+    click("tabDmxOut");
+    QTRY_VERIFY(m_sim->dmxOutputOn());
+
+    openMenu("btnRDM");
+    QTRY_VERIFY(item(menuItem)->isVisible());
+    click(menuItem);
+    QCOMPARE(item("swSendDMX")->property("checked").toBool(), !stopsOutput);
+
+    // The devices found open the drawer, even at the window's minimum width.
+    QTRY_VERIFY(!m_converter->rdmdevices().isEmpty());
+    QTRY_VERIFY(!m_converter->busy());
+    QVERIFY(drawer->property("opened").toBool());
+    QTRY_COMPARE(m_sim->dmxOutputOn(), !stopsOutput);
+
+    click("tabRDM");
+    QTRY_VERIFY(!m_sim->dmxOutputOn());
 }
 
 void TestMainWindow::dmxOutTabSwitchesOutput()

@@ -21,7 +21,8 @@ constexpr int ChannelCount = 512;
 uint timingValue(double us)
 {
     const double whole = std::trunc(us);
-    if (!(std::fabs(whole) < 9.2e18))
+    const double twoTo63 = 9223372036854775808.0;
+    if (!(whole >= -twoTo63 && whole < twoTo63))
         return 0;
     return uint(quint64(qint64(whole)));
 }

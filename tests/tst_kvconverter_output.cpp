@@ -85,6 +85,12 @@ void TestKvConverterOutput::timingSetters_data()
                                     << Timing{176, 60, 4294967295u, 0};
     QTest::newRow("beyond 32 bits keeps the low bits")
         << QByteArray("dmxbreak") << 4294967296.0 + 7 << true << Timing{7, 60, 0, 0};
+    // Just inside the 64-bit range: still truncated and cut to the low 32 bits.
+    QTest::newRow("largest 64-bit values keep the low bits")
+        << QByteArray("dmxbreak") << 9.21e18 << true << Timing{223936512u, 60, 0, 0};
+    QTest::newRow("most negative 64-bit values keep the low bits")
+        << QByteArray("spacebetweenpackets") << -9.21e18 << true
+        << Timing{176, 60, 0, 4071030784u};
     QTest::newRow("beyond 64 bits is sent as 0")
         << QByteArray("markafterbreak") << 1e30 << true << Timing{176, 0, 0, 0};
 }

@@ -12,8 +12,10 @@
 #include <QQmlError>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QTimer>
+#include <QTranslator>
 #include <QtTest>
 
 // The real main window on the real controller, with the simulated interface in place of the
@@ -33,8 +35,12 @@ private slots:
     void languageChoiceIsStoredAndAnnounced_data();
     void languageChoiceIsStoredAndAnnounced();
     void menuButtonsOpenAndCloseTheirMenus();
+    void menuTextsFit_data();
+    void menuTextsFit();
     void refreshParametersFollowsDeviceList();
     void aboutMenuOpensDialogs();
+    void discoveryFromMenu_data();
+    void discoveryFromMenu();
     void dmxOutTabSwitchesOutput();
     void closingWindowStopsOutput();
     void cleanupTestCase();
@@ -314,6 +320,46 @@ void TestMainWindow::menuButtonsOpenAndCloseTheirMenus()
     }
 }
 
+void TestMainWindow::menuTextsFit_data()
+{
+    QTest::addColumn<QString>("catalogue");
+    QTest::newRow("English") << QString();
+    QTest::newRow("Polish") << QStringLiteral("polish.qm");
+}
+
+void TestMainWindow::menuTextsFit()
+{
+    QFETCH(QString, catalogue);
+    QTranslator translator;
+    const auto backToEnglish = qScopeGuard([&] {
+        QCoreApplication::removeTranslator(&translator);
+        m_engine->retranslate();
+    });
+    if (!catalogue.isEmpty()) {
+        QVERIFY(translator.load(catalogue, QStringLiteral(":/translations")));
+        QCoreApplication::installTranslator(&translator);
+        m_engine->retranslate();
+    }
+
+    for (const char *name : {"menuRDM", "menuZT460", "menuLanguage", "menuAbout"}) {
+        QObject *menu = object(name);
+        QVERIFY(QMetaObject::invokeMethod(menu, "open"));
+        QTRY_VERIFY(menu->property("opened").toBool());
+        int entries = 0;
+        for (QQuickItem *entry : menu->findChildren<QQuickItem *>()) {
+            if (!entry->inherits("QQuickMenuItem"))
+                continue;
+            ++entries;
+            auto *label = entry->property("contentItem").value<QQuickItem *>();
+            QVERIFY2(!label->property("truncated").toBool(),
+                     qPrintable(label->property("text").toString()));
+        }
+        QVERIFY2(entries > 0, name);
+        QVERIFY(QMetaObject::invokeMethod(menu, "close"));
+        QTRY_VERIFY(!menu->property("visible").toBool());
+    }
+}
+
 void TestMainWindow::refreshParametersFollowsDeviceList()
 {
     QQuickItem *refresh = item("rdmRefreshParam");
@@ -352,6 +398,41 @@ void TestMainWindow::aboutMenuOpensDialogs()
         click("licenseOk");
         QTRY_VERIFY(!license->property("visible").toBool());
     }
+}
+
+void TestMainWindow::discoveryFromMenu_data()
+{
+    QTest::addColumn<QByteArray>("menuItem");
+    QTest::addColumn<bool>("stopsOutput");
+    // The first row runs on an empty device list, so every row finds the rig afresh.
+    QTest::newRow("Add discovery") << QByteArray("menuAddDiscovery") << false;
+    QTest::newRow("Discovery") << QByteArray("menuDiscovery") << true;
+    QTest::newRow("Discovery with data") << QByteArray("menuDiscoveryWithData") << true;
+}
+
+void TestMainWindow::discoveryFromMenu()
+{
+    QFETCH(QByteArray, menuItem);
+    QFETCH(bool, stopsOutput);
+    QQuickItem *drawer = item("drawer");
+    QCOMPARE(m_window->width(), 1050);
+    drawer->setProperty("opened", false);
+    click("tabDmxOut");
+    QTRY_VERIFY(m_sim->dmxOutputOn());
+
+    openMenu("btnRDM");
+    QTRY_VERIFY(item(menuItem)->isVisible());
+    click(menuItem);
+    QCOMPARE(item("swSendDMX")->property("checked").toBool(), !stopsOutput);
+
+    // The devices found open the drawer, even at the window's minimum width.
+    QTRY_VERIFY(!m_converter->rdmdevices().isEmpty());
+    QTRY_VERIFY(!m_converter->busy());
+    QVERIFY(drawer->property("opened").toBool());
+    QTRY_COMPARE(m_sim->dmxOutputOn(), !stopsOutput);
+
+    click("tabRDM");
+    QTRY_VERIFY(!m_sim->dmxOutputOn());
 }
 
 void TestMainWindow::dmxOutTabSwitchesOutput()

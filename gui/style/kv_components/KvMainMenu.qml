@@ -31,6 +31,13 @@ ToolBar {
         area.visible = false
     }
 
+    // A menu keeps its width unless one of its entries needs more, as some translations do.
+    function fittingWidth(menu, width) {
+        for (var i = 0; i < menu.count; ++i)
+            width = Math.max(width, menu.itemAt(i).implicitWidth + menu.leftPadding + menu.rightPadding)
+        return width
+    }
+
     function restartNotice() {
         converter.showInfo(qsTr("You have to restart the application so that this change takes effect."), 4000)
     }
@@ -74,7 +81,7 @@ ToolBar {
                 id: menuRDM
                 objectName: "menuRDM"
                 y: btnRDM.height
-                width: 170
+                width: bar.fittingWidth(menuRDM, 170)
 
                 KvMenuItem {
                     objectName: "menuAddDiscovery"
@@ -133,8 +140,9 @@ ToolBar {
 
             KvMenu {
                 id: menuZT460
+                objectName: "menuZT460"
                 y: btnZT460.height
-                width: 150
+                width: bar.fittingWidth(menuZT460, 150)
 
                 KvMenuItem {
                     text: qsTr("Update FW ZT460")
@@ -155,7 +163,7 @@ ToolBar {
                 id: menuLanguage
                 objectName: "menuLanguage"
                 y: btnLanguage.height
-                width: 80
+                width: bar.fittingWidth(menuLanguage, 80)
 
                 KvMenuItem {
                     objectName: "menuEnglish"
@@ -190,7 +198,7 @@ ToolBar {
                 id: menuAbout
                 objectName: "menuAbout"
                 y: btnAbout.height
-                width: 160
+                width: bar.fittingWidth(menuAbout, 160)
 
                 KvMenuItem {
                     objectName: "menuManual"

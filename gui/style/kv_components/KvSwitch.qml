@@ -11,6 +11,11 @@ Switch {
     property int bgWidth: 15
     property int bgHeight: 15
 
+    // The switch shows no label, so nothing else gives it a size: without these it would be
+    // zero wide and a click on the track would miss it.
+    implicitWidth: indWidth
+    implicitHeight: Math.max(indHeight, bgHeight)
+
     leftPadding: 0
     topPadding: 0
     bottomPadding: 0

@@ -28,6 +28,21 @@ const int maxParameterData = 231;
 const quint16 firstManufacturerPid = 0x8000;
 const quint16 lastManufacturerPid = 0xFFDF;
 
+// A number written as text: hexadecimal with "0x", otherwise decimal, so that a leading zero
+// ("010") does not quietly turn the number octal.
+qint64 numberText(const QString &text, bool *ok)
+{
+    const QString trimmed = text.trimmed();
+    const bool negative = trimmed.startsWith(QLatin1Char('-'));
+    const QString digits = negative ? trimmed.mid(1) : trimmed;
+    qint64 number = 0;
+    if (digits.startsWith(QLatin1String("0x"), Qt::CaseInsensitive))
+        number = digits.mid(2).toLongLong(ok, 16);
+    else
+        number = digits.toLongLong(ok, 10);
+    return negative ? -number : number;
+}
+
 struct DataTypeName
 {
     const char *name;
@@ -562,7 +577,7 @@ bool RigLoader::integer(const QJsonValue &value, const QString &where, qint64 mi
     } else if (value.isString()) {
         // Hexadecimal ("0x8001") and decimal texts are numbers too.
         bool ok = false;
-        number = value.toString().toLongLong(&ok, 0);
+        number = numberText(value.toString(), &ok);
         if (!ok)
             return fail(where, tr("must be a whole number"));
     } else {
@@ -594,7 +609,7 @@ bool RigLoader::named(const QJsonObject &entry, const char *key, const QString &
             }
         }
         bool number = false;
-        value.toString().toLongLong(&number, 0);
+        numberText(value.toString(), &number);
         if (!number)
             return fail(member(where, key), tr("unknown name \"%1\"").arg(value.toString()));
     }

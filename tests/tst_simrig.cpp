@@ -16,6 +16,8 @@ class TestSimRig : public QObject
 private slots:
     void builtInRigHasEveryCase();
     void valuesReachTheResponder();
+    void numberTexts_data();
+    void numberTexts();
     void refusesBadFiles_data();
     void refusesBadFiles();
     void missingFileIsNamed();
@@ -138,6 +140,27 @@ void TestSimRig::valuesReachTheResponder()
     QCOMPARE(unit.dmxFootprint(), quint16(7));
     QCOMPARE(unit.parameter(RdmPacket::PanInvert)->value(0), QByteArray::fromHex("01"));
     QCOMPARE(unit.parameter(0x8010)->value(0), QByteArray::fromHex("fed4000c"));
+}
+
+void TestSimRig::numberTexts_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<int>("startAddress");
+    QTest::newRow("decimal") << QByteArray("\"40\"") << 40;
+    QTest::newRow("leading zero stays decimal") << QByteArray("\"010\"") << 10;
+    QTest::newRow("hexadecimal") << QByteArray("\"0x1F\"") << 31;
+}
+
+void TestSimRig::numberTexts()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(int, startAddress);
+    SimulatedRig rig;
+    QString error;
+    QVERIFY2(RigLoader::parse(rigWith(", \"startAddress\": " + text), QStringLiteral("inline"),
+                              &rig, &error),
+             qPrintable(error));
+    QCOMPARE(int(rig.responders.at(0).unit(0).startAddress), startAddress);
 }
 
 void TestSimRig::refusesBadFiles_data()

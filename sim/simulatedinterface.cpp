@@ -2,6 +2,7 @@
 
 #include "link/identityscrambler.h"
 #include "link/linkclock.h"
+#include "link/zt460.h"
 #include "rdm/rdmpacket.h"
 #include "sim/rigloader.h"
 #include "sim/simulatedrequest.h"
@@ -15,19 +16,6 @@
 #include <cstring>
 
 namespace {
-
-// Vendor request codes the interface serves.
-enum Request : quint8 {
-    ReadFromAddress = 1,
-    FullDiscovery = 7,
-    AddDiscovery = 8,
-    NonDiscoveryRequest = 9,
-    ReadResponse = 10,
-    TransmitDmx = 12,
-    SetDmxTimeouts = 13,
-    StartDmx = 14,
-    FinishDmx = 15,
-};
 
 const quint8 standardDeviceIn = 0x80;
 const quint8 vendorDeviceOut = 0x40;
@@ -374,22 +362,22 @@ int SimulatedInterface::vendorOut(quint8 request, const unsigned char *data, qui
 {
     const QByteArray payload(reinterpret_cast<const char *>(data), length);
     switch (request) {
-    case FullDiscovery:
-    case AddDiscovery: {
+    case Zt460::RDM_FULL_DISCOVERY_REQUEST:
+    case Zt460::RDM_ADD_DISCOVERY_REQUEST: {
         qint64 lineUs = 0;
-        const QByteArrayList found = m_line.discover(request == FullDiscovery, &lineUs);
+        const QByteArrayList found = m_line.discover(request == Zt460::RDM_FULL_DISCOVERY_REQUEST, &lineUs);
         setOutcome(statusReady, found.join(), lineUs);
         return length;
     }
-    case NonDiscoveryRequest:
+    case Zt460::RDM_NONDISCOVERY_REQUEST:
         return runRequest(payload);
-    case TransmitDmx:
+    case Zt460::TRANSMIT_DMX:
         // A 16-bit zero, then one byte per slot from slot 1.
         if (length < 2 || length > 2 + maxDmxSlots || data[0] != 0 || data[1] != 0)
             return LIBUSB_ERROR_PIPE;
         m_dmxPayload = payload;
         return length;
-    case SetDmxTimeouts:
+    case Zt460::SET_DMX_TIMEOUTS:
         if (length != 16)
             return LIBUSB_ERROR_PIPE;
         m_timeouts.breakUs = qFromLittleEndian<quint32>(data);
@@ -397,9 +385,9 @@ int SimulatedInterface::vendorOut(quint8 request, const unsigned char *data, qui
         m_timeouts.interSlotUs = qFromLittleEndian<quint32>(data + 8);
         m_timeouts.interPacketUs = qFromLittleEndian<quint32>(data + 12);
         return length;
-    case StartDmx:
-    case FinishDmx:
-        m_dmxOn = request == StartDmx;
+    case Zt460::START_DMX:
+    case Zt460::FINISH_DMX:
+        m_dmxOn = request == Zt460::START_DMX;
         return length;
     default:
         return LIBUSB_ERROR_PIPE;
@@ -461,7 +449,7 @@ qint64 SimulatedInterface::dmxFrameUs() const
 int SimulatedInterface::vendorIn(quint8 request, quint16 value, quint16 index,
                                  unsigned char *data, quint16 length)
 {
-    if (request == ReadFromAddress) {
+    if (request == Zt460::READ_FROM_ADDRESS) {
         const quint32 address = quint32(index) << 16 | value;
         if (address < flashStart || quint64(address) + length > flashEnd)
             return LIBUSB_ERROR_PIPE;
@@ -472,7 +460,7 @@ int SimulatedInterface::vendorIn(quint8 request, quint16 value, quint16 index,
         }
         return length;
     }
-    if (request == ReadResponse) {
+    if (request == Zt460::READ_RESPONSE) {
         // wIndex is the offset into the response buffer: 0 for the header, 3 for the data.
         static const QByteArray nothingReady(3, '\0');
         const bool ready = !m_response.isEmpty() && m_clock->elapsedMs() >= m_readyAtMs;

@@ -1,5 +1,6 @@
 #include "link/identityscrambler.h"
 #include "link/virtuallinkclock.h"
+#include "link/zt460.h"
 #include "rdm/rdmdeviceinfo.h"
 #include "rdm/rdmpacket.h"
 #include "sim/simulatedinterface.h"
@@ -41,18 +42,6 @@ namespace {
 const QByteArray spot = QByteArray::fromHex("7ff000000101");
 const QByteArray rack = QByteArray::fromHex("7ff000000201");
 const QByteArray wash = QByteArray::fromHex("7ff000000301");
-
-enum : quint8 {
-    ReadFromAddress = 1,
-    FullDiscovery = 7,
-    AddDiscovery = 8,
-    NonDiscoveryRequest = 9,
-    ReadResponse = 10,
-    TransmitDmx = 12,
-    SetDmxTimeouts = 13,
-    StartDmx = 14,
-    FinishDmx = 15,
-};
 
 struct Outcome
 {
@@ -96,7 +85,7 @@ struct Fixture
             *result = got;
         return buffer.left(std::max(got, 0));
     }
-    QByteArray header() { return read(0xC0, ReadResponse, 0, 0, 3); }
+    QByteArray header() { return read(0xC0, Zt460::READ_RESPONSE, 0, 0, 3); }
     // The outcome as the link reads it: header, then the data it announces.
     Outcome outcome()
     {
@@ -106,13 +95,13 @@ struct Fixture
             return out;
         out.status = quint8(head.at(0));
         const int length = qFromLittleEndian<quint16>(head.constData() + 1);
-        out.data = read(0xC0, ReadResponse, 0, 3, length);
+        out.data = read(0xC0, Zt460::READ_RESPONSE, 0, 3, length);
         return out;
     }
     // Sends one request and reads its outcome after the link's shortest initial delay.
     Outcome transact(const RdmPacket &packet)
     {
-        if (write(NonDiscoveryRequest, packet.toByteArray()) < 0)
+        if (write(Zt460::RDM_NONDISCOVERY_REQUEST, packet.toByteArray()) < 0)
             return Outcome();
         clock.advanceMs(50);
         return outcome();
@@ -184,7 +173,7 @@ void TestSimulatedInterface::busAndPlugging()
     QVERIFY(listed().contains(zt460));
     QVERIFY(listed().size() > 1);
     QVERIFY(f.handle);
-    QCOMPARE(f.command(StartDmx), 0);
+    QCOMPARE(f.command(Zt460::START_DMX), 0);
 
     f.sim.unplug();
     f.sim.unplug();
@@ -193,7 +182,7 @@ void TestSimulatedInterface::busAndPlugging()
     QVERIFY(!listed().contains(zt460));
     QVERIFY(!listed().isEmpty());
     QVERIFY(!f.sim.open(0x16C0, 0x0786));
-    QCOMPARE(f.command(FinishDmx), int(LIBUSB_ERROR_NO_DEVICE));
+    QCOMPARE(f.command(Zt460::FINISH_DMX), int(LIBUSB_ERROR_NO_DEVICE));
     QCOMPARE(f.header(), QByteArray());
 
     f.sim.plug();
@@ -201,11 +190,11 @@ void TestSimulatedInterface::busAndPlugging()
     QVERIFY(listed().contains(zt460));
     // A handle from before the unplug never works again; a new one does, on an interface that
     // has just powered up.
-    QCOMPARE(f.command(StartDmx), int(LIBUSB_ERROR_NO_DEVICE));
+    QCOMPARE(f.command(Zt460::START_DMX), int(LIBUSB_ERROR_NO_DEVICE));
     QVERIFY(!f.sim.dmxOutputOn());
     f.handle = f.sim.open(0x16C0, 0x0786);
     QVERIFY(f.handle);
-    QCOMPARE(f.command(StartDmx), 0);
+    QCOMPARE(f.command(Zt460::START_DMX), 0);
     QVERIFY(f.sim.dmxOutputOn());
 
     // Only the interface itself can be opened.
@@ -241,7 +230,7 @@ void TestSimulatedInterface::identityBlock()
     rig.firmware = "Firmware text of exactly 36 chars...";
     f.sim.setRig(rig);
 
-    const QByteArray stored = f.read(0xC0, ReadFromAddress, 0xFFC0, 0x0801, 64);
+    const QByteArray stored = f.read(0xC0, Zt460::READ_FROM_ADDRESS, 0xFFC0, 0x0801, 64);
     QCOMPARE(stored.size(), 64);
     QByteArray block = stored;
     IdentityScrambler::unscramble(block);
@@ -251,10 +240,10 @@ void TestSimulatedInterface::identityBlock()
     QCOMPARE(block.mid(60, 4), QByteArray(4, '\0'));
 
     // The block is part of the flash; reading past the end of the flash is stalled.
-    QCOMPARE(f.read(0xC0, ReadFromAddress, 0xFFC0 + 8, 0x0801, 8), stored.mid(8, 8));
-    QCOMPARE(f.read(0xC0, ReadFromAddress, 0xFF00, 0x0801, 4), QByteArray(4, '\xFF'));
+    QCOMPARE(f.read(0xC0, Zt460::READ_FROM_ADDRESS, 0xFFC0 + 8, 0x0801, 8), stored.mid(8, 8));
+    QCOMPARE(f.read(0xC0, Zt460::READ_FROM_ADDRESS, 0xFF00, 0x0801, 4), QByteArray(4, '\xFF'));
     int result = 0;
-    f.read(0xC0, ReadFromAddress, 0xFFC0, 0x0801, 65, &result);
+    f.read(0xC0, Zt460::READ_FROM_ADDRESS, 0xFFC0, 0x0801, 65, &result);
     QCOMPARE(result, int(LIBUSB_ERROR_PIPE));
 }
 
@@ -262,25 +251,25 @@ void TestSimulatedInterface::dmxRequests()
 {
     Fixture f;
     QVERIFY(!f.sim.dmxOutputOn());
-    QCOMPARE(f.command(StartDmx), 0);
+    QCOMPARE(f.command(Zt460::START_DMX), 0);
     QVERIFY(f.sim.dmxOutputOn());
 
     const QByteArray levels = QByteArray::fromHex("0000010203");
-    QCOMPARE(f.write(TransmitDmx, levels), 5);
+    QCOMPARE(f.write(Zt460::TRANSMIT_DMX, levels), 5);
     QCOMPARE(f.sim.lastDmxPayload(), levels);
     QByteArray full(514, '\xFF');
     full[0] = full[1] = 0;
-    QCOMPARE(f.write(TransmitDmx, full), 514);
+    QCOMPARE(f.write(Zt460::TRANSMIT_DMX, full), 514);
     QCOMPARE(f.sim.lastDmxPayload(), full);
 
-    QCOMPARE(f.write(SetDmxTimeouts, QByteArray::fromHex("b00000003c000000050000000a010000")), 16);
+    QCOMPARE(f.write(Zt460::SET_DMX_TIMEOUTS, QByteArray::fromHex("b00000003c000000050000000a010000")), 16);
     const SimulatedInterface::DmxTimeouts timing = f.sim.dmxTimeouts();
     QCOMPARE(timing.breakUs, 176u);
     QCOMPARE(timing.markAfterBreakUs, 60u);
     QCOMPARE(timing.interSlotUs, 5u);
     QCOMPARE(timing.interPacketUs, 266u);
 
-    QCOMPARE(f.command(FinishDmx), 0);
+    QCOMPARE(f.command(Zt460::FINISH_DMX), 0);
     QVERIFY(!f.sim.dmxOutputOn());
     QCOMPARE(f.sim.lastDmxPayload(), full);
 }
@@ -290,10 +279,10 @@ void TestSimulatedInterface::refusedDmxPayloads_data()
     QTest::addColumn<int>("request");
     QTest::addColumn<QByteArray>("payload");
     QByteArray tooLong(515, '\0');
-    QTest::newRow("513 levels") << int(TransmitDmx) << tooLong;
-    QTest::newRow("no 16-bit zero") << int(TransmitDmx) << QByteArray::fromHex("0100ff");
-    QTest::newRow("one byte") << int(TransmitDmx) << QByteArray::fromHex("00");
-    QTest::newRow("15 timing bytes") << int(SetDmxTimeouts) << QByteArray(15, '\x01');
+    QTest::newRow("513 levels") << int(Zt460::TRANSMIT_DMX) << tooLong;
+    QTest::newRow("no 16-bit zero") << int(Zt460::TRANSMIT_DMX) << QByteArray::fromHex("0100ff");
+    QTest::newRow("one byte") << int(Zt460::TRANSMIT_DMX) << QByteArray::fromHex("00");
+    QTest::newRow("15 timing bytes") << int(Zt460::SET_DMX_TIMEOUTS) << QByteArray(15, '\x01');
 }
 
 void TestSimulatedInterface::refusedDmxPayloads()
@@ -302,7 +291,7 @@ void TestSimulatedInterface::refusedDmxPayloads()
     QFETCH(QByteArray, payload);
     Fixture f;
     const QByteArray levels = QByteArray::fromHex("000080");
-    f.write(TransmitDmx, levels);
+    f.write(Zt460::TRANSMIT_DMX, levels);
     QCOMPARE(f.write(quint8(request), payload), int(LIBUSB_ERROR_PIPE));
     QCOMPARE(f.sim.lastDmxPayload(), levels);
     QCOMPARE(f.sim.dmxTimeouts().breakUs, 176u);
@@ -312,16 +301,16 @@ void TestSimulatedInterface::outcomeReadyAfterLineTime()
 {
     Fixture f;
     QCOMPARE(f.header(), QByteArray(3, '\0'));
-    QCOMPARE(f.read(0xC0, ReadResponse, 0, 3, 19), QByteArray());
+    QCOMPARE(f.read(0xC0, Zt460::READ_RESPONSE, 0, 3, 19), QByteArray());
 
     RdmPacket packet(spot, RdmPacket::GetCmd, RdmPacket::DeviceInfo, 0);
     const QByteArray message = packet.toByteArray();
-    QCOMPARE(f.write(NonDiscoveryRequest, message), message.size());
+    QCOMPARE(f.write(Zt460::RDM_NONDISCOVERY_REQUEST, message), message.size());
     // The transaction takes a few milliseconds on the line.
     QCOMPARE(f.header(), QByteArray(3, '\0'));
     f.clock.advanceMs(20);
     QCOMPARE(f.header(), QByteArray::fromHex("011300"));
-    const RdmDeviceInfo info(f.read(0xC0, ReadResponse, 0, 3, 19));
+    const RdmDeviceInfo info(f.read(0xC0, Zt460::READ_RESPONSE, 0, 3, 19));
     QVERIFY(info.isValid());
     QCOMPARE(info.dmxFootprint(), quint16(16));
     QCOMPARE(info.currentPersonality(), quint8(1));
@@ -379,7 +368,7 @@ void TestSimulatedInterface::requestCheck()
     // Something ready from an earlier request, which a refused one must not leave behind.
     QCOMPARE(f.get(spot, RdmPacket::DeviceLabel).status, int(RdmPacket::RdmOk));
 
-    const int result = f.write(NonDiscoveryRequest, message);
+    const int result = f.write(Zt460::RDM_NONDISCOVERY_REQUEST, message);
     f.clock.advanceMs(50);
     if (accepted) {
         QCOMPARE(result, message.size());
@@ -558,8 +547,8 @@ void TestSimulatedInterface::newRequestReplacesOutcome()
     Fixture f;
     RdmPacket label(spot, RdmPacket::GetCmd, RdmPacket::DeviceLabel, 0);
     RdmPacket unknown(spot, RdmPacket::GetCmd, RdmPacket::RealTimeClock, 0);
-    f.write(NonDiscoveryRequest, label.toByteArray());
-    f.write(NonDiscoveryRequest, unknown.toByteArray());
+    f.write(Zt460::RDM_NONDISCOVERY_REQUEST, label.toByteArray());
+    f.write(Zt460::RDM_NONDISCOVERY_REQUEST, unknown.toByteArray());
     f.clock.advanceMs(50);
     const Outcome out = f.outcome();
     QCOMPARE(out.status, int(RdmPacket::RdmFail));
@@ -569,7 +558,7 @@ void TestSimulatedInterface::newRequestReplacesOutcome()
     QCOMPARE(f.get(spot, RdmPacket::DeviceLabel).status, int(RdmPacket::RdmOk));
     QCOMPARE(f.set(spot, RdmPacket::IdentifyDevice, QByteArray::fromHex("00")).data, QByteArray());
     // So does a discovery.
-    QCOMPARE(f.discover(FullDiscovery).size(), 3);
+    QCOMPARE(f.discover(Zt460::RDM_FULL_DISCOVERY_REQUEST).size(), 3);
 }
 
 void TestSimulatedInterface::sensorsMove()
@@ -641,7 +630,7 @@ void TestSimulatedInterface::hourCounters()
 void TestSimulatedInterface::discovery()
 {
     Fixture f;
-    f.command(FullDiscovery);
+    f.command(Zt460::RDM_FULL_DISCOVERY_REQUEST);
     // Discovery takes line time; it is over well before the link's first poll at 6 s.
     QCOMPARE(f.header(), QByteArray(3, '\0'));
     f.clock.advanceMs(6000);
@@ -649,28 +638,28 @@ void TestSimulatedInterface::discovery()
     QCOMPARE(f.outcome().data, spot + rack + wash);
 
     // An additional discovery finds only what no discovery found before.
-    f.command(AddDiscovery);
+    f.command(Zt460::RDM_ADD_DISCOVERY_REQUEST);
     f.clock.advanceMs(100);
     QCOMPARE(f.header(), QByteArray::fromHex("010000"));
     SimulatedResponder newcomer(QByteArray::fromHex("7ff000000150"),
                                 {f.sim.responder(spot).unit(0)});
     QVERIFY(f.sim.addResponder(newcomer));
     QVERIFY(!f.sim.addResponder(newcomer));
-    QCOMPARE(f.discover(AddDiscovery), QByteArrayList{newcomer.uid()});
-    QCOMPARE(f.discover(AddDiscovery), QByteArrayList());
+    QCOMPARE(f.discover(Zt460::RDM_ADD_DISCOVERY_REQUEST), QByteArrayList{newcomer.uid()});
+    QCOMPARE(f.discover(Zt460::RDM_ADD_DISCOVERY_REQUEST), QByteArrayList());
 
     // A responder that has stopped answering is not found, nor is one taken off the line.
     QVERIFY(f.sim.setResponderAnswering(rack, false));
     QVERIFY(f.sim.removeResponder(wash));
-    QCOMPARE(f.discover(FullDiscovery), (QByteArrayList{spot, newcomer.uid()}));
+    QCOMPARE(f.discover(Zt460::RDM_FULL_DISCOVERY_REQUEST), (QByteArrayList{spot, newcomer.uid()}));
     QCOMPARE(f.get(rack, RdmPacket::DeviceInfo).data, QByteArray());
     QCOMPARE(f.get(rack, RdmPacket::DeviceInfo).status, int(RdmPacket::RdmFail));
     QVERIFY(f.sim.setResponderAnswering(rack, true));
-    QCOMPARE(f.discover(FullDiscovery), (QByteArrayList{spot, newcomer.uid(), rack}));
+    QCOMPARE(f.discover(Zt460::RDM_FULL_DISCOVERY_REQUEST), (QByteArrayList{spot, newcomer.uid(), rack}));
 
     // A line with nobody on it answers with an empty list.
     f.sim.setRig(SimulatedRig());
-    QCOMPARE(f.discover(FullDiscovery), QByteArrayList());
+    QCOMPARE(f.discover(Zt460::RDM_FULL_DISCOVERY_REQUEST), QByteArrayList());
     QCOMPARE(f.header(), QByteArray::fromHex("010000"));
 }
 
@@ -689,7 +678,7 @@ void TestSimulatedInterface::transferCost()
     QVERIFY2(shortCost >= 100 && shortCost <= 110, qPrintable(QString::number(shortCost)));
     QByteArray frame(514, '\0');
     for (int i = 0; i < 100; ++i)
-        f.write(TransmitDmx, frame);
+        f.write(Zt460::TRANSMIT_DMX, frame);
     const qint64 frameCost = f.clock.elapsedMs() - shortCost;
     QVERIFY2(frameCost > shortCost + 30 && frameCost < 2 * shortCost,
              qPrintable(QString::number(frameCost)));

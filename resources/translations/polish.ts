@@ -957,57 +957,5 @@
         <source>PLEASE WAIT</source>
         <translation>PROSZĘ CZEKAĆ</translation>
     </message>
-    <message>
-        <source>Language</source>
-        <translation>Język</translation>
-    </message>
-    <message>
-        <source>About</source>
-        <translation>O programie</translation>
-    </message>
-    <message>
-        <source>Add discovery</source>
-        <translation>Dodatkowe wyszukanie</translation>
-    </message>
-    <message>
-        <source>Discovery</source>
-        <translation>Wyszukaj</translation>
-    </message>
-    <message>
-        <source>Discovery with data</source>
-        <translation>Wyszukaj z danymi</translation>
-    </message>
-    <message>
-        <source>Refresh parameters</source>
-        <translation>Odśwież parametry</translation>
-    </message>
-    <message>
-        <source>Update FW ZT460</source>
-        <translation>Aktualizuj FW ZT460</translation>
-    </message>
-    <message>
-        <source>English</source>
-        <translation>Angielski</translation>
-    </message>
-    <message>
-        <source>Polish</source>
-        <translation>Polski</translation>
-    </message>
-    <message>
-        <source>You have to restart the application so that this change takes effect.</source>
-        <translation>Należy zrestartować aplikację aby zastosować zmianę.</translation>
-    </message>
-    <message>
-        <source>Manual</source>
-        <translation>Instrukcja</translation>
-    </message>
-    <message>
-        <source>Software License</source>
-        <translation>Licencje Oprogramowania</translation>
-    </message>
-    <message>
-        <source>Info</source>
-        <translation>Info</translation>
-    </message>
 </context>
 </TS>

@@ -206,7 +206,7 @@ void TestKvConverterRig::labelAndStartAddressReachTheResponder()
     QVERIFY(!channel(9)->multiplyoccupied());
     RigFixture::syncLink();
 
-    const SimulatedUnit &held = rig->sim.responder(washUid).unit(0);
+    const SimulatedUnit held = rig->sim.responder(washUid).unit(0);
     QCOMPARE(held.label, QByteArray("Wash downstage"));
     QCOMPARE(int(held.startAddress), 300);
 

@@ -46,6 +46,7 @@ private slots:
     void labelAndStartAddressReachTheResponder();
     void personalityChangeRefillsWithTheNewFootprint();
     void parameterAndSensorReadsGoOutOnce();
+    void subdevicePersonalityChangeAddressesTheSubdevice();
     void identifyReachesEveryResponder();
     void resultsForAClearedListAreDropped();
 
@@ -276,6 +277,40 @@ void TestKvConverterRig::parameterAndSensorReadsGoOutOnce()
     converter->requestDeviceSensors(0, 0);
     RigFixture::syncLink();
     QVERIFY(rig->port.rdmRequests().isEmpty());
+}
+
+void TestKvConverterRig::subdevicePersonalityChangeAddressesTheSubdevice()
+{
+    RdmRootDevice *rack = root(1);
+    QSignalSpy downloads(rack, &RdmRootDevice::downloadInfo);
+    const int heldPersonality = rig->sim.responder(rackUid).unit(3).currentPersonality;
+    const int rejected = rig->sim.rejectedRequests();
+    rig->port.clear();
+
+    // Dimmer 3 runs in its one and only mode; asking for index 1 (RDM's personality 2) still
+    // goes out, addressed to sub-device 3 alone.
+    unit(1, 3)->setCurrentpersonality(1);
+    QVERIFY(downloads.wait(3000));
+    QVERIFY(runBusy([] {}));
+
+    const auto writes = rig->port.vendorWrites(Zt460::RDM_NONDISCOVERY_REQUEST);
+    QVERIFY(!writes.isEmpty());
+    const QByteArray set = writes.first().data;
+    QCOMPARE(set.size(), 24 + 1 + 2);
+    QCOMPARE(set.left(3).toHex(), QByteArray("cc0119"));
+    QCOMPARE(set.mid(3, 6), rackUid);
+    // Sub-device, command class, PID, PDL and the personality.
+    QCOMPARE(set.mid(18, 7).toHex(), QByteArray("00033000e00102"));
+    QCOMPARE(rig->sim.rejectedRequests(), rejected);
+
+    // The dimmer refuses: the re-read shows it, and the rest of the rack, as before.
+    QCOMPARE(rig->sim.responder(rackUid).unit(3).currentPersonality, heldPersonality);
+    QCOMPARE(root(1)->subdevices().size(), 7);
+    QCOMPARE(unit(1, 3)->currentpersonality(), 0);
+    QCOMPARE(int(unit(1, 3)->dmxfootprint()), 1);
+    for (int d = 1; d <= 6; ++d)
+        QCOMPARE(channelsOf(unit(1, d)), QList<int>{99 + d});
+    QVERIFY(rack->fullinfoavailable());
 }
 
 void TestKvConverterRig::identifyReachesEveryResponder()

@@ -35,6 +35,8 @@ private slots:
     void languageChoiceIsStoredAndAnnounced_data();
     void languageChoiceIsStoredAndAnnounced();
     void menuButtonsOpenAndCloseTheirMenus();
+    void escapeDismissesTheMenu_data();
+    void escapeDismissesTheMenu();
     void menuTextsFit_data();
     void menuTextsFit();
     void refreshParametersFollowsDeviceList();
@@ -318,6 +320,54 @@ void TestMainWindow::menuButtonsOpenAndCloseTheirMenus()
         openMenu(button);
         QTRY_VERIFY(!menu->property("visible").toBool());
     }
+}
+
+void TestMainWindow::escapeDismissesTheMenu_data()
+{
+    QTest::addColumn<QByteArray>("button");
+    QTest::addColumn<QByteArray>("menu");
+    QTest::newRow("RDM") << QByteArray("btnRDM") << QByteArray("menuRDM");
+    QTest::newRow("Language") << QByteArray("btnLanguage") << QByteArray("menuLanguage");
+    QTest::newRow("About") << QByteArray("btnAbout") << QByteArray("menuAbout");
+}
+
+void TestMainWindow::escapeDismissesTheMenu()
+{
+    QFETCH(QByteArray, button);
+    QFETCH(QByteArray, menu);
+    QObject *opened = object(menu);
+    QQuickItem *catcher = item("menuClickCatcher");
+    // Names what still counts as open: the menu, the click catcher or a button's flag.
+    const auto leftOpen = [&]() -> QByteArray {
+        if (!QTest::qWaitFor([&] { return !opened->property("visible").toBool(); }))
+            return menu;
+        if (catcher->isVisible())
+            return catcher->objectName().toLatin1();
+        for (const char *name : {"btnRDM", "btnLanguage", "btnAbout"}) {
+            if (object(name)->property("itemsVisible").toBool())
+                return name;
+        }
+        return QByteArray();
+    };
+
+    // Escape, then the same button opens the menu again at the first click.
+    openMenu(button);
+    QTRY_VERIFY(opened->property("visible").toBool());
+    QVERIFY(catcher->isVisible());
+    QTest::keyClick(m_window, Qt::Key_Escape);
+    QCOMPARE(leftOpen(), QByteArray());
+    openMenu(button);
+    QTRY_VERIFY(opened->property("visible").toBool());
+
+    // Escape, then the first click on a tab switches the page.
+    QTest::keyClick(m_window, Qt::Key_Escape);
+    QCOMPARE(leftOpen(), QByteArray());
+    QObject *pages = object("swipeView");
+    QCOMPARE(pages->property("currentIndex").toInt(), 0);
+    click("tabAddress");
+    QCOMPARE(pages->property("currentIndex").toInt(), 1);
+    click("tabRDM");
+    QCOMPARE(pages->property("currentIndex").toInt(), 0);
 }
 
 void TestMainWindow::menuTextsFit_data()

@@ -31,6 +31,15 @@ ToolBar {
         area.visible = false
     }
 
+    // Escape closes a menu the way a click elsewhere does. The menus leave the key to the bar,
+    // which has the flags to clear and the click catcher to hide.
+    function dismissMenus() {
+        var menus = [menuRDM, menuZT460, menuLanguage, menuAbout]
+        for (var i = 0; i < menus.length; ++i)
+            menus[i].close()
+        menuDone()
+    }
+
     // A menu keeps its width unless one of its entries needs more, as some translations do.
     function fittingWidth(menu, width) {
         for (var i = 0; i < menu.count; ++i)
@@ -60,6 +69,12 @@ ToolBar {
         onClicked: bar.menuDone()
     }
 
+    Shortcut {
+        sequence: StandardKey.Cancel
+        enabled: area.visible
+        onActivated: bar.dismissMenus()
+    }
+
     Row {
         height: bar.height
 
@@ -80,6 +95,7 @@ ToolBar {
             KvMenu {
                 id: menuRDM
                 objectName: "menuRDM"
+                closePolicy: Popup.CloseOnPressOutside
                 y: btnRDM.height
                 width: bar.fittingWidth(menuRDM, 170)
 
@@ -141,6 +157,7 @@ ToolBar {
             KvMenu {
                 id: menuZT460
                 objectName: "menuZT460"
+                closePolicy: Popup.CloseOnPressOutside
                 y: btnZT460.height
                 width: bar.fittingWidth(menuZT460, 150)
 
@@ -162,6 +179,7 @@ ToolBar {
             KvMenu {
                 id: menuLanguage
                 objectName: "menuLanguage"
+                closePolicy: Popup.CloseOnPressOutside
                 y: btnLanguage.height
                 width: bar.fittingWidth(menuLanguage, 80)
 
@@ -197,6 +215,7 @@ ToolBar {
             KvMenu {
                 id: menuAbout
                 objectName: "menuAbout"
+                closePolicy: Popup.CloseOnPressOutside
                 y: btnAbout.height
                 width: bar.fittingWidth(menuAbout, 160)
 

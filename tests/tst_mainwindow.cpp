@@ -160,7 +160,9 @@ void TestMainWindow::statusLineShowsConnection()
     m_clock.advanceMs(2000);
     QTRY_VERIFY(m_converter->connected());
 
-    QCOMPARE(name->property("text").toString(), QStringLiteral("ZT460 CONNECTED"));
+    // The name is the last of the identity texts the link reports after connecting; the serial
+    // number and firmware arrive before it.
+    QTRY_COMPARE(name->property("text").toString(), QStringLiteral("ZT460 CONNECTED"));
     QCOMPARE(name->property("color").value<QColor>(), QColor("#79a842"));
     QVERIFY(sn->isVisible());
     QVERIFY(fw->isVisible());

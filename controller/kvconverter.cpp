@@ -315,14 +315,16 @@ void KvConverter::setSenddmx(bool send)
 
 void KvConverter::updateDMXVals()
 {
+    // While output is off nothing is sent, so a bulk level change need not build 512 frames.
+    if (!m_senddmx)
+        return;
     QList<quint8> frame;
     frame.reserve(m_channels.size());
     for (const QVariant &entry : qAsConst(m_channels)) {
         const DmxChannel *channel = entry.value<DmxChannel *>();
         frame.append(channel ? channel->value() : 0);
     }
-    if (m_senddmx)
-        emit newDMXValues(frame);
+    emit newDMXValues(frame);
 }
 
 // --- Device registry -------------------------------------------------------------------------

@@ -131,8 +131,10 @@ DMXoutForm {
         function onDialogClosed() {
             dmxout.isDialogOpend = false
             // The selected cells show the shared level again: make it the dialog's.
-            channelsGrid.shareValue = setselected.level
-            dmxout.applyShareValue()
+            if (channelsGrid.shareValue === setselected.level)
+                dmxout.applyShareValue()
+            else
+                channelsGrid.shareValue = setselected.level
         }
     }
 

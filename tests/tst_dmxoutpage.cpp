@@ -379,8 +379,7 @@ void TestDmxOutPage::defaultsSendsTheTimingOnce()
     RigFixture::syncLink();
     const auto writes = m_window.rig().port.vendorWrites(Zt460::SET_DMX_TIMEOUTS);
     QCOMPARE(writes.size(), before + 1);
-    QCOMPARE(writes.last().data.toHex(), QByteArray("b00000003c000000000000000000000000"
-                                                    "").left(32));
+    QCOMPARE(writes.last().data.toHex(), QByteArray("b00000003c0000000000000000000000"));
     const char *boxes[] = {"boxBreak", "boxMarkAfterBreak", "boxSpaceBetweenSlots",
                            "boxSpaceBetweenPackets"};
     const int defaults[] = {176, 60, 0, 0};
@@ -594,7 +593,8 @@ void TestDmxOutPage::screenshots()
     QFETCH(QString, sending);
     QString error;
     QVERIFY2(m_window.reload(language, &error), qPrintable(error));
-    m_window.window()->resize(1300, 800);
+    // The window as it first opens.
+    m_window.window()->resize(1050, 600);
     m_window.click("tabDmxOut");
     QTRY_VERIFY(m_window.rig().sim.dmxOutputOn());
     // The page slides in.
@@ -604,6 +604,7 @@ void TestDmxOutPage::screenshots()
     QCOMPARE(m_window.item("btnDefaults")->property("text").toString(), defaults);
     QCOMPARE(m_window.item("lblSendState")->property("text").toString(), sending);
     channel(3)->setValue(200);
+    QTRY_COMPARE(qRound(part(cell(3), "channelSlider")->property("value").toDouble()), 200);
     const QString dir = QCoreApplication::applicationDirPath();
     QVERIFY(m_window.grab(dir + QStringLiteral("/dmxout-%1.png").arg(language)));
     m_window.item("dmxout")->setProperty("checkedCount", 1);

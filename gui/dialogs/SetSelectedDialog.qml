@@ -28,7 +28,7 @@ Dialog {
     modal: true
     dim: false
     padding: 0
-    closePolicy: Popup.NoAutoClose
+    closePolicy: Popup.CloseOnEscape
 
     function setValue(value) {
         converter.setChannelsInRangeValue(startChannel - 1, endChannel, stepChannel, value)

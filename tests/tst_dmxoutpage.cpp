@@ -31,6 +31,8 @@ private slots:
     void rangeFieldsHideCellsInPlace();
     void keyboardPaging();
     void dialogWithNothingSelectedSetsChannelOne();
+    void dialogRangeSelects_data();
+    void dialogRangeSelects();
     void dialogEverySecondChannelOnRelease();
     void dialogArrowsStepThroughChannels();
     void frameColoursShowOccupation();
@@ -476,6 +478,48 @@ void TestDmxOutPage::dialogWithNothingSelectedSetsChannelOne()
     QTRY_COMPARE(part(cell(0), "channelSpinBox")->property("value").toInt(), 255);
     RigFixture::syncLink();
     QCOMPARE(levels(), expected);
+}
+
+void TestDmxOutPage::dialogRangeSelects_data()
+{
+    QTest::addColumn<QString>("step");
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QString>("end");
+    QTest::addColumn<QList<int>>("selected");
+    QTest::newRow("every 5th of 10 to 20") << "5" << "10" << "20" << QList<int>{9, 14, 19};
+    QTest::newRow("one channel") << "1" << "7" << "7" << QList<int>{6};
+    QTest::newRow("step 0") << "0" << "1" << "512" << QList<int>{};
+    QTest::newRow("end before start") << "1" << "20" << "10" << QList<int>{};
+}
+
+void TestDmxOutPage::dialogRangeSelects()
+{
+    QFETCH(QString, step);
+    QFETCH(QString, start);
+    QFETCH(QString, end);
+    QFETCH(QList<int>, selected);
+    openDialog();
+    typeInto(m_window.item("endField"), end);
+    typeInto(m_window.item("startField"), start);
+    typeInto(m_window.item("stepField"), step);
+    QObject *dialog = m_window.window()->findChild<QObject *>(QStringLiteral("setselected"));
+    QCOMPARE(dialog->property("setChannelsCount").toInt(), selected.size());
+    QList<int> actual;
+    for (int i = 0; i < 512; ++i) {
+        if (channel(i)->selected())
+            actual << i;
+    }
+    QCOMPARE(actual, selected);
+
+    // The spin box sets the range's channels at once; channel 1, which the dialog showed its
+    // level on when it opened, keeps that level.
+    typeInto(m_window.item("levelSpinBox"), QStringLiteral("33"));
+    QByteArray expected(512, 0);
+    expected[0] = char(255);
+    for (int i : selected)
+        expected[i] = 33;
+    waitForLevels(expected);
+    closeDialog();
 }
 
 void TestDmxOutPage::dialogEverySecondChannelOnRelease()

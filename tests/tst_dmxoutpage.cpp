@@ -617,8 +617,10 @@ void TestDmxOutPage::frameColoursShowOccupation()
     QTRY_COMPARE(frame(0), QColor("#79a842"));
     QTRY_COMPARE(frame(9), QColor("#d5854b"));
     QTRY_COMPARE(frame(17), QColor("#484848"));
-    m_window.converter()->highlightOccupiedChannel(0, 0);
-    QTRY_COMPARE(frame(17), QColor("#484848"));
+    // The device picked in the device list shows above any occupation, for a second.
+    channel(9)->setHighlighted(true);
+    QTRY_COMPARE(frame(9), QColor("#d5c94b"));
+    QTRY_COMPARE(frame(9), QColor("#d5854b"));
 }
 
 void TestDmxOutPage::screenshots_data()

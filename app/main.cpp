@@ -93,6 +93,8 @@ int main(int argc, char *argv[])
 
     app.setApplicationVersion(QStringLiteral("2.3.0"));
     app.setWindowIcon(QIcon(QStringLiteral(":/icon")));
+    // Lets the desktop tie the window to the installed zt460.desktop entry (Wayland's app id).
+    app.setDesktopFileName(QStringLiteral("zt460"));
     registerFonts();
     registerMetaTypes();
 

@@ -51,9 +51,10 @@ void styleCode(QTextDocument &document, const QString &family)
 {
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
         for (auto it = block.begin(); !it.atEnd(); ++it) {
+            // Ordinary text inherits the document's font; code names a font of its own.
             const QTextFragment fragment = it.fragment();
-            if (!fragment.charFormat().fontFixedPitch()
-                && fragment.charFormat().fontFamily() == family)
+            const QTextCharFormat own = fragment.charFormat();
+            if (!own.fontFixedPitch() && (own.fontFamily().isEmpty() || own.fontFamily() == family))
                 continue;
             QTextCursor cursor(&document);
             cursor.setPosition(fragment.position());

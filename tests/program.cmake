@@ -36,8 +36,9 @@ add_test(NAME program_empty_rig_name COMMAND ${CMAKE_COMMAND}
 set_tests_properties(program_empty_rig_name PROPERTIES ENVIRONMENT "${ZT460_TEST_ENV}")
 
 # Where no OpenGL context can be made (here: the offscreen platform) the program draws with the
-# software renderer by itself and says so once; one the user chose is left alone. Either way it
-# runs, and closing it ends it without QML errors.
+# software renderer by itself and says so once; one the user chose is left alone; with OpenGL
+# (an X server with Mesa's software OpenGL) it uses OpenGL. Each time it runs, and closing it
+# ends it without QML errors.
 set(_without_backend ${ZT460_TEST_ENV})
 list(FILTER _without_backend EXCLUDE REGEX "^QT_QUICK_BACKEND=")
 set(_software_notice "drawing with Qt Quick's software renderer")
@@ -49,3 +50,12 @@ add_test(NAME program_keeps_chosen_renderer
   COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/support/run_and_close.sh $<TARGET_FILE:zt460> --simulate)
 set_tests_properties(program_keeps_chosen_renderer PROPERTIES
   ENVIRONMENT "${ZT460_TEST_ENV};FORBID=${_software_notice}")
+
+find_program(XVFB_RUN xvfb-run REQUIRED)
+set(_with_opengl ${_without_backend})
+list(FILTER _with_opengl EXCLUDE REGEX "^QT_QPA_PLATFORM=")
+add_test(NAME program_runs_with_opengl
+  COMMAND ${XVFB_RUN} -a ${CMAKE_CURRENT_SOURCE_DIR}/support/run_and_close.sh
+          $<TARGET_FILE:zt460> --simulate)
+set_tests_properties(program_runs_with_opengl PROPERTIES
+  ENVIRONMENT "${_with_opengl};QT_QPA_PLATFORM=xcb;QSG_INFO=1;EXPECT_ONCE=GL_RENDERER;FORBID=${_software_notice}")

@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
 # Builds the Debian package from the build tree, checks what it declares and holds, unpacks it
 # into a scratch root and starts the unpacked program on the simulated interface.
-#   check_package.sh BUILD_DIR SCRATCH_DIR
+#   check_package.sh BUILD_DIR SCRATCH_DIR GUI_DIR QML_DIR
+# GUI_DIR holds the program's QML documents, QML_DIR is where Qt keeps its QML modules.
 set -euo pipefail
 build="$1"
 scratch="$2"
+gui="$3"
+qmlroot="$4"
 here="$(cd "$(dirname "$0")" && pwd)"
 rm -rf "$scratch"
 mkdir -p "$scratch"
@@ -25,6 +28,34 @@ for needed in libusb-1.0-0 libqt5core5a libqt5gui5 libqt5qml5 libqt5quick5 \
               qml-module-qtquick-templates2 qml-module-qtquick-layouts libqt5svg5; do
   grep -Eq "(^|, )$needed( |,|$)" <<<"$depends" || fail "Depends lacks $needed: $depends"
 done
+
+# Every QML module the documents import is loaded at run time, so its Debian package must be
+# named. Qt looks for a module in a folder with the major version on one of its parts (QtQuick.2,
+# QtQuick/Controls.2), then without.
+find_qmldir() {
+  local path="${1//.//}" major="${2%%.*}" i j candidate part
+  local -a parts
+  IFS=/ read -ra parts <<<"$path"
+  for ((i = ${#parts[@]} - 1; i >= 0; i--)); do
+    candidate=""
+    for ((j = 0; j < ${#parts[@]}; j++)); do
+      part="${parts[j]}"
+      [ "$j" -eq "$i" ] && part="$part.$major"
+      candidate="$candidate/$part"
+    done
+    [ -f "$qmlroot$candidate/qmldir" ] && { echo "$qmlroot$candidate/qmldir"; return; }
+  done
+  [ -f "$qmlroot/$path/qmldir" ] && echo "$qmlroot/$path/qmldir"
+}
+imports="$(grep -rhoE '^[[:space:]]*import[[:space:]]+Qt[A-Za-z.]*[[:space:]]+[0-9.]+' "$gui" \
+           | awk '{print $2, $3}' | sort -u)"
+[ -n "$imports" ] || fail "no QML imports found in $gui"
+while read -r module version; do
+  qmldir="$(find_qmldir "$module" "$version")"
+  [ -n "$qmldir" ] || fail "QML module $module $version is not under $qmlroot"
+  owner="$(dpkg -S "$qmldir" | cut -d: -f1)"
+  grep -Eq "(^|, )$owner( |,|$)" <<<"$depends" || fail "Depends lacks $owner (import $module)"
+done <<<"$imports"
 
 dpkg -x "$deb" "$scratch/root"
 root="$scratch/root"

@@ -7,6 +7,7 @@
 #include "utils/licenseprovider.h"
 #include "utils/utils.h"
 
+#include <QDesktopServices>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
 #include <QQmlError>
@@ -14,9 +15,22 @@
 #include <QQuickWindow>
 #include <QScopeGuard>
 #include <QSettings>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QTranslator>
 #include <QtTest>
+
+// Records the URLs the desktop would have been asked to open.
+class UrlRecorder : public QObject
+{
+    Q_OBJECT
+
+public:
+    QList<QUrl> urls;
+
+public slots:
+    void open(const QUrl &url) { urls.append(url); }
+};
 
 // The real main window on the real controller, with the simulated interface in place of the
 // USB bus. One window for the whole run, as in the program: the tests follow one session from
@@ -44,6 +58,8 @@ private slots:
     void discoveryFromMenu_data();
     void discoveryFromMenu();
     void dmxOutTabSwitchesOutput();
+    void statusTooltipShowsWholeIdentity();
+    void manualMenu();
     void closingWindowStopsOutput();
     void cleanupTestCase();
 
@@ -502,6 +518,59 @@ void TestMainWindow::dmxOutTabSwitchesOutput()
         QCOMPARE(sendSwitch->property("checked").toBool(), step.sending);
         QTRY_COMPARE(m_sim->dmxOutputOn(), step.sending);
     }
+}
+
+void TestMainWindow::statusTooltipShowsWholeIdentity()
+{
+    QObject *tip = object("statusTip");
+    QQuickItem *status = item("inforectangle");
+    QVERIFY(m_converter->connected());
+    QVERIFY(!tip->property("visible").toBool());
+
+    QTest::mouseMove(m_window, centre(status));
+    QTRY_VERIFY(tip->property("visible").toBool());
+    QCOMPARE(tip->property("text").toString(),
+             QStringLiteral("Interface: %1\nSerial number: %2\nFirmware: %3")
+                 .arg(m_converter->devicename(), m_converter->sn(), m_converter->firmware()));
+    // The texts the status line cuts short are whole here.
+    QVERIFY(tip->property("text").toString().contains(m_converter->firmware()));
+
+    QTest::mouseMove(m_window, centre(item("swipeView")));
+    QTRY_VERIFY(!tip->property("visible").toBool());
+}
+
+// About > Manual hands the manual to the desktop, or says in the banner that there is none.
+void TestMainWindow::manualMenu()
+{
+    QTemporaryDir data;
+    const QByteArray oldDataDirs = qgetenv("XDG_DATA_DIRS");
+    qputenv("XDG_DATA_DIRS", data.path().toLocal8Bit());
+    const auto restore = qScopeGuard([&] {
+        qputenv("XDG_DATA_DIRS", oldDataDirs);
+        QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+    });
+    UrlRecorder desktop;
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), &desktop, "open");
+
+    openMenu("btnAbout");
+    QTRY_VERIFY(item("menuManual")->isVisible());
+    click("menuManual");
+    QTRY_VERIFY(item("infowindow")->isVisible());
+    QCOMPARE(item("infoText")->property("text").toString(),
+             QStringLiteral("The user manual is not installed."));
+    QVERIFY(desktop.urls.isEmpty());
+    QTRY_VERIFY_WITH_TIMEOUT(!item("infowindow")->isVisible(), 15000);
+
+    const QString manual = data.path() + QStringLiteral("/zt460/manual/ZT460_M_EN_1-3.pdf");
+    QVERIFY(QDir().mkpath(QFileInfo(manual).path()));
+    QFile file(manual);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+    openMenu("btnAbout");
+    QTRY_VERIFY(item("menuManual")->isVisible());
+    click("menuManual");
+    QCOMPARE(desktop.urls, QList<QUrl>{QUrl::fromLocalFile(manual)});
+    QVERIFY(!m_converter->showinfo());
 }
 
 void TestMainWindow::closingWindowStopsOutput()

@@ -872,6 +872,14 @@
         <source>Normal operating mode.</source>
         <translation>Normalny tryb działania.</translation>
     </message>
+    <message>
+        <source>The user manual is not installed.</source>
+        <translation>Instrukcja obsługi nie jest zainstalowana.</translation>
+    </message>
+    <message>
+        <source>No program to open the user manual (PDF) was found.</source>
+        <translation>Nie znaleziono programu do otwarcia instrukcji obsługi (PDF).</translation>
+    </message>
 </context>
 <context>
     <name>Zt460</name>
@@ -909,6 +917,14 @@
     <message>
         <source>PLEASE WAIT</source>
         <translation>PROSZĘ CZEKAĆ</translation>
+    </message>
+    <message>
+        <source>Interface: %1
+Serial number: %2
+Firmware: %3</source>
+        <translation>Interfejs: %1
+Numer seryjny: %2
+Oprogramowanie układowe: %3</translation>
     </message>
 </context>
 </TS>

@@ -223,7 +223,9 @@ ToolBar {
                     objectName: "menuManual"
                     text: qsTr("Manual")
                     onTriggered: {
-                        utils.openManual()
+                        const problem = utils.openManual()
+                        if (problem !== "")
+                            converter.showInfo(problem, 4000)
                         bar.menuDone()
                     }
                 }

@@ -7,6 +7,9 @@ FileDialog {
     id: dialog
 
     title: qsTr("Save rig as")
+    width: 640
+    height: 420
+    folder: shortcuts.home
     selectExisting: false
     selectMultiple: false
     nameFilters: [qsTr("Rig files (*.json)"), qsTr("All files (*)")]

@@ -610,6 +610,7 @@ void KvConverter::saveRig(const QUrl &file)
         showInfo(tr("Rig saved as %1").arg(name), 4000);
         return;
     }
-    showInfo(tr("Cannot save the rig as %1: %2").arg(name.isEmpty() ? file.toString() : name, error),
+    showInfo(tr("Cannot save the rig as %1: %2")
+                 .arg(name.isEmpty() ? file.toString() : name, error),
              5000);
 }

@@ -321,7 +321,8 @@ QJsonObject RigWriter::standardParameter(const RdmDeviceParameter *parameter)
             return out;
         numbers.append(number);
     }
-    if (!numbers.isEmpty() && numbers.size() <= format.pdl / SimulatedParameter::width(format.dataType))
+    const int room = format.pdl / SimulatedParameter::width(format.dataType);
+    if (!numbers.isEmpty() && numbers.size() <= room)
         out.insert(QLatin1String("value"), numberValue(numbers));
     return out;
 }
@@ -349,8 +350,7 @@ QJsonObject RigWriter::manufacturerParameter(const RdmDeviceParameter *parameter
         {QLatin1String("pid"),
          QStringLiteral("0x%1").arg(parameter->pid(), 4, 16, QLatin1Char('0'))},
         {QLatin1String("description"), rigText(parameter->description(), maxText)},
-        {QLatin1String("dataType"),
-         QLatin1String(QMetaEnum::fromType<RdmDeviceParameter::ParameterDataType>().valueToKey(type))},
+        {QLatin1String("dataType"), codeName<RdmDeviceParameter::ParameterDataType>(type)},
         {QLatin1String("pdl"), pdl},
         {QLatin1String("unit"), codeName<RdmPacket::SensorUnit>(int(parameter->unit()))},
         {QLatin1String("prefix"), int(parameter->prefix())},

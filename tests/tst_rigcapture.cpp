@@ -6,6 +6,7 @@
 #include "model/rdmdevice.h"
 #include "model/rdmrootdevice.h"
 #include "sim/rigloader.h"
+#include "sim/rigwriter.h"
 #include "support/modelsnapshot.h"
 #include "support/rigfixture.h"
 
@@ -188,6 +189,7 @@ private slots:
     void failedSaveKeepsTheOldFile_data();
     void failedSaveKeepsTheOldFile();
     void captureIsRefusedWhileBusy();
+    void aResponderOutsideTheRulesStillGivesARig();
     void capturedSensorHistory_data();
     void capturedSensorHistory();
 
@@ -210,7 +212,6 @@ void TestRigCapture::initTestCase()
     registerMetaTypes();
     rig = &RigFixture::instance();
     QVERIFY(dir.isValid());
-    dir.setAutoRemove(false); qInfo("DIR %s", qPrintable(dir.path()));
 }
 
 void TestRigCapture::cleanup()
@@ -448,6 +449,68 @@ void TestRigCapture::captureIsRefusedWhileBusy()
     disconnect(whileBusy);
     QCOMPARE(banner, QStringLiteral("Controller busy! Operation not permited"));
     QVERIFY(!QFile::exists(path));
+}
+
+// A responder that reports more than a rig can hold: a footprint beyond the line, no start
+// address, personalities it never describes, a parameter whose range is upside down and
+// which its own value leaves, too long texts, PIDs the simulator does not answer, a sensor
+// reading outside its range.
+void TestRigCapture::aResponderOutsideTheRulesStillGivesARig()
+{
+    RdmRootDevice root;
+    root.setUid(QStringLiteral("7ff000000009"));
+    // Footprint 600, current personality 2 of 3, start address 0, one sensor.
+    root.updateDeviceInfo(
+        0, RdmDeviceInfo(QByteArray::fromHex("01000001010000000007025802030000000001")));
+    const auto data = [&](RdmPacket::ParameterId pid, const QByteArray &bytes) {
+        root.updateDeviceParameter(0, pid, bytes);
+    };
+    data(RdmPacket::DeviceLabel, QByteArray(40, 'L'));
+    data(RdmPacket::SupportedParameters, QByteArray::fromHex("800106030123"));
+    data(RdmPacket::ParameterDescription,
+         QByteArray::fromHex("8001030603001600" "00000064" "ffffff9c" "000001f4")
+             + QByteArray(40, 'd'));
+    data(RdmPacket::ParameterId(0x8001), QByteArray::fromHex("7fff00"));
+    data(RdmPacket::SensorDefinition, QByteArray::fromHex("000001000064000000000032" "03") + "T");
+    data(RdmPacket::SensorValue, QByteArray::fromHex("0000c8ffff00100005"));
+
+    const QJsonObject captured = RigWriter::rig({QVariant::fromValue(&root)}, {});
+    SimulatedRig loaded;
+    QString error;
+    QVERIFY2(RigLoader::parse(QJsonDocument(captured).toJson(), QStringLiteral("capture"),
+                              &loaded, &error),
+             qPrintable(error));
+
+    const QJsonObject unit = captured.value(QLatin1String("responders")).toArray().at(0).toObject();
+    QCOMPARE(unit.value(QLatin1String("label")).toString(), QString(32, QLatin1Char('L')));
+    QVERIFY(!unit.contains(QLatin1String("startAddress")));
+    QVERIFY(!captured.contains(QLatin1String("interface")));
+    // Of the undescribed personalities, the current one takes what the line can give.
+    const QJsonArray personalities = unit.value(QLatin1String("personalities")).toArray();
+    QCOMPARE(personalities.size(), 3);
+    QCOMPARE(personalities.at(1).toObject().value(QLatin1String("footprint")).toInt(), 512);
+    QCOMPARE(personalities.at(0).toObject().value(QLatin1String("footprint")).toInt(), 0);
+    QCOMPARE(unit.value(QLatin1String("personality")).toInt(), 2);
+
+    const QJsonArray parameters = unit.value(QLatin1String("parameters")).toArray();
+    QCOMPARE(parameters.size(), 1);
+    const QJsonObject parameter = parameters.at(0).toObject();
+    QCOMPARE(parameter.value(QLatin1String("description")).toString(),
+             QString(32, QLatin1Char('d')));
+    QCOMPARE(parameter.value(QLatin1String("pdl")).toInt(), 4);
+    QCOMPARE(parameter.value(QLatin1String("min")).toInt(), -100);
+    QCOMPARE(parameter.value(QLatin1String("max")).toInt(), 32767);
+    QCOMPARE(parameter.value(QLatin1String("default")).toInt(), 500);
+    QCOMPARE(parameter.value(QLatin1String("value")).toArray(), (QJsonArray{32767, 0}));
+
+    const QJsonObject sensor = unit.value(QLatin1String("sensors")).toArray().at(0).toObject();
+    QCOMPARE(sensor.value(QLatin1String("range")).toArray(), (QJsonArray{0, 100}));
+    QCOMPARE(sensor.value(QLatin1String("value")).toInt(), 100);
+    QCOMPARE(sensor.value(QLatin1String("detected")).toArray(), (QJsonArray{0, 16}));
+    QCOMPARE(sensor.value(QLatin1String("recordedValue")).toInt(), 5);
+    const SimulatedUnit &held = loaded.responders.at(0).unit(0);
+    QCOMPARE(held.dmxFootprint(), quint16(512));
+    QCOMPARE(held.parameter(0x8001)->value(0), QByteArray::fromHex("7fff0000"));
 }
 
 void TestRigCapture::capturedSensorHistory_data()

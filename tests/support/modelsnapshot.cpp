@@ -1,6 +1,7 @@
 #include "support/modelsnapshot.h"
 
 #include "controller/kvconverter.h"
+#include "model/rdmdevice.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -19,6 +20,16 @@ QJsonObject snapshotOf(const QObject *object)
         const QVariant value = property.read(object);
         out.insert(QLatin1String(property.name()),
                    property.isEnumType() ? QJsonValue(value.toInt()) : snapshotOf(value));
+    }
+    // What a unit's DEVICE_INFO said beyond its properties.
+    if (const auto *device = qobject_cast<const RdmDevice *>(object)) {
+        const RdmDeviceInfo info = device->deviceInfo();
+        out.insert(QLatin1String("deviceInfo"),
+                   QJsonArray{info.isValid(), info.protocolMajor(), info.protocolMinor(),
+                              info.deviceModelId(), info.productCategory(),
+                              double(info.softwareVersionId()), info.dmxFootprint(),
+                              info.currentPersonality(), info.personalityCount(),
+                              info.dmxStartAddress(), info.subDeviceCount(), info.sensorCount()});
     }
     return out;
 }

@@ -80,13 +80,12 @@ const RdmDeviceParameter *parameterOf(const RdmDevice *device, quint16 pid)
 }
 
 // DEVICE_MODEL_DESCRIPTION and MANUFACTURER_LABEL as the responder sent them, when the
-// parameter list holds them; otherwise the trimmed text the unit shows.
+// parameter list holds them with a value; otherwise the trimmed text the unit shows.
 QString unitText(const RdmDevice *device, quint16 pid, const QString &shown)
 {
     const RdmDeviceParameter *parameter = parameterOf(device, pid);
-    if (parameter && !parameter->value().isEmpty())
-        return parameter->value().first().toString();
-    return shown;
+    const QString sent = parameter ? parameter->value().value(0).toString() : QString();
+    return sent.isEmpty() ? shown : sent;
 }
 
 // The model's numbers as the data type reads them: signed types keep a negative limit as its

@@ -141,6 +141,12 @@ private:
     bool m_active = false;
 };
 
+QByteArray builtInRig()
+{
+    QFile file(QStringLiteral(":/sim/builtin.json"));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 QByteArray contents(const QString &path)
 {
     QFile file(path);
@@ -262,9 +268,7 @@ RdmDevice *TestRigCapture::unit(int rootindex, int subdevice) const
 void TestRigCapture::roundTripKeepsTheWholeModel_data()
 {
     QTest::addColumn<QByteArray>("json");
-    QFile builtIn(QStringLiteral(":/sim/builtin.json"));
-    QVERIFY(builtIn.open(QIODevice::ReadOnly));
-    QTest::newRow("built-in rig") << builtIn.readAll();
+    QTest::newRow("built-in rig") << builtInRig();
     QTest::newRow("every data type") << QByteArray(everyTypeRig);
 }
 
@@ -292,9 +296,7 @@ void TestRigCapture::roundTripKeepsTheWholeModel()
 
 void TestRigCapture::capturedChangesAreReplayed()
 {
-    QFile builtIn(QStringLiteral(":/sim/builtin.json"));
-    QVERIFY(builtIn.open(QIODevice::ReadOnly));
-    QVERIFY(setRig(builtIn.readAll()));
+    QVERIFY(setRig(builtInRig()));
     QVERIFY(start());
     QVERIFY(discoverWithData());
 
@@ -338,9 +340,7 @@ void TestRigCapture::capturedChangesAreReplayed()
 
 void TestRigCapture::devicesNeverOpenedKeepOnlyWhatWasRead()
 {
-    QFile builtIn(QStringLiteral(":/sim/builtin.json"));
-    QVERIFY(builtIn.open(QIODevice::ReadOnly));
-    QVERIFY(setRig(builtIn.readAll()));
+    QVERIFY(setRig(builtInRig()));
     QVERIFY(start());
     // A plain discovery reads each responder's label and model only.
     QSignalSpy busy(converter.get(), &KvConverter::busyChanged);
@@ -389,9 +389,7 @@ void TestRigCapture::failedSaveKeepsTheOldFile_data()
 void TestRigCapture::failedSaveKeepsTheOldFile()
 {
     QFETCH(bool, readOnlyFolder);
-    QFile builtIn(QStringLiteral(":/sim/builtin.json"));
-    QVERIFY(builtIn.open(QIODevice::ReadOnly));
-    QVERIFY(setRig(builtIn.readAll()));
+    QVERIFY(setRig(builtInRig()));
     QVERIFY(start());
     QVERIFY(discoverWithData());
 
@@ -434,9 +432,7 @@ void TestRigCapture::failedSaveKeepsTheOldFile()
 
 void TestRigCapture::captureIsRefusedWhileBusy()
 {
-    QFile builtIn(QStringLiteral(":/sim/builtin.json"));
-    QVERIFY(builtIn.open(QIODevice::ReadOnly));
-    QVERIFY(setRig(builtIn.readAll()));
+    QVERIFY(setRig(builtInRig()));
     QVERIFY(start());
     const QString path = dir.filePath(QStringLiteral("busy.json"));
     QString banner;

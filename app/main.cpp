@@ -92,6 +92,10 @@ int main(int argc, char *argv[])
     app.installTranslator(&translator);
 
     app.setApplicationVersion(QStringLiteral("2.3.0"));
+    // Qt Quick's own file dialog, where the desktop offers none, keeps its state in the
+    // program's settings.
+    app.setOrganizationName(QStringLiteral("Kovo"));
+    app.setApplicationName(QStringLiteral("ZT460"));
     app.setWindowIcon(QIcon(QStringLiteral(":/icon")));
     // Lets the desktop tie the window to the installed zt460.desktop entry (Wayland's app id).
     app.setDesktopFileName(QStringLiteral("zt460"));

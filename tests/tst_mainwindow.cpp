@@ -3,6 +3,7 @@
 #include "controller/kvconverter.h"
 #include "link/virtuallinkclock.h"
 #include "link/zt460.h"
+#include "sim/rigloader.h"
 #include "sim/simulatedinterface.h"
 #include "utils/licenseprovider.h"
 #include "utils/utils.h"
@@ -57,6 +58,7 @@ private slots:
     void aboutMenuOpensDialogs();
     void discoveryFromMenu_data();
     void discoveryFromMenu();
+    void saveRigFromMenu();
     void dmxOutTabSwitchesOutput();
     void statusTooltipShowsWholeIdentity();
     void manualMenu();
@@ -122,6 +124,8 @@ void TestMainWindow::initTestCase()
 {
     QSettings(QStringLiteral("Kovo"), QStringLiteral("ZT460")).clear();
     QCoreApplication::setApplicationVersion(QStringLiteral("2.3.0"));
+    QCoreApplication::setOrganizationName(QStringLiteral("Kovo"));
+    QCoreApplication::setApplicationName(QStringLiteral("ZT460"));
     registerFonts();
     registerMetaTypes();
 
@@ -501,6 +505,45 @@ void TestMainWindow::discoveryFromMenu()
 
     click("tabRDM");
     QTRY_VERIFY(!m_sim->dmxOutputOn());
+}
+
+void TestMainWindow::saveRigFromMenu()
+{
+    // Offered while there are devices to save.
+    QQuickItem *entry = item("menuSaveRig");
+    QVERIFY(!m_converter->rdmdevices().isEmpty());
+    QVERIFY(entry->isEnabled());
+    m_converter->clearDevices();
+    QVERIFY(!entry->isEnabled());
+    m_converter->discoverDevices(1);
+    QTRY_VERIFY(!m_converter->rdmdevices().isEmpty());
+    QTRY_VERIFY(!m_converter->busy());
+    QVERIFY(entry->isEnabled());
+
+    openMenu("btnRDM");
+    QTRY_VERIFY(entry->isVisible());
+    click("menuSaveRig");
+    QObject *dialog = nullptr;
+    QTRY_VERIFY((dialog = m_window->findChild<QObject *>(QStringLiteral("saveRigDialog"))));
+    QTRY_VERIFY(dialog->property("visible").toBool());
+    QVERIFY(!dialog->property("selectExisting").toBool());
+
+    // The file the user picks reaches the controller, which saves the rig there.
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("window.json"));
+    QVERIFY(QMetaObject::invokeMethod(dialog, "clearSelection"));
+    QVERIFY(QMetaObject::invokeMethod(dialog, "addSelection",
+                                      Q_ARG(QUrl, QUrl::fromLocalFile(path))));
+    QVERIFY(QMetaObject::invokeMethod(dialog, "accept"));
+    QTRY_VERIFY(QFile::exists(path));
+    QTRY_COMPARE(m_converter->currentinfo(), QStringLiteral("Rig saved as window.json"));
+    QTRY_VERIFY(item("infowindow")->isVisible());
+    QVERIFY(!dialog->property("visible").toBool());
+    SimulatedRig saved;
+    QString error;
+    QVERIFY2(RigLoader::load(path, &saved, &error), qPrintable(error));
+    QCOMPARE(saved.responders.size(), m_converter->rdmdevices().size());
+    QTRY_VERIFY_WITH_TIMEOUT(!m_converter->showinfo(), 6000);
 }
 
 void TestMainWindow::dmxOutTabSwitchesOutput()

@@ -146,6 +146,18 @@
         <source>Controller busy! Operation not permited</source>
         <translation>Urządzenie zajęte! Operacja niedozwolona</translation>
     </message>
+    <message>
+        <source>Rig saved as %1</source>
+        <translation>Zapisano zestaw jako %1</translation>
+    </message>
+    <message>
+        <source>Cannot save the rig as %1: %2</source>
+        <translation>Nie można zapisać zestawu jako %1: %2</translation>
+    </message>
+    <message>
+        <source>not a local file</source>
+        <translation>to nie jest plik lokalny</translation>
+    </message>
 </context>
 <context>
     <name>KvMainMenu</name>
@@ -180,6 +192,10 @@
     <message>
         <source>Refresh parameters</source>
         <translation>Odśwież parametry</translation>
+    </message>
+    <message>
+        <source>Save rig as…</source>
+        <translation>Zapisz zestaw jako…</translation>
     </message>
     <message>
         <source>Update FW ZT460</source>
@@ -649,6 +665,28 @@
     <message>
         <source>Cold</source>
         <translation>Zimny</translation>
+    </message>
+</context>
+<context>
+    <name>RigWriter</name>
+    <message>
+        <source>not all of it could be written; the disk may be full</source>
+        <translation>nie udało się zapisać całości; dysk może być pełny</translation>
+    </message>
+</context>
+<context>
+    <name>SaveRigDialog</name>
+    <message>
+        <source>Save rig as</source>
+        <translation>Zapisz zestaw jako</translation>
+    </message>
+    <message>
+        <source>Rig files (*.json)</source>
+        <translation>Pliki zestawów (*.json)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Wszystkie pliki (*)</translation>
     </message>
 </context>
 <context>

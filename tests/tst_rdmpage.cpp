@@ -1,4 +1,6 @@
 #include "controller/kvconverter.h"
+#include "model/rdmdevice.h"
+#include "model/rdmrootdevice.h"
 #include "sim/simulatedinterface.h"
 #include "support/windowfixture.h"
 #include "utils/utils.h"
@@ -29,6 +31,9 @@ private slots:
     void rootStartAddressChainsSubdevices();
     void subdeviceRowsSelectSubdevices();
     void identifySwitchReachesResponder();
+    void rereadSelectsTheDeviceAgain_data();
+    void rereadSelectsTheDeviceAgain();
+    void pendingCommandRefreshReloadsForm();
     void pasteWritesIntoAnnouncedDevice();
     void responderTextsArePlain();
     void layoutFits_data();
@@ -53,6 +58,9 @@ private:
     // SET requests the link sent since the last clear of the recording port.
     QVector<ScriptedPort::RdmRequest> sets() const;
     const SimulatedUnit unit(const char *uid, int subdevice) const;
+    RdmDevice *entry(int rootindex, int subdevice) const;
+    // Waits until the form's sections have stopped growing and shrinking.
+    void waitSectionsSettled() const;
     void shot(const QString &name) const;
 
     mutable WindowFixture m_window;
@@ -129,6 +137,28 @@ const SimulatedUnit TestRdmPage::unit(const char *uid, int subdevice) const
     return m_window.rig().sim.responder(QByteArray::fromHex(uid)).unit(subdevice);
 }
 
+RdmDevice *TestRdmPage::entry(int rootindex, int subdevice) const
+{
+    auto *root = m_window.converter()->rdmdevices().value(rootindex).value<RdmRootDevice *>();
+    return root ? root->subdevices().value(subdevice).value<RdmDevice *>() : nullptr;
+}
+
+void TestRdmPage::waitSectionsSettled() const
+{
+    QObject *page = form();
+    const qreal unfolded = [page] {
+        QVariant height;
+        QMetaObject::invokeMethod(page, "unfoldedHeight", Q_RETURN_ARG(QVariant, height));
+        return height.toReal();
+    }();
+    for (const char *name : { "sectionStatistics", "sectionSensors", "sectionParameters" }) {
+        QQuickItem *section = item(name);
+        const qreal target = !section->property("shown").toBool() ? 0.0
+                : section->property("open").toBool() ? unfolded : 22.0;
+        QTRY_COMPARE(section->height(), target);
+    }
+}
+
 void TestRdmPage::shot(const QString &name) const
 {
     const QString dir = qEnvironmentVariable("ZT460_SHOTS");
@@ -160,8 +190,11 @@ void TestRdmPage::discoveryWithDataFromToolBar()
     QVERIFY(!item("btnPaste")->isEnabled());
 
     m_window.rig().port.clear();
+    QSignalSpy addressed(devicelist(), SIGNAL(finishDeviceDataSet(int)));
     QVERIFY(m_window.runBusy([this] { m_window.click("btnDiscoveryData"); }));
     QCOMPARE(text(item("devicesTitle")), QStringLiteral("FOUND DEVICES - 3"));
+    // Each responder's last unit with slots reports its addresses as it arrives.
+    QVERIFY(addressed.count() >= 3);
 
     struct Expected { const char *model, *label, *uid; };
     const Expected expected[] = {
@@ -362,6 +395,14 @@ void TestRdmPage::rootStartAddressChainsSubdevices()
     QVERIFY(!box->property("correctValue").toBool());
     QCOMPARE(text(tilePart(1, "tileAddress")), QStringLiteral("200"));
     QVERIFY(tilePart(1, "tileModified")->isVisible());
+
+    // The addressing view moves the first dimmer and asks the form to show it; that only shows.
+    m_window.rig().port.clear();
+    entry(1, 1)->updateDmxstart(250);
+    QVERIFY(QMetaObject::invokeMethod(item("address"), "refreshRootDevAddress"));
+    QCOMPARE(box->property("value").toInt(), 250);
+    RigFixture::syncLink();
+    QVERIFY(sets().isEmpty());
 }
 
 void TestRdmPage::subdeviceRowsSelectSubdevices()
@@ -469,6 +510,75 @@ void TestRdmPage::pasteWritesIntoAnnouncedDevice()
     // The paste ends with a re-read of the device, which the list selects again.
     QCOMPARE(item("lVDevices")->property("currentIndex").toInt(), 0);
     QCOMPARE(text(item("valueDeviceModel")), QStringLiteral("Spot 575 moving head"));
+
+    // A discovery forgets what was copied.
+    m_window.utils()->setParamToCopy(0x8003, { 0 });
+    QVERIFY(QMetaObject::invokeMethod(copydialog, "valuesCopied"));
+    QVERIFY(paste->isEnabled());
+    QVERIFY(m_window.runBusy([this] { m_window.click("btnDiscovery"); }));
+    QVERIFY(!paste->isEnabled());
+    QVERIFY(m_window.utils()->emptyParamToCopy());
+}
+
+void TestRdmPage::rereadSelectsTheDeviceAgain_data()
+{
+    QTest::addColumn<QString>("trigger");
+    QTest::newRow("tool bar") << "button";
+    QTest::newRow("main menu") << "menu";
+    QTest::newRow("restarted device") << "form";
+}
+
+void TestRdmPage::rereadSelectsTheDeviceAgain()
+{
+    QFETCH(QString, trigger);
+    QVERIFY(m_window.discover(2));
+    releaseTile(2);
+    QSignalSpy announced(devicelist(), SIGNAL(currentDeviceIndex(int, int)));
+    m_window.rig().port.clear();
+    QVERIFY(m_window.runBusy([&] {
+        if (trigger == QLatin1String("button"))
+            m_window.click("btnRefresh");
+        else if (trigger == QLatin1String("menu"))
+            QMetaObject::invokeMethod(item("mainMenu"), "refreshParameters");
+        else
+            QMetaObject::invokeMethod(form(), "deviceRestarted");
+    }));
+    const auto requests = m_window.rig().port.rdmRequests();
+    QVERIFY(!requests.isEmpty());
+    QCOMPARE(requests.first().uid, QByteArray::fromHex(washUid));
+    QCOMPARE(requests.first().pid, quint16(0x0060));
+    // The list is built anew and the device selected again, not the first one.
+    QTRY_COMPARE(item("lVDevices")->property("currentIndex").toInt(), 2);
+    QCOMPARE(announced.last(), (QVariantList{ 2, 0 }));
+    QCOMPARE(text(item("valueDeviceModel")), QStringLiteral("LED wash 7 x 15 W"));
+    QVERIFY(!devicelist()->property("newValues").toBool());
+}
+
+void TestRdmPage::pendingCommandRefreshReloadsForm()
+{
+    QVERIFY(m_window.discover(2));
+    releaseTile(0);
+    QCOMPARE(text(item("valueSoftwareVersion")), QStringLiteral("1.3.0"));
+
+    // A command changed what the responder reports; the form shows it once the re-read that
+    // the command asked for is done.
+    SimulatedInterface &sim = m_window.rig().sim;
+    const SimulatedResponder original = sim.responder(QByteArray::fromHex(spotUid));
+    SimulatedResponder updated = original;
+    updated.unit(0).softwareVersionLabel = "1.4.0";
+    QVERIFY(sim.removeResponder(original.uid()));
+    QVERIFY(sim.addResponder(updated));
+    auto restore = qScopeGuard([&] {
+        sim.removeResponder(updated.uid());
+        sim.addResponder(original);
+    });
+
+    QVERIFY(form()->setProperty("pendingCommandRefresh", true));
+    QVERIFY(m_window.runBusy([this] {
+        m_window.converter()->getRootdeviceInfo(QString::fromLatin1(spotUid));
+    }));
+    QVERIFY(!form()->property("pendingCommandRefresh").toBool());
+    QCOMPARE(text(item("valueSoftwareVersion")), QStringLiteral("1.4.0"));
 }
 
 void TestRdmPage::responderTextsArePlain()
@@ -529,23 +639,31 @@ void TestRdmPage::layoutFits()
     // The drawer opened with the devices; the form fills what is left.
     QTRY_COMPARE(item("drawer")->x(), 15.0);
     QVERIFY(info->width() > 0);
+    QQuickItem *last = item("sectionParameters");
 
     m_window.click(item("dropDownStatistics"));
-    QTRY_VERIFY(item("sectionStatistics")->height() >= 180);
-    QQuickItem *last = item("sectionParameters");
-    QTRY_VERIFY(last->y() + last->height() <= page->height());
+    waitSectionsSettled();
+    QVERIFY(item("sectionStatistics")->height() >= 180);
+    QVERIFY(last->y() + last->height() <= page->height());
     shot(tag + QStringLiteral("-statistics"));
 
     m_window.click(item("dropDownSensors"));
-    QTRY_VERIFY(item("sectionStatistics")->height() == 22);
-    QTRY_VERIFY(last->y() + last->height() <= page->height());
+    waitSectionsSettled();
+    QVERIFY(!item("sectionStatistics")->property("open").toBool());
+    QVERIFY(item("sectionSensors")->height() >= 180);
+    QVERIFY(last->y() + last->height() <= page->height());
     shot(tag + QStringLiteral("-sensors"));
 
     m_window.click(tilePart(1, "tileArrow"));
+    QTRY_COMPARE(tile(1)->height(), 65.0 + 6 * 26);
     m_window.click(tilePart(1, "subdeviceRow2"));
+    QTRY_COMPARE(form()->property("subdevindex").toInt(), 2);
+    waitSectionsSettled();
     m_window.click(item("dropDownParamiters"));
-    QTRY_VERIFY(last->height() >= 180);
-    QTRY_VERIFY(last->y() + last->height() <= page->height());
+    waitSectionsSettled();
+    QVERIFY(last->height() >= 180);
+    QVERIFY(!item("sectionSensors")->property("open").toBool());
+    QVERIFY(last->y() + last->height() <= page->height());
     shot(tag + QStringLiteral("-subdevice"));
 
     // Every caption fits its column, shrunk where it must be.
@@ -555,6 +673,8 @@ void TestRdmPage::layoutFits()
             continue;
         QVERIFY2(caption->property("contentWidth").toReal() <= caption->width() + 0.5,
                  qPrintable(text(caption)));
+        // Its tooltip is there in Polish only.
+        QCOMPARE(child(caption, "captionHover")->property("enabled").toBool(), language != 0);
     }
 }
 

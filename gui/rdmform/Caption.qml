@@ -16,6 +16,7 @@ KvLabel {
 
     MouseArea {
         id: hover
+        objectName: "captionHover"
         anchors.fill: parent
         hoverEnabled: true
         acceptedButtons: Qt.NoButton

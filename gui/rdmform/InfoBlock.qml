@@ -195,6 +195,8 @@ Item {
                     id: sbStartAddress
                     objectName: "sbStartAddress"
                     anchors.fill: parent
+                    topPadding: 0
+                    bottomPadding: 0
                     visible: block.subdeviceShown
                     wheelEnabled: true
                     from: 1
@@ -206,6 +208,8 @@ Item {
                     id: sbStartAddressRoot
                     objectName: "sbStartAddressRoot"
                     anchors.fill: parent
+                    topPadding: 0
+                    bottomPadding: 0
                     visible: !block.subdeviceShown
                     wheelEnabled: true
                     from: 1

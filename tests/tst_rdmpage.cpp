@@ -702,6 +702,22 @@ void TestRdmPage::layoutFits()
         // Its tooltip is there in Polish only.
         QCOMPARE(child(caption, "captionHover")->property("enabled").toBool(), language != 0);
     }
+    if (language != 0) {
+        QQuickItem *caption = nullptr;
+        for (QQuickItem *candidate : captions) {
+            if (text(candidate) == QStringLiteral("Profil:"))
+                caption = candidate;
+        }
+        QVERIFY(caption);
+        QObject *tip = caption->findChild<QObject *>(QStringLiteral("captionTip"));
+        QVERIFY(tip);
+        QCOMPARE(tip->property("text").toString(), QStringLiteral("Charakter"));
+        QTest::mouseMove(m_window.window(), m_window.centre(caption));
+        QTRY_VERIFY(tip->property("visible").toBool());
+        shot(tag + QStringLiteral("-tooltip"));
+        QTest::mouseMove(m_window.window(), QPoint(5, m_window.window()->height() - 5));
+        QTRY_VERIFY(!tip->property("visible").toBool());
+    }
 }
 
 QTEST_MAIN(TestRdmPage)

@@ -477,9 +477,15 @@ void TestRdmPage::pasteWritesIntoAnnouncedDevice()
 
     // The discovery read the spot's parameters along with the rest.
     releaseTile(0);
-    // Something of the rack is chosen in between: the paste goes to the device last shown.
+    // A dimmer of the rack is chosen in between: the paste goes to the device shown last, the
+    // spot's root.
     releaseTile(1);
+    m_window.click(tilePart(1, "tileArrow"));
+    QTRY_COMPARE(tile(1)->height(), 65.0 + 6 * 26);
+    m_window.click(tilePart(1, "subdeviceRow2"));
+    QTRY_COMPARE(form()->property("subdevindex").toInt(), 2);
     releaseTile(0);
+    QCOMPARE(form()->property("subdevindex").toInt(), 0);
 
     m_window.utils()->setParamToCopy(0x8003, { 1 });
     // DISPLAY_LEVEL: the rack has it, the spot has not.
@@ -493,6 +499,7 @@ void TestRdmPage::pasteWritesIntoAnnouncedDevice()
     QVERIFY(m_window.runBusy([&] { m_window.click(paste); }));
     QCOMPARE(sets().size(), 1);
     QCOMPARE(sets().first().uid, QByteArray::fromHex(spotUid));
+    QCOMPARE(sets().first().subdevice, quint16(0));
     QCOMPARE(sets().first().pid, quint16(0x8003));
     QCOMPARE(unit(spotUid, 0).parameter(0x8003)->value(0), QByteArray(1, '\x01'));
     QVERIFY(m_window.utils()->emptyParamToCopy());

@@ -25,6 +25,7 @@ private slots:
     void everyOccupiedChannelIsDrawn();
     void screens_data();
     void screens();
+    void linkingLinesUpFromThePressedEntry();
     void longDeviceWrapsOnANarrowMap();
 
 private:
@@ -109,6 +110,35 @@ void TestAddressMap::screens()
     m_page.press(1);
     QVERIFY(m_fixture.grab(QStringLiteral("screens/address-full-pressed-%1.png").arg(suffix)));
     m_page.release(1);
+}
+
+void TestAddressMap::linkingLinesUpFromThePressedEntry()
+{
+    // The batten's four 6-channel cells sit at 92 to 115; the third is pressed on its own
+    // third channel, and the chain starts at that cell's address, 104.
+    const QString batten = QStringLiteral("7ff000001008");
+    m_page.press(106, Qt::RightButton);
+    m_page.release(106, Qt::RightButton);
+    QQuickItem *link = m_fixture.item(QStringLiteral("linkChannels"));
+    QTRY_VERIFY(link->isVisible());
+    m_fixture.click(link);
+    const int expected[] = {104, 110, 116, 122};
+    for (int i = 1; i <= 4; ++i) {
+        QCOMPARE(int(m_page.unit(batten, i)->dmxstart()), expected[i - 1]);
+        QCOMPARE(m_page.heldStart(batten, i), expected[i - 1]);
+    }
+    // Now over the first moving head, and gone from 92 to 103.
+    QVERIFY(channel(116)->multiplyoccupied() && channel(127)->multiplyoccupied());
+    QVERIFY(!channel(92)->occupied() && !channel(103)->occupied());
+
+    // Pressing a linked cell takes the whole chain of 24 channels.
+    m_page.press(110);
+    QCOMPARE(m_page.page()->property("deviceChannelsNumber").toInt(), 24);
+    m_page.release(110);
+    m_page.drag(110, 92);
+    for (int i = 1; i <= 4; ++i)
+        QCOMPARE(m_page.heldStart(batten, i), 86 + 6 * i);
+    QVERIFY(!channel(116)->multiplyoccupied());
 }
 
 void TestAddressMap::longDeviceWrapsOnANarrowMap()

@@ -141,6 +141,13 @@ void TestAddressPage::mapShowsOccupationAndOverlap()
     QCOMPARE(m_page.part(300, "channelNumber")->property("text").toString(), QStringLiteral("300"));
     QCOMPARE(colour(300, "channelNumber"), QStringLiteral("#d7d7d7"));
     QCOMPARE(colour(1, "channelNumber"), QStringLiteral("#282828"));
+
+    // The device picked in the device list lights up for a second, over the overlap too.
+    m_fixture.converter()->highlightOccupiedChannel(m_page.rootIndex(spot), 0);
+    QCOMPARE(colour(12, "deviceBar"), QStringLiteral("#a85742"));
+    QCOMPARE(colour(3, "deviceBar"), QStringLiteral("#a85742"));
+    QCOMPARE(colour(17, "deviceBar"), QStringLiteral("#79a842"));
+    QTRY_COMPARE(colour(12, "deviceBar"), QStringLiteral("#d5854b"));
 }
 
 void TestAddressPage::pressingShowsTheFirstOccupant()
@@ -329,6 +336,21 @@ void TestAddressPage::linkedSubdevicesMoveAsOneChain()
     QCOMPARE(m_page.heldStart(rack, 3), 320);
     QCOMPARE(m_page.heldStart(rack, 2), 301);
     QCOMPARE(m_page.heldStart(rack, 4), 303);
+
+    // Linked from a dimmer near the end, the chain starts where all six still fit.
+    m_page.drag(305, 510);
+    QCOMPARE(m_page.heldStart(rack, 6), 510);
+    m_page.press(510, Qt::RightButton);
+    m_page.release(510, Qt::RightButton);
+    QTRY_VERIFY(link->isVisible());
+    m_fixture.click(link);
+    for (int i = 1; i <= 6; ++i)
+        QCOMPARE(m_page.heldStart(rack, i), 506 + i);
+    m_page.press(507, Qt::RightButton);
+    m_page.release(507, Qt::RightButton);
+    QTRY_VERIFY(breakItem->isVisible());
+    m_fixture.click(breakItem);
+    QVERIFY(!m_page.unit(rack, 1)->subdeviceslinked());
 }
 
 void TestAddressPage::finishedDataTagsSubdevices()
@@ -345,9 +367,10 @@ void TestAddressPage::finishedDataTagsSubdevices()
     QVERIFY(QMetaObject::invokeMethod(list, "finishDeviceDataSet", Q_ARG(int, 99)));
     QVERIFY(QMetaObject::invokeMethod(list, "finishDeviceDataSet", Q_ARG(int, -1)));
 
-    m_page.press(301);
+    const int dimmer = m_page.unit(rack, 2)->dmxstart();
+    m_page.press(dimmer);
     QCOMPARE(m_page.page()->property("currentRootIndex").toInt(), index);
-    m_page.release(301);
+    m_page.release(dimmer);
 }
 
 void TestAddressPage::keyboardPagingWhileCurrent()

@@ -7,9 +7,13 @@
 
 #include <QDir>
 #include <QImage>
+#include <QPixmap>
+#include <QScreen>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QtTest>
+
+#include <utility>
 
 namespace {
 const QString spot = QStringLiteral("7ff000000101");
@@ -112,11 +116,17 @@ void TestAddressPage::screens()
     QDir().mkpath(QStringLiteral("screens"));
     const QString path = QStringLiteral("screens/address-builtin-%1.png")
                              .arg(language ? QStringLiteral("pl") : QStringLiteral("en"));
-    QVERIFY(m_fixture.grab(path));
     // The overlap of the moving head and the wash is orange on screen, not only in the model.
-    const QImage shot(path);
+    // A loaded machine may hand out a frame from before the resize: look again until it is drawn.
     const QPoint marked = m_page.centre(12) + QPoint(-15, 0);
-    QCOMPARE(shot.pixelColor(marked).name(), QStringLiteral("#d5854b"));
+    auto drawnColour = [&] {
+        m_fixture.window()->update();
+        const QImage shot = m_fixture.window()->screen()->grabWindow(m_fixture.window()->winId())
+                                .toImage();
+        return shot.valid(marked) ? shot.pixelColor(marked).name() : QString();
+    };
+    QTRY_COMPARE_WITH_TIMEOUT(drawnColour(), QStringLiteral("#d5854b"), 20000);
+    QVERIFY(m_fixture.grab(path));
     QTest::keyClick(m_fixture.window(), Qt::Key_Escape);
     QTRY_VERIFY(!linkItem->isVisible());
 }
@@ -208,7 +218,12 @@ void TestAddressPage::deviceDraggedOutOfOverlapMovesAlone()
     m_page.release(12, Qt::RightButton);
     QQuickItem *washStrip = m_fixture.find(QStringLiteral("occupantStrip1"));
     QVERIFY(washStrip);
-    QTRY_VERIFY(washStrip->isVisible() && washStrip->width() > 0);
+    QTRY_VERIFY(menu("occupantMenu")->property("opened").toBool());
+    // The menu lays its items out after it has opened; grab the strip where it finally is.
+    QPointF placed;
+    QTRY_VERIFY(washStrip->isVisible() && washStrip->width() > 0
+                && std::exchange(placed, washStrip->mapToScene(QPointF(0, 0)))
+                       == washStrip->mapToScene(QPointF(0, 0)));
     QCOMPARE(washStrip->property("device").value<QObject *>(), m_page.unit(wash, 0));
 
     // The dragged strip's hot spot is 25, 25 from its corner; grab it 25, 15 from there.

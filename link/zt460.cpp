@@ -60,6 +60,20 @@ bool isSkippedParameter(int pid)
         != std::end(skippedParameters);
 }
 
+bool listsPid(const QByteArray &supported, int pid)
+{
+    const uchar *data = reinterpret_cast<const uchar *>(supported.constData());
+    for (int at = 0; at + 2 <= supported.size(); at += 2) {
+        if (qFromBigEndian<quint16>(data + at) == pid)
+            return true;
+    }
+    return false;
+}
+
+// STATUS_MESSAGES asks for the messages of this type and the more severe ones.
+const quint8 warningsAndErrors = 0x03;
+const int slotInfoRecordSize = 5;
+
 struct ResponseWait
 {
     int timeoutMs;
@@ -439,6 +453,8 @@ void Zt460::readDevice(const QByteArray &uid, int subdevice, bool full)
     if (full) {
         readParameters(uid, subdevice);
         readSensors(uid, subdevice);
+    } else {
+        readSelfReports(uid, subdevice, m_lastSupported.value(qMakePair(uid, subdevice)));
     }
     if (subdevice != 0)
         return;
@@ -462,8 +478,34 @@ void Zt460::readParameters(const QByteArray &uid, int subdevice)
                 getParameterDescription(uid, subdevice, pid);
             getAndReport(uid, subdevice, pid);
         }
+        m_lastSupported.insert(qMakePair(uid, subdevice), supported);
+        readSelfReports(uid, subdevice, supported);
     }
     emit deviceParametersReady(uid, subdevice);
+}
+
+void Zt460::readSelfReports(const QByteArray &uid, int subdevice, const QByteArray &supported)
+{
+    if (listsPid(supported, RdmPacket::SlotInfo) && listsPid(supported, RdmPacket::SlotDescription))
+        readSlots(uid, subdevice);
+    // Status messages are collected from the root, which reports those of its sub-devices too.
+    if (subdevice == 0 && listsPid(supported, RdmPacket::StatusMessages))
+        readStatusMessages(uid);
+}
+
+void Zt460::readSlots(const QByteArray &uid, int subdevice)
+{
+    QByteArray info;
+    if (!get(uid, subdevice, RdmPacket::SlotInfo, QByteArray(), info))
+        return;
+    emit rdmParameterInfo(uid, subdevice, RdmPacket::SlotInfo, info);
+    for (int at = 0; at + slotInfoRecordSize <= info.size(); at += slotInfoRecordSize)
+        getAndReport(uid, subdevice, RdmPacket::SlotDescription, info.mid(at, 2));
+}
+
+void Zt460::readStatusMessages(const QByteArray &uid)
+{
+    getAndReport(uid, 0, RdmPacket::StatusMessages, QByteArray(1, char(warningsAndErrors)));
 }
 
 void Zt460::readSensors(const QByteArray &uid, int subdevice)

@@ -6,8 +6,10 @@
 
 #include <QByteArray>
 #include <QByteArrayList>
+#include <QHash>
 #include <QList>
 #include <QObject>
+#include <QPair>
 #include <QString>
 
 #include <memory>
@@ -114,6 +116,11 @@ private:
     void readDevice(const QByteArray &uid, int subdevice, bool full);
     void readParameters(const QByteArray &uid, int subdevice);
     void readSensors(const QByteArray &uid, int subdevice);
+    // What a unit reports about itself beyond its parameters: the slots of its current
+    // personality and, for the root, its status messages, as far as `supported` lists them.
+    void readSelfReports(const QByteArray &uid, int subdevice, const QByteArray &supported);
+    void readSlots(const QByteArray &uid, int subdevice);
+    void readStatusMessages(const QByteArray &uid);
     void readSensor(const QByteArray &uid, int subdevice, int sensor);
 
     std::unique_ptr<UsbPort> m_ownPort;
@@ -122,6 +129,9 @@ private:
     LinkClock *m_clock = nullptr;
     UsbDeviceHandle *m_handle = nullptr;
     bool m_connected = false;
+    // The last SUPPORTED_PARAMETERS of each unit (UID, sub-device): the core read reads no list
+    // of its own and goes by it.
+    QHash<QPair<QByteArray, int>, QByteArray> m_lastSupported;
 };
 
 #endif // ZT460_H

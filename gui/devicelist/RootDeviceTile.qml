@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import QtQuick.Controls 2.15
 import "qrc:/gui/style/kv_components"
 import ".."
 import "../AddressOrder.js" as AddressOrder
@@ -56,6 +57,39 @@ Rectangle {
         height: 24
         source: !tile.complete ? "qrc:/reload" : (tile.entries.length > 1 ? "qrc:/expand" : "")
         onReleased: tile.tileReleased(true)
+    }
+
+    // The responder reports a warning or an error (its status messages are in the form).
+    Rectangle {
+        id: statusMarker
+        objectName: "tileStatus"
+        x: 4
+        y: 4
+        width: 14
+        height: 14
+        radius: 7
+        color: "#d5854b"
+        visible: tile.entries.length > 0 && tile.entries[0].statusalert
+
+        Text {
+            anchors.centerIn: parent
+            font.family: "robotoregular"
+            font.pointSize: 8
+            font.bold: true
+            color: "#282828"
+            text: "!"
+        }
+
+        MouseArea {
+            id: statusHover
+            anchors.fill: parent
+            hoverEnabled: true
+            acceptedButtons: Qt.NoButton
+        }
+
+        ToolTip.visible: statusHover.containsMouse
+        ToolTip.delay: 500
+        ToolTip.text: qsTr("The device reports a warning or an error")
     }
 
     KvLabel {

@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import QtQuick.Controls 2.15
 import "qrc:/gui/style/kv_components"
 
 // One DMX channel of the output grid: its number, a slider and a spin box for its level and a
@@ -16,6 +17,16 @@ Item {
     property bool sendWhileDragging: true
 
     readonly property bool showsShared: channel.selected && !dialogOpen
+    // The device that occupies this channel first, and the slot of it that lies here.
+    readonly property QtObject occupant: channel.occupied ? channel.occupieddevices[0] : null
+    readonly property QtObject deviceSlot: {
+        if (!occupant)
+            return null
+        var offset = channelIndex + 1 - occupant.dmxstart
+        var described = occupant.dmxslots
+        return offset >= 0 && offset < described.length ? described[offset] : null
+    }
+    readonly property string slotName: deviceSlot ? deviceSlot.name : ""
     readonly property int shownValue: showsShared ? shareValue : channel.value
 
     // The user changed this cell's selection.
@@ -64,10 +75,55 @@ Item {
         text: cell.channelIndex + 1
     }
 
+    KvLabel {
+        id: slotLabel
+        objectName: "slotName"
+        anchors.top: number.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.leftMargin: 4
+        anchors.rightMargin: 4
+        height: 14
+        horizontalAlignment: Text.AlignHCenter
+        elide: Text.ElideRight
+        font.pointSize: 8
+        color: "#a8a8a8"
+        text: cell.slotName
+
+        MouseArea {
+            id: slotHover
+            anchors.fill: parent
+            hoverEnabled: true
+            acceptedButtons: Qt.NoButton
+        }
+
+        // Made only while hovered: 512 cells share the page.
+        Loader {
+            objectName: "slotTipLoader"
+            active: slotHover.containsMouse && slotLabel.text !== ""
+            sourceComponent: ToolTip {
+                id: slotTip
+                objectName: "slotTip"
+                visible: true
+                delay: 500
+                text: cell.occupant ? cell.occupant.devicelabel + ": " + cell.slotName : ""
+                contentItem: KvLabel {
+                    text: slotTip.text
+                    font.pointSize: 9
+                }
+                background: Rectangle {
+                    color: "#323232"
+                    border.color: "#484848"
+                    radius: 2
+                }
+            }
+        }
+    }
+
     KvSlider {
         id: slider
         objectName: "channelSlider"
-        anchors.top: number.bottom
+        anchors.top: slotLabel.bottom
         anchors.bottom: spinBox.top
         anchors.left: parent.left
         anchors.right: parent.right

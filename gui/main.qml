@@ -52,6 +52,8 @@ ApplicationWindow {
         objectName: "openrect"
         x: 0
         y: 1
+        // Above the drawer, which slides over it while it opens or closes.
+        z: 1
         width: 15
         height: parent.height - 1
         color: "#323232"

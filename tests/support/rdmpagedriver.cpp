@@ -37,6 +37,22 @@ QQuickItem *RdmPageDriver::waitFor(const QString &name) const
     return waitFor(m_window.window()->contentItem()->parentItem(), name);
 }
 
+QQuickItem *RdmPageDriver::inRow(QQuickItem *list, int index, const QString &name) const
+{
+    // positionViewAtIndex places rows of different heights by estimate until they exist; it
+    // makes the row, which then gives the exact place to scroll to.
+    const int beginning = 1; // ListView.Beginning
+    QMetaObject::invokeMethod(list, "positionViewAtIndex", Q_ARG(int, index), Q_ARG(int, beginning));
+    QQuickItem *row = nullptr;
+    QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, row), Q_ARG(int, index));
+    if (row) {
+        const qreal top = list->property("originY").toReal();
+        const qreal bottom = top + list->property("contentHeight").toReal() - list->height();
+        list->setProperty("contentY", qBound(top, row->y(), qMax(top, bottom)));
+    }
+    return waitFor(list, name);
+}
+
 bool RdmPageDriver::clickAndSettle(QQuickItem *target) const
 {
     if (!target)
@@ -49,26 +65,69 @@ bool RdmPageDriver::clickAndSettle(QQuickItem *target) const
     return true;
 }
 
+bool RdmPageDriver::showDrawer() const
+{
+    QQuickItem *drawer = m_window.item(QStringLiteral("drawer"));
+    if (!drawer->property("opened").toBool())
+        m_window.click(QStringLiteral("drawerArrow"));
+    // The drawer slides in; its tiles take clicks once it stands still.
+    return QTest::qWaitFor([drawer] { return drawer->property("opened").toBool() && drawer->x() == 15; },
+                           5000);
+}
+
 bool RdmPageDriver::selectRoot(int index) const
 {
-    QQuickItem *tile = waitFor(m_window.item(QStringLiteral("lVDevices")),
-                               QStringLiteral("rootTile%1").arg(index));
-    return tile && clickAndSettle(waitFor(tile, QStringLiteral("tileArea")));
+    if (!showDrawer())
+        return false;
+    QObject *form = m_window.item(QStringLiteral("rdmwidget"));
+    auto shown = [form, index] {
+        return form->property("rootdevindex").toInt() == index
+            && form->property("subdevindex").toInt() == 0;
+    };
+    // After a re-read the list builds its tiles again; a click on a tile that is going is
+    // lost, so look the tile up again until the form shows the device.
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        QQuickItem *tile = waitFor(m_window.item(QStringLiteral("lVDevices")),
+                                   QStringLiteral("rootTile%1").arg(index));
+        if (!tile || !clickAndSettle(waitFor(tile, QStringLiteral("tileArea"))))
+            return false;
+        if (QTest::qWaitFor(shown, 1000))
+            return true;
+    }
+    return false;
 }
 
 bool RdmPageDriver::selectSubdevice(int index, int entry) const
 {
+    if (!showDrawer())
+        return false;
     QQuickItem *tile = waitFor(m_window.item(QStringLiteral("lVDevices")),
                                QStringLiteral("rootTile%1").arg(index));
-    return tile && clickAndSettle(waitFor(tile, QStringLiteral("subdeviceRow%1").arg(entry)));
+    if (!tile)
+        return false;
+    // The rows show while the tile is unfolded by its arrow.
+    if (!tile->property("expanded").toBool())
+        m_window.click(waitFor(tile, QStringLiteral("tileArrow")));
+    QQuickItem *row = waitFor(tile, QStringLiteral("subdeviceRow%1").arg(entry));
+    if (!row || !QTest::qWaitFor([row] { return row->isVisible() && row->height() > 0; }, 5000))
+        return false;
+    return clickAndSettle(row);
 }
 
 bool RdmPageDriver::openSection(const QString &arrow) const
 {
     QQuickItem *item = m_window.item(arrow);
-    if (item->property("checked").toBool())
-        return true;
-    return clickAndSettle(item) && item->property("checked").toBool();
+    if (item->property("checked").toBool() && !clickAndSettle(item))
+        return false;
+    if (!clickAndSettle(item) || !item->property("checked").toBool())
+        return false;
+    // The section unfolds in an animation; its list has its final size once that is over.
+    QQuickItem *section = item;
+    while (section && !section->property("unfoldedHeight").isValid())
+        section = section->parentItem();
+    return section && QTest::qWaitFor([section] {
+        return qFuzzyCompare(section->height(), section->property("unfoldedHeight").toReal());
+    }, 5000);
 }
 
 void RdmPageDriver::typeInto(QQuickItem *input, const QString &text) const

@@ -26,13 +26,16 @@ public:
     static QQuickItem *findInTree(QQuickItem *parent, const QString &name);
     QQuickItem *waitFor(QQuickItem *parent, const QString &name) const;
     QQuickItem *waitFor(const QString &name) const;
+    // The item called `name` in row `index` of the list view `list`, which is scrolled to show
+    // that row first (a view makes only the rows it shows).
+    QQuickItem *inRow(QQuickItem *list, int index, const QString &name) const;
 
     // Releases the top part of root tile `index`, or row `entry` of its sub-devices, and waits
     // for whatever device work that starts.
     bool selectRoot(int index) const;
     bool selectSubdevice(int index, int entry) const;
     // Opens a section of the form by its arrow ("dropDownStatistics", "dropDownSensors",
-    // "dropDownParamiters") and waits for what it reads.
+    // "dropDownParamiters"), closing it first when it is open, and waits for what it reads.
     bool openSection(const QString &arrow) const;
 
     // Clicks into a text input, selects what it holds and types `text`.
@@ -49,6 +52,8 @@ public:
     void shot(const QString &name) const;
 
 private:
+    // Opens the window's drawer with the device list when it is closed.
+    bool showDrawer() const;
     bool clickAndSettle(QQuickItem *target) const;
 
     WindowFixture &m_window;

@@ -23,6 +23,7 @@ private slots:
     void pasteWritesTheCopiedValues();
     void pasteIntoDeviceWithoutThePidsSendsNothing();
     void cancelEmptiesTheBuffer();
+    void dialogInPolish();
 
 private:
     QQuickItem *item(const QString &name) const { return m_window.item(name); }
@@ -181,6 +182,31 @@ void TestCopyPaste::cancelEmptiesTheBuffer()
     QTRY_VERIFY(!dialog()->property("visible").toBool());
     QVERIFY(m_window.utils()->emptyParamToCopy());
     QVERIFY(!item(QStringLiteral("btnPaste"))->isEnabled());
+}
+
+void TestCopyPaste::dialogInPolish()
+{
+    QString error;
+    QVERIFY2(m_window.reload(1, &error), qPrintable(error));
+    // A new window has announced no device yet.
+    openDialog();
+    QQuickItem *empty = item(QStringLiteral("copyEmptyText"));
+    QVERIFY(empty->isVisible());
+    QCOMPARE(empty->property("text").toString(), QStringLiteral("BRAK PARAMETRÓW DO SKOPIOWANIA"));
+    QCOMPARE(item(QStringLiteral("copyButton"))->property("text").toString(), QStringLiteral("Kopiuj"));
+    QCOMPARE(item(QStringLiteral("cancelButton"))->property("text").toString(), QStringLiteral("Anuluj"));
+    m_page.shot(QStringLiteral("copy-nothing-pl"));
+    m_window.click(QStringLiteral("cancelButton"));
+    QTRY_VERIFY(!dialog()->property("visible").toBool());
+
+    QVERIFY(m_page.selectRoot(0));
+    openDialog();
+    QVERIFY(!empty->isVisible());
+    QVERIFY(check(m_page.parameterIndex(0, 0, RdmPacket::PanInvert))->isVisible());
+    m_page.shot(QStringLiteral("copy-dialog-pl"));
+    m_window.click(QStringLiteral("cancelButton"));
+    QTRY_VERIFY(!dialog()->property("visible").toBool());
+    QVERIFY2(m_window.reload(0, &error), qPrintable(error));
 }
 
 QTEST_MAIN(TestCopyPaste)

@@ -30,6 +30,15 @@ RDMForm {
         }
     }
 
+    // Editing the label ended, with Enter or by leaving the field: the field shows the device's
+    // label again; only Enter then sends what was typed.
+    function finishLabelEditing() {
+        labelToSet = tFDevicelabel.text
+        var current = currentDevice ? currentDevice.devicelabel : ""
+        if (tFDevicelabel.text !== current)
+            tFDevicelabel.text = current
+    }
+
     function emptyLists() {
         lVStatistics.model = []
         lVSensors.model = []
@@ -170,14 +179,6 @@ RDMForm {
                 rdm.setCurrentDevice(rdm.rootdevindex, rdm.subdevindex)
             }
         }
-    }
-
-    // A label is sent only with Enter; leaving the field otherwise puts the device's label back.
-    function finishLabelEditing() {
-        labelToSet = tFDevicelabel.text
-        var current = currentDevice ? currentDevice.devicelabel : ""
-        if (tFDevicelabel.text !== current)
-            tFDevicelabel.text = current
     }
 
     Connections {

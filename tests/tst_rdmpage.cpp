@@ -35,6 +35,7 @@ private slots:
     void rereadSelectsTheDeviceAgain();
     void pendingCommandRefreshReloadsForm();
     void pasteWritesIntoAnnouncedDevice();
+    void unitWithoutSlotsHasNoAddress();
     void responderTextsArePlain();
     void layoutFits_data();
     void layoutFits();
@@ -66,24 +67,11 @@ private:
     mutable WindowFixture m_window;
 };
 
-// Delegates of a view are not QObject children of it; walk the visual tree instead.
-static QQuickItem *findInTree(QQuickItem *root, const QString &name)
-{
-    const QList<QQuickItem *> children = root->childItems();
-    for (QQuickItem *child : children) {
-        if (child->objectName() == name)
-            return child;
-        if (QQuickItem *found = findInTree(child, name))
-            return found;
-    }
-    return nullptr;
-}
-
 QQuickItem *TestRdmPage::child(QQuickItem *parent, const char *name)
 {
     // Views make their delegates when they next lay out, not at once.
     QQuickItem *found = nullptr;
-    if (!QTest::qWaitFor([&] { return (found = findInTree(parent, QLatin1String(name))); }, 5000))
+    if (!QTest::qWaitFor([&] { return (found = WindowFixture::findIn(parent, QLatin1String(name))); }, 5000))
         qFatal("no item %s in %s", name, qPrintable(parent->objectName()));
     return found;
 }
@@ -96,7 +84,7 @@ QQuickItem *TestRdmPage::tile(int index) const
     // Tiles come in growing and go out fading: wait for the one that has fully arrived.
     QQuickItem *found = nullptr;
     const bool arrived = QTest::qWaitFor([&] {
-        found = findInTree(list, name);
+        found = WindowFixture::findIn(list, name);
         return found && found->opacity() == 1.0 && found->scale() == 1.0;
     }, 5000);
     if (!arrived)
@@ -215,6 +203,8 @@ void TestRdmPage::discoveryWithDataFromToolBar()
     QCOMPARE(tilePart(2, "tileArrow")->property("source").toString(), QString());
     QVERIFY(item("btnRefresh")->isEnabled());
     QVERIFY(item("btnCopy")->isEnabled());
+    // The main menu's entry follows the refresh button.
+    QVERIFY(item("rdmRefreshParam")->isEnabled());
     shot(QStringLiteral("discovered"));
 
     QSignalSpy announced(devicelist(), SIGNAL(currentDeviceIndex(int, int)));
@@ -487,9 +477,15 @@ void TestRdmPage::pasteWritesIntoAnnouncedDevice()
 
     // The discovery read the spot's parameters along with the rest.
     releaseTile(0);
-    // Something of the rack is chosen in between: the paste goes to the device last shown.
+    // A dimmer of the rack is chosen in between: the paste goes to the device shown last, the
+    // spot's root.
     releaseTile(1);
+    m_window.click(tilePart(1, "tileArrow"));
+    QTRY_COMPARE(tile(1)->height(), 65.0 + 6 * 26);
+    m_window.click(tilePart(1, "subdeviceRow2"));
+    QTRY_COMPARE(form()->property("subdevindex").toInt(), 2);
     releaseTile(0);
+    QCOMPARE(form()->property("subdevindex").toInt(), 0);
 
     m_window.utils()->setParamToCopy(0x8003, { 1 });
     // DISPLAY_LEVEL: the rack has it, the spot has not.
@@ -503,6 +499,7 @@ void TestRdmPage::pasteWritesIntoAnnouncedDevice()
     QVERIFY(m_window.runBusy([&] { m_window.click(paste); }));
     QCOMPARE(sets().size(), 1);
     QCOMPARE(sets().first().uid, QByteArray::fromHex(spotUid));
+    QCOMPARE(sets().first().subdevice, quint16(0));
     QCOMPARE(sets().first().pid, quint16(0x8003));
     QCOMPARE(unit(spotUid, 0).parameter(0x8003)->value(0), QByteArray(1, '\x01'));
     QVERIFY(m_window.utils()->emptyParamToCopy());
@@ -579,6 +576,42 @@ void TestRdmPage::pendingCommandRefreshReloadsForm()
     }));
     QVERIFY(!form()->property("pendingCommandRefresh").toBool());
     QCOMPARE(text(item("valueSoftwareVersion")), QStringLiteral("1.4.0"));
+}
+
+void TestRdmPage::unitWithoutSlotsHasNoAddress()
+{
+    // Dimmer 4 of the rack takes no slots, so it has no start address (0xFFFF).
+    SimulatedInterface &sim = m_window.rig().sim;
+    const SimulatedResponder original = sim.responder(QByteArray::fromHex(rackUid));
+    SimulatedResponder changed = original;
+    for (int dimmer = 1; dimmer <= 6; ++dimmer)
+        changed.unit(dimmer).startAddress = quint16(100 + dimmer);
+    changed.unit(4).footprint = 0;
+    QVERIFY(sim.removeResponder(original.uid()));
+    QVERIFY(sim.addResponder(changed));
+    auto restore = qScopeGuard([&] {
+        sim.removeResponder(changed.uid());
+        sim.addResponder(original);
+    });
+
+    QVERIFY(m_window.discover(2));
+    releaseTile(1);
+    // The chain of addresses is broken there.
+    QCOMPARE(text(tilePart(1, "tileAddress")), QStringLiteral("---"));
+    QQuickItem *rootBox = item("sbStartAddressRoot");
+    QVERIFY(rootBox->property("correctValue").toBool());
+    QVERIFY(rootBox->isEnabled());
+    // Five slots in all: the chain may start up to 508.
+    QCOMPARE(rootBox->property("to").toInt(), 508);
+
+    m_window.click(tilePart(1, "tileArrow"));
+    QTRY_COMPARE(tile(1)->height(), 65.0 + 6 * 26);
+    m_window.click(tilePart(1, "subdeviceRow4"));
+    QTRY_COMPARE(form()->property("subdevindex").toInt(), 4);
+    QVERIFY(!item("sbStartAddress")->isEnabled());
+    m_window.click(tilePart(1, "subdeviceRow5"));
+    QTRY_COMPARE(form()->property("subdevindex").toInt(), 5);
+    QVERIFY(item("sbStartAddress")->isEnabled());
 }
 
 void TestRdmPage::responderTextsArePlain()
@@ -675,6 +708,22 @@ void TestRdmPage::layoutFits()
                  qPrintable(text(caption)));
         // Its tooltip is there in Polish only.
         QCOMPARE(child(caption, "captionHover")->property("enabled").toBool(), language != 0);
+    }
+    if (language != 0) {
+        QQuickItem *caption = nullptr;
+        for (QQuickItem *candidate : captions) {
+            if (text(candidate) == QStringLiteral("Profil:"))
+                caption = candidate;
+        }
+        QVERIFY(caption);
+        QObject *tip = caption->findChild<QObject *>(QStringLiteral("captionTip"));
+        QVERIFY(tip);
+        QCOMPARE(tip->property("text").toString(), QStringLiteral("Charakter"));
+        QTest::mouseMove(m_window.window(), m_window.centre(caption));
+        QTRY_VERIFY(tip->property("visible").toBool());
+        shot(tag + QStringLiteral("-tooltip"));
+        QTest::mouseMove(m_window.window(), QPoint(5, m_window.window()->height() - 5));
+        QTRY_VERIFY(!tip->property("visible").toBool());
     }
 }
 

@@ -24,6 +24,7 @@ KvLabel {
     }
 
     ToolTip {
+        objectName: "captionTip"
         x: 0
         visible: hover.enabled && hover.containsMouse
         delay: 1000

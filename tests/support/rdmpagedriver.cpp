@@ -12,23 +12,11 @@
 #include <QSignalSpy>
 #include <QtTest>
 
-QQuickItem *RdmPageDriver::findInTree(QQuickItem *parent, const QString &name)
-{
-    const QList<QQuickItem *> children = parent->childItems();
-    for (QQuickItem *child : children) {
-        if (child->objectName() == name)
-            return child;
-        if (QQuickItem *found = findInTree(child, name))
-            return found;
-    }
-    return nullptr;
-}
-
 QQuickItem *RdmPageDriver::waitFor(QQuickItem *parent, const QString &name) const
 {
     // A view lays its delegates out before it draws, not at once when its model changes.
     QQuickItem *found = nullptr;
-    QTest::qWaitFor([&] { return (found = findInTree(parent, name)) != nullptr; }, 5000);
+    QTest::qWaitFor([&] { return (found = WindowFixture::findIn(parent, name)) != nullptr; }, 5000);
     return found;
 }
 

@@ -10,8 +10,7 @@ class QQuickItem;
 class SimulatedUnit;
 
 // Drives the RDM page of the real window (WindowFixture) the way a technician does: tiles of
-// the device list, the sections of the form, the rows of its lists. Items inside views are
-// found through the visual tree, since delegates are not QObject children of their view.
+// the device list, the sections of the form, the rows of its lists.
 class RdmPageDriver
 {
 public:
@@ -23,7 +22,6 @@ public:
 
     // The item called `name` below `parent`, waiting up to 5 s for views to lay it out; null
     // when it does not come.
-    static QQuickItem *findInTree(QQuickItem *parent, const QString &name);
     QQuickItem *waitFor(QQuickItem *parent, const QString &name) const;
     QQuickItem *waitFor(const QString &name) const;
     // The item called `name` in row `index` of the list view `list`, which is scrolled to show

@@ -6,7 +6,6 @@ import "qrc:/gui/style/kv_components"
 // hidden.
 ListView {
     id: list
-    objectName: "lVParameters"
 
     // The device form the list is part of.
     property var form

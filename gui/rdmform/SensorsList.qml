@@ -5,7 +5,6 @@ import "qrc:/gui/style/kv_components"
 // SENSORS: a gauge and the recorded values of every sensor of the device.
 ListView {
     id: list
-    objectName: "lVSensors"
 
     // The device form the list is part of.
     property var form

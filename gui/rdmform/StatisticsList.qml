@@ -5,7 +5,6 @@ import "qrc:/gui/style/kv_components"
 // STATISTIC: the counters and states among the device's parameters, read-only.
 ListView {
     id: list
-    objectName: "lVStatistics"
 
     // The device form the list is part of.
     property var form

@@ -13,6 +13,13 @@
     </message>
 </context>
 <context>
+    <name>CommandButton</name>
+    <message>
+        <source>Apply</source>
+        <translation>Zastosuj</translation>
+    </message>
+</context>
+<context>
     <name>CopyDialog</name>
     <message>
         <source>Select parameters to copy:</source>
@@ -126,6 +133,13 @@
     </message>
 </context>
 <context>
+    <name>FixedValueButton</name>
+    <message>
+        <source>Apply</source>
+        <translation>Zastosuj</translation>
+    </message>
+</context>
+<context>
     <name>InfoDialog</name>
     <message>
         <source>Software version:</source>
@@ -224,6 +238,13 @@
     <message>
         <source>Info</source>
         <translation>Info</translation>
+    </message>
+</context>
+<context>
+    <name>ParametersList</name>
+    <message>
+        <source>NO PARAMETERS TO DISPLAY</source>
+        <translation>BRAK PARAMETRÓW DO WYŚWIETLENIA</translation>
     </message>
 </context>
 <context>
@@ -545,6 +566,17 @@
     </message>
 </context>
 <context>
+    <name>ResetButtons</name>
+    <message>
+        <source>Warm</source>
+        <translation>Ciepły</translation>
+    </message>
+    <message>
+        <source>Cold</source>
+        <translation>Zimny</translation>
+    </message>
+</context>
+<context>
     <name>RigWriter</name>
     <message>
         <source>not all of it could be written; the disk may be full</source>
@@ -564,6 +596,28 @@
     <message>
         <source>All files (*)</source>
         <translation>Wszystkie pliki (*)</translation>
+    </message>
+</context>
+<context>
+    <name>SensorRow</name>
+    <message>
+        <source>Last update</source>
+        <translation>Ostatnia aktualizacja</translation>
+    </message>
+    <message>
+        <source>REFRESH</source>
+        <translation>ODŚWIEŻ</translation>
+    </message>
+    <message>
+        <source>Value:</source>
+        <translation>Wartość:</translation>
+    </message>
+</context>
+<context>
+    <name>SensorsList</name>
+    <message>
+        <source>NO SENSORS DATA TO DISPLAY</source>
+        <translation>BRAK CZUJNIKÓW DO WYŚWIETLENIA</translation>
     </message>
 </context>
 <context>
@@ -591,6 +645,20 @@
     <message>
         <source>to</source>
         <translation>do</translation>
+    </message>
+</context>
+<context>
+    <name>StatisticsList</name>
+    <message>
+        <source>NO STATISTICS TO DISPLAY</source>
+        <translation>BRAK STATYSTYK DO WYŚWIETLENIA</translation>
+    </message>
+</context>
+<context>
+    <name>TextEditor</name>
+    <message>
+        <source>Apply</source>
+        <translation>Zastosuj</translation>
     </message>
 </context>
 <context>

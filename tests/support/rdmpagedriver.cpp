@@ -16,7 +16,8 @@ QQuickItem *RdmPageDriver::waitFor(QQuickItem *parent, const QString &name) cons
 {
     // A view lays its delegates out before it draws, not at once when its model changes.
     QQuickItem *found = nullptr;
-    QTest::qWaitFor([&] { return (found = WindowFixture::findIn(parent, name)) != nullptr; }, 5000);
+    // Null when it does not come: the caller's check says which item was missing.
+    (void)QTest::qWaitFor([&] { return (found = WindowFixture::findIn(parent, name)) != nullptr; }, 5000);
     return found;
 }
 
@@ -121,7 +122,8 @@ bool RdmPageDriver::openSection(const QString &arrow) const
 void RdmPageDriver::typeInto(QQuickItem *input, const QString &text) const
 {
     m_window.click(input);
-    QTest::qWaitFor([&] { return input->hasActiveFocus(); }, 5000);
+    if (!QTest::qWaitFor([&] { return input->hasActiveFocus(); }, 5000))
+        qWarning("%s did not take the focus", qPrintable(input->objectName()));
     QTest::keyClick(m_window.window(), Qt::Key_A, Qt::ControlModifier);
     for (const QChar c : text)
         QTest::keyClick(m_window.window(), c.toLatin1());

@@ -528,42 +528,6 @@
         <source>ADVANCED RDM PARAMETERS</source>
         <translation>ZAAWANSOWANE PARAMETRY RDM</translation>
     </message>
-    <message>
-        <source>NO STATISTICS TO DISPLAY</source>
-        <translation>BRAK STATYSTYK DO WYŚWIETLENIA</translation>
-    </message>
-    <message>
-        <source>NO SENSORS DATA TO DISPLAY</source>
-        <translation>BRAK CZUJNIKÓW DO WYŚWIETLENIA</translation>
-    </message>
-    <message>
-        <source>NO PARAMETERS TO DISPLAY</source>
-        <translation>BRAK PARAMETRÓW DO WYŚWIETLENIA</translation>
-    </message>
-    <message>
-        <source>Last update</source>
-        <translation>Ostatnia aktualizacja</translation>
-    </message>
-    <message>
-        <source>REFRESH</source>
-        <translation>ODŚWIEŻ</translation>
-    </message>
-    <message>
-        <source>Value:</source>
-        <translation>Wartość:</translation>
-    </message>
-    <message>
-        <source>Apply</source>
-        <translation>Zastosuj</translation>
-    </message>
-    <message>
-        <source>Warm</source>
-        <translation>Ciepły</translation>
-    </message>
-    <message>
-        <source>Cold</source>
-        <translation>Zimny</translation>
-    </message>
 </context>
 <context>
     <name>ResetButtons</name>

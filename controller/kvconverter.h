@@ -26,6 +26,7 @@ class KvConverter : public QObject
 {
     Q_OBJECT
     Q_PROPERTY(bool busy READ busy NOTIFY busyChanged)
+    Q_PROPERTY(QString busyinfo READ busyinfo NOTIFY busyinfoChanged)
     Q_PROPERTY(bool showinfo READ showinfo NOTIFY showinfoChanged)
     Q_PROPERTY(QString currentinfo READ currentinfo NOTIFY currentinfoChanged)
     Q_PROPERTY(bool connected READ connected NOTIFY connectedChanged)
@@ -44,6 +45,8 @@ public:
     ~KvConverter() override;
 
     bool busy() const { return m_busy; }
+    // What the link is doing in the current (or the last) busy spell; empty when it did not say.
+    QString busyinfo() const { return m_busyinfo; }
     bool showinfo() const { return m_showinfo; }
     QString currentinfo() const { return m_currentinfo; }
     bool connected() const { return m_connected; }
@@ -57,8 +60,13 @@ public:
     double spacebetweenpackets() const { return m_spacebetweenpackets; }
     QVariantList rdmdevices() const { return m_rdmdevices; }
 
+    // As the program once paced DMX output: every level change builds a whole frame from the
+    // channels at once, and the link sends every frame. For the benchmark's comparison only.
+    void setFrameEveryLevelChange(bool every);
+
 signals:
     void busyChanged(bool busy);
+    void busyinfoChanged(QString info);
     void showinfoChanged(bool show);
     void currentinfoChanged(QString info);
     void connectedChanged(bool connected);
@@ -79,6 +87,8 @@ signals:
 
 private slots:
     void setBusy(bool busy);
+    void setBusyinfo(QString info);
+    void showDiscoveryProgress(int device, int devices);
     void setShowinfo(bool show);
     void setCurrentinfo(QString info);
     void checkInfolist();
@@ -137,10 +147,13 @@ private:
     void removeFromChannels(RdmDevice *device);
     void removeRootFromChannels(RdmRootDevice *root);
     void showDisplayedInfo();
+    void levelChanged(int index, uchar value);
+    void sendFrame();
 
     Zt460 *m_link;
     QThread *m_linkthread;
     bool m_busy = false;
+    QString m_busyinfo;
     bool m_showinfo = false;
     QList<InfoEntry> m_infolist;
     QTimer *m_infotimer = nullptr;
@@ -155,6 +168,11 @@ private:
     double m_spacebetweenslots = 0.0;
     double m_spacebetweenpackets = 0.0;
     bool m_senddmx = false;
+    // The levels as the channels hold them; frames are copies of it.
+    QList<quint8> m_frame;
+    // A frame send is queued on this thread, after the level changes that are under way.
+    bool m_frameQueued = false;
+    bool m_frameEveryLevelChange = false;
     QHash<QByteArray, int> m_uidindex;
     QVariantList m_rdmdevices;
 };

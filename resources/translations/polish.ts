@@ -193,6 +193,14 @@
         <source>Controller busy! Operation not permited</source>
         <translation>Urządzenie zajęte! Operacja niedozwolona</translation>
     </message>
+    <message>
+        <source>Searching the line…</source>
+        <translation>Wyszukiwanie urządzeń…</translation>
+    </message>
+    <message>
+        <source>Reading device %1 of %2</source>
+        <translation>Odczyt urządzenia %1 z %2</translation>
+    </message>
 </context>
 <context>
     <name>KvMainMenu</name>

@@ -1,0 +1,30 @@
+#include "support/benchreport.h"
+
+#include <QFile>
+
+#include <cstdio>
+
+void reportRow(const QString &what, const QString &asSpecified, const QString &now,
+               const QString &target)
+{
+    std::printf("%s\t%s\t%s\t%s\n", qPrintable(what), qPrintable(asSpecified), qPrintable(now),
+                qPrintable(target));
+    std::fflush(stdout);
+}
+
+QString milliseconds(double ms, int decimals)
+{
+    return QString::number(ms, 'f', decimals) + QStringLiteral(" ms");
+}
+
+double peakRssMb()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').first().toDouble() / 1024.0;
+    }
+    return -1;
+}

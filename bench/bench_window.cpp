@@ -1,0 +1,150 @@
+// The program with its window on the simulated interface (virtual link clock): time from the
+// start of the process to the window's first frame, and the peak resident set idle (connected,
+// window shown) and after a discovery with data of the chosen rig, with the device list built.
+// Peak memory is the process's own, so each rig runs in a process of its own:
+//   bench_window builtin     the built-in rig
+//   bench_window generated   100 responders with 8 sub-devices each
+// Prints tab-separated rows; scripts/bench lines them up with the other benchmarks' rows.
+#include "app/fonts.h"
+#include "app/metatypes.h"
+#include "controller/kvconverter.h"
+#include "link/virtuallinkclock.h"
+#include "link/zt460.h"
+#include "sim/simulatedinterface.h"
+#include "support/benchreport.h"
+#include "support/benchrigs.h"
+#include "utils/licenseprovider.h"
+#include "utils/utils.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QGuiApplication>
+#include <QQmlApplicationEngine>
+#include <QQmlContext>
+#include <QQuickWindow>
+#include <QThread>
+
+#include <atomic>
+#include <cstdio>
+#include <ctime>
+#include <functional>
+
+#include <unistd.h>
+
+namespace {
+
+// Milliseconds since this process was started, as the kernel counts (10 ms steps).
+double sinceProcessStartMs()
+{
+    QFile stat(QStringLiteral("/proc/self/stat"));
+    if (!stat.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray line = stat.readAll();
+    // Fields after the command name, which is in parentheses; starttime is field 22.
+    const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+    const double startedS = fields.value(19).toDouble() / double(sysconf(_SC_CLK_TCK));
+    timespec now {};
+    clock_gettime(CLOCK_BOOTTIME, &now);
+    return (double(now.tv_sec) + now.tv_nsec / 1e9 - startedS) * 1000.0;
+}
+
+bool waitFor(const std::function<bool()> &done, int timeoutMs)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!done()) {
+        if (timer.elapsed() > timeoutMs)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        QThread::usleep(200);
+    }
+    return true;
+}
+
+// Lets the window render what changed.
+void settle(int ms)
+{
+    waitFor([] { return false; }, ms);
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    const bool generated = argc > 1 && qstrcmp(argv[1], "generated") == 0;
+    QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
+    QGuiApplication app(argc, argv);
+    app.setApplicationVersion(QStringLiteral("2.3.0"));
+    registerFonts();
+    registerMetaTypes();
+
+    VirtualLinkClock clock;
+    SimulatedInterface sim(&clock);
+    const SimulatedRig rig = generated ? generatedRig(100, 8) : builtinRig();
+    sim.setRig(rig);
+    Zt460::setBackend(&sim, &clock);
+
+    auto *engine = new QQmlApplicationEngine;
+    auto *converter = new KvConverter;
+    auto *utils = new Utils;
+    auto *licenseProvider = new LicenseProvider;
+    engine->rootContext()->setContextProperty(QStringLiteral("converter"), converter);
+    engine->rootContext()->setContextProperty(QStringLiteral("utils"), utils);
+    engine->rootContext()->setContextProperty(QStringLiteral("licenseProvider"), licenseProvider);
+    engine->load(QUrl(QStringLiteral("qrc:/gui/main.qml")));
+    auto *window = engine->rootObjects().isEmpty()
+        ? nullptr
+        : qobject_cast<QQuickWindow *>(engine->rootObjects().constFirst());
+    if (!window) {
+        std::fprintf(stderr, "the window did not load\n");
+        return 1;
+    }
+    std::atomic<double> firstFrameMs{-1};
+    QObject::connect(window, &QQuickWindow::frameSwapped, window, [&] {
+        if (firstFrameMs < 0)
+            firstFrameMs = sinceProcessStartMs();
+    }, Qt::DirectConnection);
+    if (!waitFor([&] { return firstFrameMs >= 0; }, 10000)) {
+        std::fprintf(stderr, "the window never showed a frame\n");
+        return 1;
+    }
+
+    if (!waitFor([&] { return clock.pendingTimers() > 0; }, 5000))
+        return 1;
+    clock.advanceMs(2000);
+    if (!waitFor([&] { return converter->connected(); }, 5000)) {
+        std::fprintf(stderr, "the simulated interface did not connect\n");
+        return 1;
+    }
+    settle(500);
+    const double idleMb = peakRssMb();
+
+    int busyChanges = 0;
+    QObject::connect(converter, &KvConverter::busyChanged, [&] { ++busyChanges; });
+    converter->discoverDevices(2);
+    if (!waitFor([&] { return busyChanges >= 2 && !converter->busy(); }, 30 * 60 * 1000)
+        || converter->rdmdevices().size() != rig.responders.size()) {
+        std::fprintf(stderr, "discovery: did not find the whole rig\n");
+        return 1;
+    }
+    settle(1000);
+    const double afterMb = peakRssMb();
+
+    const QString rigName = generated ? QStringLiteral("100 x 8 rig") : QStringLiteral("built-in rig");
+    // Start and idle do not depend on the rig; the built-in run reports them.
+    if (!generated) {
+        reportRow(QStringLiteral("start to first frame"), QStringLiteral("-"),
+                  milliseconds(firstFrameMs, 0));
+        reportRow(QStringLiteral("peak RSS idle, window shown"), QStringLiteral("-"),
+                  QStringLiteral("%1 MB").arg(idleMb, 0, 'f', 1));
+    }
+    reportRow(QStringLiteral("peak RSS after discovery with data, %1").arg(rigName),
+              QStringLiteral("-"), QStringLiteral("%1 MB").arg(afterMb, 0, 'f', 1),
+              generated ? QStringLiteral("<= 60 MB") : QStringLiteral("-"));
+
+    delete engine;
+    delete converter;
+    delete utils;
+    delete licenseProvider;
+    return 0;
+}

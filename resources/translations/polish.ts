@@ -32,61 +32,6 @@
     </message>
 </context>
 <context>
-    <name>DMXout</name>
-    <message>
-        <source>SEND DMX</source>
-        <translation>Wyślij DMX</translation>
-    </message>
-    <message>
-        <source>Break</source>
-        <translation>Przerwa [Break]</translation>
-    </message>
-    <message>
-        <source>Mark after break</source>
-        <translation>Znak po przerwie [MAB]</translation>
-    </message>
-    <message>
-        <source>Mark between frames</source>
-        <translation>Znak pomiędzy ramkami [MBF]</translation>
-    </message>
-    <message>
-        <source>Wait</source>
-        <translation>Znak oczekiwania [WAIT]</translation>
-    </message>
-    <message>
-        <source>DEFAULTS</source>
-        <translation>DOMYŚLNE</translation>
-    </message>
-    <message>
-        <source>ALL TO 100%</source>
-        <translation>WSZYSTKO NA 100%</translation>
-    </message>
-    <message>
-        <source>ALL TO 0%</source>
-        <translation>WSZYSTKO NA 0%</translation>
-    </message>
-    <message>
-        <source>SELECT ALL</source>
-        <translation>ZAZNACZ WSZYSTKIE</translation>
-    </message>
-    <message>
-        <source>DESELECT ALL</source>
-        <translation>ODZNACZ WSZYSTKIE</translation>
-    </message>
-    <message>
-        <source>SET SELECTED</source>
-        <translation>USTAW WYBRANY</translation>
-    </message>
-    <message>
-        <source>SHOW CHANNELS FROM</source>
-        <translation>POKAŻ KANAŁ OD</translation>
-    </message>
-    <message>
-        <source>TO</source>
-        <translation>DO</translation>
-    </message>
-</context>
-<context>
     <name>DMXoutForm</name>
     <message>
         <source>SEND DMX</source>
@@ -139,6 +84,14 @@
     <message>
         <source>TO</source>
         <translation>DO</translation>
+    </message>
+    <message>
+        <source>SENDING</source>
+        <translation>WYSYŁANIE</translation>
+    </message>
+    <message>
+        <source>STOPPED</source>
+        <translation>ZATRZYMANE</translation>
     </message>
 </context>
 <context>

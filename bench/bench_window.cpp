@@ -1,6 +1,7 @@
 // The program with its window on the simulated interface (virtual link clock): time from the
 // start of the process to the window's first frame, and the peak resident set idle (connected,
 // window shown) and after a discovery with data of the chosen rig, with the device list built.
+// With the built-in rig it also times a change of all 512 levels with the DMX OUT page shown.
 // Peak memory is the process's own, so each rig runs in a process of its own:
 //   bench_window builtin     the built-in rig
 //   bench_window generated   100 responders with 8 sub-devices each
@@ -24,6 +25,7 @@
 #include <QQuickWindow>
 #include <QThread>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <ctime>
@@ -65,6 +67,31 @@ bool waitFor(const std::function<bool()> &done, int timeoutMs)
 void settle(int ms)
 {
     waitFor([] { return false; }, ms);
+}
+
+// GUI-thread time of a change of all 512 levels with the DMX OUT page shown (output on): the
+// controller's work and the page's bindings, median of several changes.
+double pageBurstMs(QQuickWindow *window, KvConverter *converter, SimulatedInterface *sim,
+                   bool frameEveryLevelChange)
+{
+    converter->setFrameEveryLevelChange(frameEveryLevelChange);
+    if (QObject *tabBar = window->findChild<QObject *>(QStringLiteral("tabBar")))
+        tabBar->setProperty("currentIndex", 2);
+    if (!waitFor([&] { return sim->dmxOutputOn(); }, 5000))
+        std::fprintf(stderr, "DMX OUT page: output did not start\n");
+    settle(800);
+    QVector<double> times;
+    for (int run = 0; run < 7; ++run) {
+        QElapsedTimer gui;
+        gui.start();
+        converter->setAllChannelsValue(run % 2 ? 128 : 255);
+        QCoreApplication::sendPostedEvents(converter, QEvent::MetaCall);
+        times << gui.nsecsElapsed() / 1e6;
+        settle(100);
+    }
+    std::sort(times.begin(), times.end());
+    converter->setFrameEveryLevelChange(false);
+    return times.at(times.size() / 2);
 }
 
 } // namespace
@@ -141,6 +168,13 @@ int main(int argc, char *argv[])
     reportRow(QStringLiteral("peak RSS after discovery with data, %1").arg(rigName),
               QStringLiteral("-"), QStringLiteral("%1 MB").arg(afterMb, 0, 'f', 1),
               generated ? QStringLiteral("<= 60 MB") : QStringLiteral("-"));
+
+    if (!generated) {
+        const double before = pageBurstMs(window, converter, &sim, true);
+        const double now = pageBurstMs(window, converter, &sim, false);
+        reportRow(QStringLiteral("512-level change, DMX OUT shown: GUI-thread time"),
+                  milliseconds(before, 2), milliseconds(now, 2));
+    }
 
     delete engine;
     delete converter;

@@ -60,11 +60,11 @@ bool isSkippedParameter(int pid)
         != std::end(skippedParameters);
 }
 
-// Standard PIDs that E1.20 defines for SET only (CLEAR_STATUS_ID, RECORD_SENSORS, RESET_DEVICE,
-// CAPTURE_PRESET): a GET of one is refused by every responder.
+// Standard PIDs that E1.20 defines for SET only: a GET of one is refused by every responder.
 bool isSetOnlyStandardParameter(int pid)
 {
-    return pid == 0x0032 || pid == 0x0202 || pid == RdmPacket::ResetDevice || pid == 0x1030;
+    return pid == RdmPacket::ClearStatusid || pid == RdmPacket::RecordSensors
+        || pid == RdmPacket::ResetDevice || pid == RdmPacket::CapturePreset;
 }
 
 // E1.20 describes manufacturer-specific PIDs only through PARAMETER_DESCRIPTION.
@@ -388,9 +388,9 @@ void Zt460::searchRDMDevices(int searchLevel)
             if (readResponse(data, wait.timeoutMs, wait.initialDelayMs)) {
                 const QByteArrayList uids = uidList(data);
                 emit rdmDevicesFound(uids);
-                for (int i = 0; i < uids.size(); ++i) {
-                    const QByteArray &uid = uids.at(i);
-                    emit discoveryProgress(i + 1, uids.size());
+                int reading = 0;
+                for (const QByteArray &uid : uids) {
+                    emit discoveryProgress(++reading, uids.size());
                     if (searchLevel == 0) {
                         readDevice(uid, 0, false);
                     } else if (searchLevel == 2) {

@@ -81,9 +81,9 @@ struct Bench
         return waitFor([&] { return converter->connected(); }, 5000);
     }
 
-    Burst burst(bool asSpecified)
+    Burst burst(bool asBefore)
     {
-        converter->setFrameEveryLevelChange(asSpecified);
+        converter->setFrameEveryLevelChange(asBefore);
         converter->setAllChannelsValue(0);
         converter->setSenddmx(true);
         // Past the switch-on steps (timing at 200 ms, levels at 400 ms).
@@ -121,11 +121,11 @@ struct Bench
         return result;
     }
 
-    Discovery discovery(bool asSpecified, const SimulatedRig &rig)
+    Discovery discovery(bool asBefore, const SimulatedRig &rig)
     {
         sim.setRig(rig);
         syncLink();
-        Zt460::instance()->setSendsRequestsBoundToFail(asSpecified);
+        Zt460::instance()->setSendsRequestsBoundToFail(asBefore);
         port.reset();
         int busyChanges = 0;
         auto counting = QObject::connect(converter, &KvConverter::busyChanged,

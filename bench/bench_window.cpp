@@ -1,10 +1,11 @@
 // The program with its window on the simulated interface (virtual link clock): time from the
 // start of the process to the window's first frame, and the peak resident set idle (connected,
 // window shown) and after a discovery with data of the chosen rig, with the device list built.
-// With the built-in rig it also times a change of all 512 levels with the DMX OUT page shown.
 // Peak memory is the process's own, so each rig runs in a process of its own:
 //   bench_window builtin     the built-in rig
 //   bench_window generated   100 responders with 8 sub-devices each
+//   bench_window pages       the pages' GUI-thread work, with the built-in rig read: a change
+//                            of all 512 levels with the DMX OUT page shown
 // Prints tab-separated rows; scripts/bench lines them up with the other benchmarks' rows.
 #include "app/fonts.h"
 #include "app/metatypes.h"
@@ -30,6 +31,7 @@
 #include <cstdio>
 #include <ctime>
 #include <functional>
+#include <memory>
 
 #include <unistd.h>
 
@@ -99,6 +101,7 @@ double pageBurstMs(QQuickWindow *window, KvConverter *converter, SimulatedInterf
 int main(int argc, char *argv[])
 {
     const bool generated = argc > 1 && qstrcmp(argv[1], "generated") == 0;
+    const bool pages = argc > 1 && qstrcmp(argv[1], "pages") == 0;
     QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
     QGuiApplication app(argc, argv);
     app.setApplicationVersion(QStringLiteral("2.3.0"));
@@ -111,13 +114,16 @@ int main(int argc, char *argv[])
     sim.setRig(rig);
     Zt460::setBackend(&sim, &clock);
 
-    auto *engine = new QQmlApplicationEngine;
-    auto *converter = new KvConverter;
-    auto *utils = new Utils;
-    auto *licenseProvider = new LicenseProvider;
+    // Declared in this order so that the window goes before the objects it binds to.
+    const auto converterOwner = std::make_unique<KvConverter>();
+    const auto utils = std::make_unique<Utils>();
+    const auto licenseProvider = std::make_unique<LicenseProvider>();
+    const auto engine = std::make_unique<QQmlApplicationEngine>();
+    KvConverter *converter = converterOwner.get();
     engine->rootContext()->setContextProperty(QStringLiteral("converter"), converter);
-    engine->rootContext()->setContextProperty(QStringLiteral("utils"), utils);
-    engine->rootContext()->setContextProperty(QStringLiteral("licenseProvider"), licenseProvider);
+    engine->rootContext()->setContextProperty(QStringLiteral("utils"), utils.get());
+    engine->rootContext()->setContextProperty(QStringLiteral("licenseProvider"),
+                                              licenseProvider.get());
     engine->load(QUrl(QStringLiteral("qrc:/gui/main.qml")));
     auto *window = engine->rootObjects().isEmpty()
         ? nullptr
@@ -157,6 +163,14 @@ int main(int argc, char *argv[])
     settle(1000);
     const double afterMb = peakRssMb();
 
+    if (pages) {
+        const double before = pageBurstMs(window, converter, &sim, true);
+        const double now = pageBurstMs(window, converter, &sim, false);
+        reportRow(QStringLiteral("512-level change, DMX OUT shown: GUI-thread time"),
+                  milliseconds(before, 2), milliseconds(now, 2));
+        return 0;
+    }
+
     const QString rigName = generated ? QStringLiteral("100 x 8 rig") : QStringLiteral("built-in rig");
     // Start and idle do not depend on the rig; the built-in run reports them.
     if (!generated) {
@@ -168,17 +182,5 @@ int main(int argc, char *argv[])
     reportRow(QStringLiteral("peak RSS after discovery with data, %1").arg(rigName),
               QStringLiteral("-"), QStringLiteral("%1 MB").arg(afterMb, 0, 'f', 1),
               generated ? QStringLiteral("<= 60 MB") : QStringLiteral("-"));
-
-    if (!generated) {
-        const double before = pageBurstMs(window, converter, &sim, true);
-        const double now = pageBurstMs(window, converter, &sim, false);
-        reportRow(QStringLiteral("512-level change, DMX OUT shown: GUI-thread time"),
-                  milliseconds(before, 2), milliseconds(now, 2));
-    }
-
-    delete engine;
-    delete converter;
-    delete utils;
-    delete licenseProvider;
     return 0;
 }

@@ -4,10 +4,10 @@
 
 #include <cstdio>
 
-void reportRow(const QString &what, const QString &asSpecified, const QString &now,
+void reportRow(const QString &what, const QString &asBefore, const QString &now,
                const QString &target)
 {
-    std::printf("%s\t%s\t%s\t%s\n", qPrintable(what), qPrintable(asSpecified), qPrintable(now),
+    std::printf("%s\t%s\t%s\t%s\n", qPrintable(what), qPrintable(asBefore), qPrintable(now),
                 qPrintable(target));
     std::fflush(stdout);
 }

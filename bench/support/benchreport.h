@@ -6,7 +6,7 @@
 // One row of the benchmark table, tab-separated on standard output: what was measured, the
 // figure as the program once worked ("-" where there is no comparison), the figure now, and the
 // target ("-" where there is none). scripts/bench lines the rows up.
-void reportRow(const QString &what, const QString &asSpecified, const QString &now,
+void reportRow(const QString &what, const QString &asBefore, const QString &now,
                const QString &target = QStringLiteral("-"));
 QString milliseconds(double ms, int decimals = 1);
 // The process's peak resident set so far, in MB.

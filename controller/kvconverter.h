@@ -26,7 +26,6 @@ class KvConverter : public QObject
 {
     Q_OBJECT
     Q_PROPERTY(bool busy READ busy NOTIFY busyChanged)
-    Q_PROPERTY(QString busyinfo READ busyinfo NOTIFY busyinfoChanged)
     Q_PROPERTY(bool showinfo READ showinfo NOTIFY showinfoChanged)
     Q_PROPERTY(QString currentinfo READ currentinfo NOTIFY currentinfoChanged)
     Q_PROPERTY(bool connected READ connected NOTIFY connectedChanged)
@@ -39,14 +38,13 @@ class KvConverter : public QObject
     Q_PROPERTY(double spacebetweenslots READ spacebetweenslots WRITE setSpacebetweenslots NOTIFY spacebetweenslotsChanged)
     Q_PROPERTY(double spacebetweenpackets READ spacebetweenpackets WRITE setSpacebetweenpackets NOTIFY spacebetweenpacketsChanged)
     Q_PROPERTY(QVariantList rdmdevices READ rdmdevices NOTIFY rdmdevicesChanged)
+    Q_PROPERTY(QString busyinfo READ busyinfo NOTIFY busyinfoChanged)
 
 public:
     explicit KvConverter(QObject *parent = nullptr);
     ~KvConverter() override;
 
     bool busy() const { return m_busy; }
-    // What the link is doing in the current (or the last) busy spell; empty when it did not say.
-    QString busyinfo() const { return m_busyinfo; }
     bool showinfo() const { return m_showinfo; }
     QString currentinfo() const { return m_currentinfo; }
     bool connected() const { return m_connected; }
@@ -59,6 +57,8 @@ public:
     double spacebetweenslots() const { return m_spacebetweenslots; }
     double spacebetweenpackets() const { return m_spacebetweenpackets; }
     QVariantList rdmdevices() const { return m_rdmdevices; }
+    // What the link is doing in the current (or the last) busy spell; empty when it did not say.
+    QString busyinfo() const { return m_busyinfo; }
 
     // As the program once paced DMX output: every level change builds a whole frame from the
     // channels at once, and the link sends every frame. For the benchmark's comparison only.
@@ -66,7 +66,6 @@ public:
 
 signals:
     void busyChanged(bool busy);
-    void busyinfoChanged(QString info);
     void showinfoChanged(bool show);
     void currentinfoChanged(QString info);
     void connectedChanged(bool connected);
@@ -84,11 +83,10 @@ signals:
                         uint spacebetweenpackets);
     void rdmdevicesChanged();
     void devicesAddressed();
+    void busyinfoChanged(QString info);
 
 private slots:
     void setBusy(bool busy);
-    void setBusyinfo(QString info);
-    void showDiscoveryProgress(int device, int devices);
     void setShowinfo(bool show);
     void setCurrentinfo(QString info);
     void checkInfolist();
@@ -106,6 +104,8 @@ private slots:
     void setDeviceSensorsloaded(QByteArray rootuid, int subdevice);
     void changeDevicePersonality(int subdevicenumber, int personality);
     void changeChannelOccupation(QString uid, int subdevice, int dmxstart, int dmxfootprint);
+    void setBusyinfo(QString info);
+    void showDiscoveryProgress(int device, int devices);
 
 public slots:
     void showInfo(QString info, int duration);

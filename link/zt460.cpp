@@ -80,6 +80,13 @@ bool describesSetOnly(const QByteArray &description)
     return description.size() > 4 && quint8(description.at(4)) == setOnly;
 }
 
+QByteArray unitKey(const QByteArray &uid, int subdevice)
+{
+    QByteArray key = uid;
+    key.append(char(subdevice >> 8)).append(char(subdevice));
+    return key;
+}
+
 bool listsParameter(const QByteArray &supported, int pid)
 {
     const uchar *data = reinterpret_cast<const uchar *>(supported.constData());
@@ -500,13 +507,13 @@ void Zt460::readDevice(const QByteArray &uid, int subdevice, bool full)
         getAndReport(uid, subdevice, pid);
     }
     // The full read needs the supported list anyway; read before the personalities, it tells
-    // whether the unit has their descriptions at all. It is reported where the parameter read
-    // reports it, so the results leave in the same order either way.
+    // whether the unit has their descriptions at all (other reads go by what it said last). It
+    // is reported where the parameter read reports it, so results leave in the same order.
     QByteArray supported;
     const bool early = full && !m_sendsRequestsBoundToFail;
-    const bool listed = early
-        && get(uid, subdevice, RdmPacket::SupportedParameters, QByteArray(), supported);
-    if (!listed || listsParameter(supported, RdmPacket::DmxPersonalityDescription)) {
+    const bool listed = early && readSupportedParameters(uid, subdevice, supported);
+    if (m_sendsRequestsBoundToFail
+        || !m_withoutPersonalityDescriptions.contains(unitKey(uid, subdevice))) {
         for (int personality = 1; personality <= info.personalityCount(); ++personality)
             getAndReport(uid, subdevice, RdmPacket::DmxPersonalityDescription,
                          QByteArray(1, char(personality)));
@@ -529,9 +536,20 @@ void Zt460::readDevice(const QByteArray &uid, int subdevice, bool full)
 void Zt460::readParameters(const QByteArray &uid, int subdevice)
 {
     QByteArray supported;
-    const bool listed =
-        get(uid, subdevice, RdmPacket::SupportedParameters, QByteArray(), supported);
+    const bool listed = readSupportedParameters(uid, subdevice, supported);
     readListedParameters(uid, subdevice, listed, supported);
+}
+
+bool Zt460::readSupportedParameters(const QByteArray &uid, int subdevice, QByteArray &supported)
+{
+    if (!get(uid, subdevice, RdmPacket::SupportedParameters, QByteArray(), supported))
+        return false;
+    const QByteArray key = unitKey(uid, subdevice);
+    if (listsParameter(supported, RdmPacket::DmxPersonalityDescription))
+        m_withoutPersonalityDescriptions.remove(key);
+    else
+        m_withoutPersonalityDescriptions.insert(key);
+    return true;
 }
 
 void Zt460::readListedParameters(const QByteArray &uid, int subdevice, bool listed,

@@ -9,6 +9,7 @@
 #include <QList>
 #include <QMutex>
 #include <QObject>
+#include <QSet>
 #include <QString>
 
 #include <memory>
@@ -130,6 +131,7 @@ private:
     void sendWaitingDMXValues();
     void readDevice(const QByteArray &uid, int subdevice, bool full);
     void readParameters(const QByteArray &uid, int subdevice);
+    bool readSupportedParameters(const QByteArray &uid, int subdevice, QByteArray &supported);
     void readListedParameters(const QByteArray &uid, int subdevice, bool listed,
                               const QByteArray &supported);
     bool readsDescription(int pid) const;
@@ -144,6 +146,9 @@ private:
     UsbDeviceHandle *m_handle = nullptr;
     bool m_connected = false;
     bool m_sendsRequestsBoundToFail = false;
+    // Units (UID and sub-device) whose last SUPPORTED_PARAMETERS did not list
+    // DMX_PERSONALITY_DESCRIPTION: their personalities are not asked for.
+    QSet<QByteArray> m_withoutPersonalityDescriptions;
 
     // The frame waiting for the interface, shared with the threads that queue frames.
     QMutex m_frameMutex;

@@ -111,6 +111,7 @@ private slots:
     void coreReadWithSubdevices();
     void fullReadOrder_data();
     void fullReadOrder();
+    void coreReadGoesByTheLastSupportedList();
     void invalidDeviceInfo_data();
     void invalidDeviceInfo();
     void sensorRead_data();
@@ -254,6 +255,33 @@ void TestZt460Reading::fullReadOrder()
     }
     expected << "full 123456789abc" << "busy false";
     QCOMPARE(f->recorder.take(), expected);
+}
+
+// The core read does not fetch SUPPORTED_PARAMETERS; it goes by what the unit listed last.
+void TestZt460Reading::coreReadGoesByTheLastSupportedList()
+{
+    rig.deviceInfo.insert(0, ResponderTable::deviceInfo(2, 0, 0));
+    const auto coreRead = [&] {
+        f->recorder.take();
+        f->link.getRootrdmdeviceCoreInfo(uid);
+        return f->recorder.take().filter(" 00e1 ").size();
+    };
+    const auto listing = [&](const char *supported) {
+        rig.supported = QByteArray::fromHex(supported);
+        f->link.getDeviceParametersData(uid, 0);
+    };
+
+    QCOMPARE(coreRead(), 2); // nothing known yet
+    listing("0400");
+    QCOMPARE(coreRead(), 0);
+    f->link.setSendsRequestsBoundToFail(true);
+    QCOMPARE(coreRead(), 2);
+    f->link.setSendsRequestsBoundToFail(false);
+    listing("00e10400");
+    QCOMPARE(coreRead(), 2);
+    // A refused list says nothing new.
+    listing("");
+    QCOMPARE(coreRead(), 2);
 }
 
 void TestZt460Reading::invalidDeviceInfo_data()

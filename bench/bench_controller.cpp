@@ -148,13 +148,19 @@ QString seconds(qint64 ms)
     return QString::number(ms / 1000.0, 'f', 1) + QStringLiteral(" s");
 }
 
+// `shareTarget`: the most the link time now may be, in percent of before; 0 for none.
 void reportDiscovery(const QString &rigName, const Discovery &before, const Discovery &now,
-                     const QString &timeTarget)
+                     int shareTarget)
 {
-    const QString percent =
-        QStringLiteral(" (%1 %)").arg(QString::number(100.0 * now.linkMs / before.linkMs, 'f', 1));
-    reportRow(QStringLiteral("discovery with data, %1: link time").arg(rigName),
-              seconds(before.linkMs), seconds(now.linkMs) + percent, timeTarget);
+    const double share = 100.0 * now.linkMs / before.linkMs;
+    const QString what = QStringLiteral("discovery with data, %1: link time").arg(rigName);
+    const QString nowText =
+        seconds(now.linkMs) + QStringLiteral(" (%1 %)").arg(QString::number(share, 'f', 1));
+    if (shareTarget > 0)
+        reportRow(what, seconds(before.linkMs), nowText,
+                  QStringLiteral("<= %1 %").arg(shareTarget), share <= shareTarget);
+    else
+        reportRow(what, seconds(before.linkMs), nowText);
     reportRow(QStringLiteral("discovery with data, %1: requests sent").arg(rigName),
               QString::number(before.requests), QString::number(now.requests));
     reportRow(QStringLiteral("discovery with data, %1: requests refused").arg(rigName),
@@ -183,26 +189,24 @@ int main(int argc, char *argv[])
     const Burst burstNow = bench.burst(false);
     reportRow(QStringLiteral("512-level change, output on: DMX transfers"),
               QString::number(burstBefore.frames), QString::number(burstNow.frames),
-              QStringLiteral("<= 2"));
+              QStringLiteral("<= 2"), burstNow.frames <= 2);
     reportRow(QStringLiteral("512-level change, output on: link time"),
               milliseconds(burstBefore.linkMs, 0), milliseconds(burstNow.linkMs, 0),
-              QStringLiteral("<= 3 ms"));
+              QStringLiteral("<= 3 ms"), burstNow.linkMs <= 3);
     reportRow(QStringLiteral("512-level change, output on: GUI-thread time"),
               milliseconds(burstBefore.guiMs, 2), milliseconds(burstNow.guiMs, 2),
-              QStringLiteral("< 1 ms"));
+              QStringLiteral("< 1 ms"), burstNow.guiMs < 1.0);
     reportRow(QStringLiteral("RDM GET queued behind it: link time until it starts"),
               milliseconds(burstBefore.getWaitMs, 0), milliseconds(burstNow.getWaitMs, 0));
 
     const SimulatedRig builtin = builtinRig();
     const Discovery builtinBefore = bench.discovery(true, builtin);
     const Discovery builtinNow = bench.discovery(false, builtin);
-    reportDiscovery(QStringLiteral("built-in rig"), builtinBefore, builtinNow,
-                    QStringLiteral("<= 55 %"));
+    reportDiscovery(QStringLiteral("built-in rig"), builtinBefore, builtinNow, 55);
 
     const SimulatedRig generated = generatedRig(100, 8);
     const Discovery generatedBefore = bench.discovery(true, generated);
     const Discovery generatedNow = bench.discovery(false, generated);
-    reportDiscovery(QStringLiteral("100 x 8 rig"), generatedBefore, generatedNow,
-                    QStringLiteral("-"));
+    reportDiscovery(QStringLiteral("100 x 8 rig"), generatedBefore, generatedNow, 0);
     return 0;
 }

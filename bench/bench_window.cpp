@@ -179,8 +179,11 @@ int main(int argc, char *argv[])
         reportRow(QStringLiteral("peak RSS idle, window shown"), QStringLiteral("-"),
                   QStringLiteral("%1 MB").arg(idleMb, 0, 'f', 1));
     }
-    reportRow(QStringLiteral("peak RSS after discovery with data, %1").arg(rigName),
-              QStringLiteral("-"), QStringLiteral("%1 MB").arg(afterMb, 0, 'f', 1),
-              generated ? QStringLiteral("<= 60 MB") : QStringLiteral("-"));
+    const QString what = QStringLiteral("peak RSS after discovery with data, %1").arg(rigName);
+    const QString figure = QStringLiteral("%1 MB").arg(afterMb, 0, 'f', 1);
+    if (generated)
+        reportRow(what, QStringLiteral("-"), figure, QStringLiteral("<= 60 MB"), afterMb <= 60);
+    else
+        reportRow(what, QStringLiteral("-"), figure);
     return 0;
 }

@@ -12,6 +12,12 @@ void reportRow(const QString &what, const QString &asBefore, const QString &now,
     std::fflush(stdout);
 }
 
+void reportRow(const QString &what, const QString &asBefore, const QString &now,
+               const QString &target, bool met)
+{
+    reportRow(what, asBefore, now, target + (met ? QStringLiteral(" (met)") : QStringLiteral(" (MISSED)")));
+}
+
 QString milliseconds(double ms, int decimals)
 {
     return QString::number(ms, 'f', decimals) + QStringLiteral(" ms");

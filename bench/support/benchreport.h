@@ -8,6 +8,9 @@
 // target ("-" where there is none). scripts/bench lines the rows up.
 void reportRow(const QString &what, const QString &asBefore, const QString &now,
                const QString &target = QStringLiteral("-"));
+// The same for a row with a target, which says whether the figure now meets it.
+void reportRow(const QString &what, const QString &asBefore, const QString &now,
+               const QString &target, bool met);
 QString milliseconds(double ms, int decimals = 1);
 // The process's peak resident set so far, in MB.
 double peakRssMb();

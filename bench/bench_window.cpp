@@ -171,7 +171,8 @@ int main(int argc, char *argv[])
         return 0;
     }
 
-    const QString rigName = generated ? QStringLiteral("100 x 8 rig") : QStringLiteral("built-in rig");
+    const QString rigName =
+        generated ? QStringLiteral("100 x 8 rig") : QStringLiteral("built-in rig");
     // Start and idle do not depend on the rig; the built-in run reports them.
     if (!generated) {
         reportRow(QStringLiteral("start to first frame"), QStringLiteral("-"),

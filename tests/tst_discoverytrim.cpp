@@ -140,8 +140,12 @@ void TestDiscoveryTrim::sameModelWithFewerRequests()
     // The model is the whole rig: three responders, nine units, their parameters and sensors.
     QVERIFY(asSent.contains("rdmdevices [3]"));
     QVERIFY(asSent.contains("rdmdevices[1].subdevices [7]"));
-    QVERIFY(asSent.filter(QRegularExpression("^rdmdevices\\[0\\].subdevices\\[0\\].sensors\\[2\\] :")).size() == 1);
-    QVERIFY(asSent.filter(QRegularExpression("parameters\\[\\d+\\].description = Pan offset")).size() == 1);
+    QCOMPARE(asSent.filter(QRegularExpression(R"(^rdmdevices\[0\].subdevices\[0\].sensors\[2\] :)"))
+                 .size(),
+             1);
+    QCOMPARE(asSent.filter(QRegularExpression(R"(parameters\[\d+\].description = Pan offset)"))
+                 .size(),
+             1);
     QCOMPARE(trimmed, asSent);
 
     // Ten requests of the built-in rig are bound to fail: seven personality descriptions of

@@ -208,10 +208,10 @@ void TestZt460Dmx::waitingFrame()
             QMetaObject::invokeMethod(&f->link, "startDMX", Qt::QueuedConnection,
                                       Q_ARG(bool, false));
         } else if (step == "rdm") {
+            const RdmPacket identify(QByteArray::fromHex("123456789abc"), RdmPacket::SetCmd,
+                                     RdmPacket::IdentifyDevice, 0);
             QMetaObject::invokeMethod(&f->link, "sendRdm", Qt::QueuedConnection,
-                                      Q_ARG(RdmPacket, RdmPacket(QByteArray::fromHex("123456789abc"),
-                                                                 RdmPacket::SetCmd,
-                                                                 RdmPacket::IdentifyDevice, 0)));
+                                      Q_ARG(RdmPacket, identify));
         } else if (step == "run") {
             QCoreApplication::processEvents();
         } else {

@@ -15,7 +15,8 @@ void reportRow(const QString &what, const QString &asBefore, const QString &now,
 void reportRow(const QString &what, const QString &asBefore, const QString &now,
                const QString &target, bool met)
 {
-    reportRow(what, asBefore, now, target + (met ? QStringLiteral(" (met)") : QStringLiteral(" (MISSED)")));
+    const QString verdict = met ? QStringLiteral(" (met)") : QStringLiteral(" (MISSED)");
+    reportRow(what, asBefore, now, target + verdict);
 }
 
 QString milliseconds(double ms, int decimals)

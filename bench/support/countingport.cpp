@@ -27,12 +27,35 @@ CountingPort::Counts CountingPort::counts() const
     return result;
 }
 
-int CountingPort::refreshDeviceList() { return target->refreshDeviceList(); }
-bool CountingPort::deviceIds(int index, UsbDeviceIds *ids) { return target->deviceIds(index, ids); }
-UsbDeviceHandle *CountingPort::open(quint16 v, quint16 p) { return target->open(v, p); }
-int CountingPort::setConfiguration(UsbDeviceHandle *h, int c) { return target->setConfiguration(h, c); }
-int CountingPort::claimInterface(UsbDeviceHandle *h, int i) { return target->claimInterface(h, i); }
-void CountingPort::close(UsbDeviceHandle *h) { target->close(h); }
+int CountingPort::refreshDeviceList()
+{
+    return target->refreshDeviceList();
+}
+
+bool CountingPort::deviceIds(int index, UsbDeviceIds *ids)
+{
+    return target->deviceIds(index, ids);
+}
+
+UsbDeviceHandle *CountingPort::open(quint16 vendorId, quint16 productId)
+{
+    return target->open(vendorId, productId);
+}
+
+int CountingPort::setConfiguration(UsbDeviceHandle *handle, int configuration)
+{
+    return target->setConfiguration(handle, configuration);
+}
+
+int CountingPort::claimInterface(UsbDeviceHandle *handle, int interfaceNumber)
+{
+    return target->claimInterface(handle, interfaceNumber);
+}
+
+void CountingPort::close(UsbDeviceHandle *handle)
+{
+    target->close(handle);
+}
 
 int CountingPort::controlTransfer(UsbDeviceHandle *handle, quint8 requestType, quint8 request,
                                   quint16 value, quint16 index, unsigned char *data,

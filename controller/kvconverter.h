@@ -10,6 +10,7 @@
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <QUrl>
 #include <QVariantList>
 
 class DmxChannel;
@@ -63,6 +64,10 @@ public:
     // As the program once paced DMX output: every level change builds a whole frame from the
     // channels at once, and the link sends every frame. For the benchmark's comparison only.
     void setFrameEveryLevelChange(bool every);
+
+    // Saves what has been read of the devices, with the interface's identity, as a rig file
+    // for --simulate=FILE; the banner tells how it went.
+    Q_INVOKABLE void saveRig(const QUrl &file);
 
 signals:
     void busyChanged(bool busy);

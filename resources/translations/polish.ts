@@ -154,6 +154,18 @@
         <source>Reading device %1 of %2</source>
         <translation>Odczyt urządzenia %1 z %2</translation>
     </message>
+    <message>
+        <source>Rig saved as %1</source>
+        <translation>Zapisano zestaw jako %1</translation>
+    </message>
+    <message>
+        <source>Cannot save the rig as %1: %2</source>
+        <translation>Nie można zapisać zestawu jako %1: %2</translation>
+    </message>
+    <message>
+        <source>not a local file</source>
+        <translation>to nie jest plik lokalny</translation>
+    </message>
 </context>
 <context>
     <name>KvMainMenu</name>
@@ -188,6 +200,10 @@
     <message>
         <source>Refresh parameters</source>
         <translation>Odśwież parametry</translation>
+    </message>
+    <message>
+        <source>Save rig as…</source>
+        <translation>Zapisz zestaw jako…</translation>
     </message>
     <message>
         <source>Update FW ZT460</source>
@@ -414,7 +430,7 @@
     </message>
 </context>
 <context>
-    <name>RDM</name>
+    <name>RDMForm</name>
     <message>
         <source>Device model ID:</source>
         <translation>Model urządzenia ID:</translation>
@@ -537,126 +553,25 @@
     </message>
 </context>
 <context>
-    <name>RDMForm</name>
+    <name>RigWriter</name>
     <message>
-        <source>Device model ID:</source>
-        <translation>Model urządzenia ID:</translation>
+        <source>not all of it could be written; the disk may be full</source>
+        <translation>nie udało się zapisać całości; dysk może być pełny</translation>
+    </message>
+</context>
+<context>
+    <name>SaveRigDialog</name>
+    <message>
+        <source>Save rig as</source>
+        <translation>Zapisz zestaw jako</translation>
     </message>
     <message>
-        <source>Product category:</source>
-        <translation>Kategoria produktu:</translation>
+        <source>Rig files (*.json)</source>
+        <translation>Pliki zestawów (*.json)</translation>
     </message>
     <message>
-        <source>Manufacturer:</source>
-        <translation>Producent:</translation>
-    </message>
-    <message>
-        <source>Software version:</source>
-        <translation>Wersja oprogramowania:</translation>
-    </message>
-    <message>
-        <source>RDM protocol version:</source>
-        <translation>Wersja protokołu RDM:</translation>
-    </message>
-    <message>
-        <source>Device label:</source>
-        <translation>Etykieta urządzenia:</translation>
-    </message>
-    <message>
-        <source>Personality:</source>
-        <translation>Profil:</translation>
-    </message>
-    <message>
-        <source>Footprint:</source>
-        <translation>Ilość kanałów:</translation>
-    </message>
-    <message>
-        <source>Start address:</source>
-        <translation>Adres początkowy:</translation>
-    </message>
-    <message>
-        <source>Device model ID</source>
-        <translation>Model urządzenia ID</translation>
-    </message>
-    <message>
-        <source>Product category</source>
-        <translation>Kategoria produktu</translation>
-    </message>
-    <message>
-        <source>Manufacturer</source>
-        <translation>Producent</translation>
-    </message>
-    <message>
-        <source>Software version</source>
-        <translation>Wersja oprogramowania</translation>
-    </message>
-    <message>
-        <source>RDM protocol version</source>
-        <translation>Wersja protokołu RDM</translation>
-    </message>
-    <message>
-        <source>Device label</source>
-        <translation>Etykieta urządzenia</translation>
-    </message>
-    <message>
-        <source>Personality</source>
-        <translation>Charakter</translation>
-    </message>
-    <message>
-        <source>Footprint</source>
-        <translation>Ilość kanałów</translation>
-    </message>
-    <message>
-        <source>Start address</source>
-        <translation>Adres początkowy</translation>
-    </message>
-    <message>
-        <source>STATISTIC</source>
-        <translation>STATYSTYKI</translation>
-    </message>
-    <message>
-        <source>SENSORS</source>
-        <translation>CZUJNIKI</translation>
-    </message>
-    <message>
-        <source>ADVANCED RDM PARAMETERS</source>
-        <translation>ZAAWANSOWANE PARAMETRY RDM</translation>
-    </message>
-    <message>
-        <source>NO STATISTICS TO DISPLAY</source>
-        <translation>BRAK STATYSTYK DO WYŚWIETLENIA</translation>
-    </message>
-    <message>
-        <source>NO SENSORS DATA TO DISPLAY</source>
-        <translation>BRAK CZUJNIKÓW DO WYŚWIETLENIA</translation>
-    </message>
-    <message>
-        <source>NO PARAMETERS TO DISPLAY</source>
-        <translation>BRAK PARAMETRÓW DO WYŚWIETLENIA</translation>
-    </message>
-    <message>
-        <source>Last update</source>
-        <translation>Ostatnia aktualizacja</translation>
-    </message>
-    <message>
-        <source>REFRESH</source>
-        <translation>ODŚWIEŻ</translation>
-    </message>
-    <message>
-        <source>Value:</source>
-        <translation>Wartość:</translation>
-    </message>
-    <message>
-        <source>Apply</source>
-        <translation>Zastosuj</translation>
-    </message>
-    <message>
-        <source>Warm</source>
-        <translation>Ciepły</translation>
-    </message>
-    <message>
-        <source>Cold</source>
-        <translation>Zimny</translation>
+        <source>All files (*)</source>
+        <translation>Wszystkie pliki (*)</translation>
     </message>
 </context>
 <context>
@@ -880,6 +795,14 @@
         <source>Normal operating mode.</source>
         <translation>Normalny tryb działania.</translation>
     </message>
+    <message>
+        <source>The user manual is not installed.</source>
+        <translation>Instrukcja obsługi nie jest zainstalowana.</translation>
+    </message>
+    <message>
+        <source>No program to open the user manual (PDF) was found.</source>
+        <translation>Nie znaleziono programu do otwarcia instrukcji obsługi (PDF).</translation>
+    </message>
 </context>
 <context>
     <name>Zt460</name>
@@ -917,6 +840,14 @@
     <message>
         <source>PLEASE WAIT</source>
         <translation>PROSZĘ CZEKAĆ</translation>
+    </message>
+    <message>
+        <source>Interface: %1
+Serial number: %2
+Firmware: %3</source>
+        <translation>Interfejs: %1
+Numer seryjny: %2
+Oprogramowanie układowe: %3</translation>
     </message>
 </context>
 </TS>

@@ -130,7 +130,23 @@ bool WindowFixture::waitIdle()
 
 QQuickItem *WindowFixture::find(const QString &objectName) const
 {
-    return m_window ? m_window->findChild<QQuickItem *>(objectName) : nullptr;
+    if (!m_window)
+        return nullptr;
+    if (QQuickItem *found = m_window->findChild<QQuickItem *>(objectName))
+        return found;
+    return findIn(m_window->contentItem(), objectName);
+}
+
+QQuickItem *WindowFixture::findIn(QQuickItem *root, const QString &objectName)
+{
+    const QList<QQuickItem *> children = root->childItems();
+    for (QQuickItem *child : children) {
+        if (child->objectName() == objectName)
+            return child;
+        if (QQuickItem *found = findIn(child, objectName))
+            return found;
+    }
+    return nullptr;
 }
 
 QQuickItem *WindowFixture::item(const QString &objectName) const

@@ -1,0 +1,20 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import "qrc:/gui/style/kv_components"
+
+// A button of the device list's tool bar: an image with a tooltip that waits a second.
+KvImageButton {
+    id: button
+
+    property string tip
+    // Buttons that depend on the list's state fade out while they cannot be used.
+    property bool dimmedWhenDisabled: false
+
+    opacity: dimmedWhenDisabled && !enabled ? 0.2 : 1
+    hoverEnabled: true
+
+    ToolTip.visible: hovered && tip !== ""
+    ToolTip.delay: 1000
+    ToolTip.timeout: 5000
+    ToolTip.text: tip
+}

@@ -1,4 +1,5 @@
-// The program with its window on the simulated interface (virtual link clock): time from the
+// The program with its window on the simulated interface (with modelled transfer cost, line
+// time running a hundred times faster than real time): time from the
 // start of the process to the window's first frame, and the peak resident set idle (connected,
 // window shown) and after a discovery with data of the chosen rig, with the device list built.
 // Peak memory is the process's own, so each rig runs in a process of its own:
@@ -10,10 +11,10 @@
 #include "app/fonts.h"
 #include "app/metatypes.h"
 #include "controller/kvconverter.h"
-#include "link/virtuallinkclock.h"
 #include "link/zt460.h"
 #include "sim/simulatedinterface.h"
 #include "support/benchreport.h"
+#include "support/acceleratedlinkclock.h"
 #include "support/benchrigs.h"
 #include "utils/licenseprovider.h"
 #include "utils/utils.h"
@@ -108,10 +109,13 @@ int main(int argc, char *argv[])
     registerFonts();
     registerMetaTypes();
 
-    VirtualLinkClock clock;
+    // Line time runs a hundred times faster than real time: a long discovery takes seconds,
+    // and what the link reports reaches the window at the pace a line allows.
+    AcceleratedLinkClock clock(100);
     SimulatedInterface sim(&clock);
     const SimulatedRig rig = generated ? generatedRig(100, 8) : builtinRig();
     sim.setRig(rig);
+    sim.setTransferCostModelled(true);
     Zt460::setBackend(&sim, &clock);
 
     // Declared in this order so that the window goes before the objects it binds to.
@@ -142,9 +146,6 @@ int main(int argc, char *argv[])
         return 1;
     }
 
-    if (!waitFor([&] { return clock.pendingTimers() > 0; }, 5000))
-        return 1;
-    clock.advanceMs(2000);
     if (!waitFor([&] { return converter->connected(); }, 5000)) {
         std::fprintf(stderr, "the simulated interface did not connect\n");
         return 1;

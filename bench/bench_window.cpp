@@ -5,11 +5,14 @@
 // Peak memory is the process's own, so each rig runs in a process of its own:
 //   bench_window builtin     the built-in rig
 //   bench_window generated   100 responders with 8 sub-devices each
-//   bench_window pages       the pages' GUI-thread work, with the built-in rig read: a change
-//                            of all 512 levels with the DMX OUT page shown
+//   bench_window pages       the pages' GUI-thread work, with a rig read that occupies every
+//                            channel (64 responders with 8 one-channel dimmers each): a
+//                            change of all 512 levels with the DMX OUT page shown, and one
+//                            step of a drag over the ADDRESS map
 // Prints tab-separated rows; scripts/bench lines them up with the other benchmarks' rows.
 #include "app/fonts.h"
 #include "app/metatypes.h"
+#include "controller/dmxchannel.h"
 #include "controller/kvconverter.h"
 #include "link/zt460.h"
 #include "sim/simulatedinterface.h"
@@ -24,7 +27,9 @@
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
+#include <QQuickItem>
 #include <QQuickWindow>
+#include <QTest>
 #include <QThread>
 
 #include <algorithm>
@@ -97,6 +102,59 @@ double pageBurstMs(QQuickWindow *window, KvConverter *converter, SimulatedInterf
     return times.at(times.size() / 2);
 }
 
+// The item called `name` among the visual descendants of `root`; view cells are found only so.
+QQuickItem *findItem(QQuickItem *root, const QString &name)
+{
+    for (QQuickItem *child : root->childItems()) {
+        if (child->objectName() == name)
+            return child;
+        if (QQuickItem *found = findItem(child, name))
+            return found;
+    }
+    return nullptr;
+}
+
+// GUI-thread time of one step of a drag on the ADDRESS page, every channel occupied: the
+// mouse moves one cell, and the drag reaches the cells' drop areas (median of the steps).
+double dragStepMs(QQuickWindow *window, KvConverter *converter)
+{
+    if (QObject *tabBar = window->findChild<QObject *>(QStringLiteral("tabBar")))
+        tabBar->setProperty("currentIndex", 1);
+    settle(800);
+    for (const QVariant &entry : converter->channels()) {
+        if (!entry.value<DmxChannel *>()->occupied())
+            std::fprintf(stderr, "ADDRESS page: a channel is free\n");
+    }
+    QQuickItem *map = findItem(window->contentItem(), QStringLiteral("grid"));
+    QQuickItem *first = map ? findItem(map, QStringLiteral("channel20")) : nullptr;
+    if (!first) {
+        std::fprintf(stderr, "ADDRESS page: no map cell to drag\n");
+        return -1;
+    }
+    const QPoint start = first->mapToScene(QPointF(25, 25)).toPoint();
+    QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, start);
+    QCoreApplication::processEvents();
+    QVector<double> times;
+    QPoint at = start;
+    for (int step = 1; step <= 12; ++step) {
+        // Along the row, then down a row, so the block crosses cells either way.
+        at += step % 4 == 0 ? QPoint(0, 50) : QPoint(50, 0);
+        QElapsedTimer gui;
+        gui.start();
+        QTest::mouseMove(window, at);
+        QCoreApplication::processEvents();
+        // The first steps pass the drag threshold and start the drag.
+        if (step > 2)
+            times << gui.nsecsElapsed() / 1e6;
+        settle(30);
+    }
+    QTest::mouseMove(window, start);
+    QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, start);
+    settle(300);
+    std::sort(times.begin(), times.end());
+    return times.at(times.size() / 2);
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -113,7 +171,8 @@ int main(int argc, char *argv[])
     // and what the link reports reaches the window at the pace a line allows.
     AcceleratedLinkClock clock(100);
     SimulatedInterface sim(&clock);
-    const SimulatedRig rig = generated ? generatedRig(100, 8) : builtinRig();
+    const SimulatedRig rig =
+        generated ? generatedRig(100, 8) : pages ? generatedRig(64, 8) : builtinRig();
     sim.setRig(rig);
     sim.setTransferCostModelled(true);
     Zt460::setBackend(&sim, &clock);
@@ -169,6 +228,8 @@ int main(int argc, char *argv[])
         const double now = pageBurstMs(window, converter, &sim, false);
         reportRow(QStringLiteral("512-level change, DMX OUT shown: GUI-thread time"),
                   milliseconds(before, 2), milliseconds(now, 2));
+        reportRow(QStringLiteral("drag step on a fully occupied ADDRESS map: GUI-thread time"),
+                  QStringLiteral("-"), milliseconds(dragStepMs(window, converter), 2));
         return 0;
     }
 

@@ -309,14 +309,20 @@ ApplicationWindow {
                 running: true
             }
 
+            // What the link is doing, when it says; a long text shrinks to stay in the box.
             KvLabel {
                 id: busyLabel
+                objectName: "busyLabel"
                 anchors.bottom: parent.bottom
                 anchors.left: parent.left
                 anchors.right: parent.right
+                anchors.leftMargin: 8
+                anchors.rightMargin: 8
                 horizontalAlignment: Text.AlignHCenter
                 font.pointSize: 14
-                text: qsTr("PLEASE WAIT")
+                fontSizeMode: Text.HorizontalFit
+                minimumPointSize: 8
+                text: converter.busyinfo !== "" ? converter.busyinfo : qsTr("PLEASE WAIT")
             }
         }
 

@@ -161,6 +161,14 @@
         <translation>Urządzenie zajęte! Operacja niedozwolona</translation>
     </message>
     <message>
+        <source>Searching the line…</source>
+        <translation>Wyszukiwanie urządzeń…</translation>
+    </message>
+    <message>
+        <source>Reading device %1 of %2</source>
+        <translation>Odczyt urządzenia %1 z %2</translation>
+    </message>
+    <message>
         <source>Rig saved as %1</source>
         <translation>Zapisano zestaw jako %1</translation>
     </message>

@@ -103,7 +103,7 @@ void TestCopyPaste::nothingToCopyBeforeASelection()
     openDialog();
     QVERIFY(item(QStringLiteral("copyEmptyText"))->isVisible());
     QVERIFY(!item(QStringLiteral("copyButton"))->isEnabled());
-    m_page.shot(QStringLiteral("copy-nothing"));
+    m_window.shot(QStringLiteral("copy-nothing"));
 }
 
 void TestCopyPaste::copyFollowsTheCheckBoxes()
@@ -125,7 +125,7 @@ void TestCopyPaste::copyFollowsTheCheckBoxes()
     m_window.click(offset);
     QVERIFY(copy->isEnabled());
     QCOMPARE(m_window.utils()->getParamToCopy(0x8001), QVariantList{-15});
-    m_page.shot(QStringLiteral("copy-dialog"));
+    m_window.shot(QStringLiteral("copy-dialog"));
     m_window.click(offset);
     QVERIFY(!copy->isEnabled());
     QVERIFY(m_window.utils()->emptyParamToCopy());
@@ -195,7 +195,7 @@ void TestCopyPaste::dialogInPolish()
     QCOMPARE(empty->property("text").toString(), QStringLiteral("BRAK PARAMETRÓW DO SKOPIOWANIA"));
     QCOMPARE(item(QStringLiteral("copyButton"))->property("text").toString(), QStringLiteral("Kopiuj"));
     QCOMPARE(item(QStringLiteral("cancelButton"))->property("text").toString(), QStringLiteral("Anuluj"));
-    m_page.shot(QStringLiteral("copy-nothing-pl"));
+    m_window.shot(QStringLiteral("copy-nothing-pl"));
     m_window.click(QStringLiteral("cancelButton"));
     QTRY_VERIFY(!dialog()->property("visible").toBool());
 
@@ -203,7 +203,7 @@ void TestCopyPaste::dialogInPolish()
     openDialog();
     QVERIFY(!empty->isVisible());
     QVERIFY(check(m_page.parameterIndex(0, 0, RdmPacket::PanInvert))->isVisible());
-    m_page.shot(QStringLiteral("copy-dialog-pl"));
+    m_window.shot(QStringLiteral("copy-dialog-pl"));
     m_window.click(QStringLiteral("cancelButton"));
     QTRY_VERIFY(!dialog()->property("visible").toBool());
     QVERIFY2(m_window.reload(0, &error), qPrintable(error));

@@ -129,7 +129,7 @@ void TestRdmParameters::statisticsShowCountersAndLampState()
     const int setting = spotParameter(RdmPacket::PanInvert);
     QQuickItem *settingValue = m_page.inRow(list, setting, QStringLiteral("statisticValue_%1").arg(setting));
     QVERIFY(!settingValue->isVisible());
-    m_page.shot(QStringLiteral("statistics"));
+    m_window.shot(QStringLiteral("statistics"));
 
     // A sub-device of the rack has no statistics section at all, the wash's root has two.
     QVERIFY(m_page.selectRoot(2));
@@ -186,7 +186,7 @@ void TestRdmParameters::sensorsAreReadAndRefreshed()
     QQuickItem *gauge = m_page.inRow(list, 2, QStringLiteral("sensorGauge_2"));
     QCOMPARE(gauge->property("to").toInt(), 8000);
     QVERIFY(gauge->property("value").toInt() >= 2300 && gauge->property("value").toInt() <= 2600);
-    m_page.shot(QStringLiteral("sensors"));
+    m_window.shot(QStringLiteral("sensors"));
 
     // REFRESH reads that one sensor again and notes when.
     QQuickItem *time = m_page.inRow(list, 1, QStringLiteral("sensorLastUpdate_1"));
@@ -218,7 +218,7 @@ void TestRdmParameters::spinStepsSendOneValue()
     QCOMPARE(spin->property("value").toInt(), -15);
     // Lamp power limit: a minimum of 300 lets the box start at 0.
     QCOMPARE(editor(QStringLiteral("spinEditor"), spotParameter(0x8002))->property("from").toInt(), 0);
-    m_page.shot(QStringLiteral("parameters"));
+    m_window.shot(QStringLiteral("parameters"));
 
     m_window.rig().port.clear();
     clickSpinUp(spin, 10);
@@ -281,7 +281,7 @@ void TestRdmParameters::commandIsSentOnceAndFieldEmpties()
     QCOMPARE(held(RdmPageDriver::spotUid, 0, 0x8006).left(7), QByteArray("lamp on"));
     QTRY_VERIFY(!item(QStringLiteral("rdmwidget"))->property("pendingCommandRefresh").toBool());
     QTRY_COMPARE(text(editor(QStringLiteral("textEditor"), row)), QString());
-    m_page.shot(QStringLiteral("command-sent"));
+    m_window.shot(QStringLiteral("command-sent"));
 }
 
 void TestRdmParameters::resetSendsWarmAndCold()
@@ -352,7 +352,7 @@ void TestRdmParameters::subdeviceParameterGoesToItsSubdevice()
     QQuickItem *spin = editor(QStringLiteral("spinEditor"), row);
     QTRY_COMPARE(spin->property("value").toInt(), 1);
     QCOMPARE(spin->property("to").toInt(), 3);
-    m_page.shot(QStringLiteral("subdevice-parameters"));
+    m_window.shot(QStringLiteral("subdevice-parameters"));
 
     m_window.rig().port.clear();
     clickSpinUp(spin, 1);
@@ -380,14 +380,14 @@ void TestRdmParameters::pagesInPolish()
              QStringLiteral("Zastosuj"));
     QCOMPARE(text(editor(QStringLiteral("commandApply"), spotParameter(0x8006))),
              QStringLiteral("Zastosuj"));
-    m_page.shot(QStringLiteral("parameters-pl"));
+    m_window.shot(QStringLiteral("parameters-pl"));
 
     QVERIFY(m_page.openSection(QStringLiteral("dropDownSensors")));
     QCOMPARE(text(m_page.inRow(item(QStringLiteral("lVSensors")), 0, QStringLiteral("sensorRefresh_0"))),
              QStringLiteral("ODŚWIEŻ"));
-    m_page.shot(QStringLiteral("sensors-pl"));
+    m_window.shot(QStringLiteral("sensors-pl"));
     QVERIFY(m_page.openSection(QStringLiteral("dropDownStatistics")));
-    m_page.shot(QStringLiteral("statistics-pl"));
+    m_window.shot(QStringLiteral("statistics-pl"));
 
     // The rack's root has neither sensors nor editable parameters beyond its own few.
     QVERIFY(m_page.selectRoot(1));
@@ -395,7 +395,7 @@ void TestRdmParameters::pagesInPolish()
     QQuickItem *empty = m_page.waitFor(item(QStringLiteral("lVSensors")), QStringLiteral("sensorsEmpty"));
     QTRY_VERIFY(empty->isVisible());
     QCOMPARE(text(empty), QStringLiteral("BRAK CZUJNIKÓW DO WYŚWIETLENIA"));
-    m_page.shot(QStringLiteral("no-sensors-pl"));
+    m_window.shot(QStringLiteral("no-sensors-pl"));
 
     QVERIFY2(m_window.reload(0, &error), qPrintable(error));
 }

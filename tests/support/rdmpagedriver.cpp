@@ -6,7 +6,6 @@
 #include "model/rdmrootdevice.h"
 #include "sim/simulatedinterface.h"
 
-#include <QDir>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
@@ -160,11 +159,3 @@ int RdmPageDriver::parameterIndex(int root, int subdevice, quint16 pid) const
     return -1;
 }
 
-void RdmPageDriver::shot(const QString &name) const
-{
-    const QString dir = qEnvironmentVariable("ZT460_SHOTS");
-    if (dir.isEmpty())
-        return;
-    QDir().mkpath(dir);
-    m_window.grab(dir + QLatin1Char('/') + name + QStringLiteral(".png"));
-}

@@ -46,9 +46,6 @@ public:
     // Position of the parameter with `pid` in entry `subdevice` of root `root`, -1 when none.
     int parameterIndex(int root, int subdevice, quint16 pid) const;
 
-    // With ZT460_SHOTS set to a directory, saves what the window shows as NAME.png there.
-    void shot(const QString &name) const;
-
 private:
     // Opens the window's drawer with the device list when it is closed.
     bool showDrawer() const;

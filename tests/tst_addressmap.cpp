@@ -4,7 +4,6 @@
 #include "model/rdmdevice.h"
 #include "support/windowfixture.h"
 
-#include <QDir>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQmlExpression>
@@ -96,19 +95,18 @@ void TestAddressMap::screens()
     QString error;
     QVERIFY2(m_fixture.reload(language, &error), qPrintable(error));
     showWholeMap();
-    QDir().mkpath(QStringLiteral("screens"));
     const QString suffix = language ? QStringLiteral("pl") : QStringLiteral("en");
-    QVERIFY(m_fixture.grab(QStringLiteral("screens/address-full-%1.png").arg(suffix)));
+    QVERIFY(m_fixture.shot(QStringLiteral("address-full-%1").arg(suffix)));
 
     // The overlap's occupant menu, and a pressed 23-channel device spread over its channels.
     m_page.press(477, Qt::RightButton);
     m_page.release(477, Qt::RightButton);
     QTRY_VERIFY(m_fixture.find(QStringLiteral("occupantStrip1"))
                 && m_fixture.find(QStringLiteral("occupantStrip1"))->isVisible());
-    QVERIFY(m_fixture.grab(QStringLiteral("screens/address-full-menu-%1.png").arg(suffix)));
+    QVERIFY(m_fixture.shot(QStringLiteral("address-full-menu-%1").arg(suffix)));
     QTest::keyClick(m_fixture.window(), Qt::Key_Escape);
     m_page.press(1);
-    QVERIFY(m_fixture.grab(QStringLiteral("screens/address-full-pressed-%1.png").arg(suffix)));
+    QVERIFY(m_fixture.shot(QStringLiteral("address-full-pressed-%1").arg(suffix)));
     m_page.release(1);
 }
 

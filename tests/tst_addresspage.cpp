@@ -5,7 +5,6 @@
 #include "support/addresspagedriver.h"
 #include "support/windowfixture.h"
 
-#include <QDir>
 #include <QImage>
 #include <QPixmap>
 #include <QScreen>
@@ -113,8 +112,7 @@ void TestAddressPage::screens()
     QCOMPARE(linkItem->property("text").toString(),
              language ? QStringLiteral("Połącz kanały") : QStringLiteral("Link channels"));
 
-    QDir().mkpath(QStringLiteral("screens"));
-    const QString path = QStringLiteral("screens/address-builtin-%1.png")
+    const QString name = QStringLiteral("address-builtin-%1")
                              .arg(language ? QStringLiteral("pl") : QStringLiteral("en"));
     // The overlap of the moving head and the wash is orange on screen, not only in the model.
     // A loaded machine may hand out a frame from before the resize: look again until it is drawn.
@@ -126,7 +124,7 @@ void TestAddressPage::screens()
         return shot.valid(marked) ? shot.pixelColor(marked).name() : QString();
     };
     QTRY_COMPARE_WITH_TIMEOUT(drawnColour(), QStringLiteral("#d5854b"), 20000);
-    QVERIFY(m_fixture.grab(path));
+    QVERIFY(m_fixture.shot(name));
     QTest::keyClick(m_fixture.window(), Qt::Key_Escape);
     QTRY_VERIFY(!linkItem->isVisible());
 }

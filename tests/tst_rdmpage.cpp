@@ -5,7 +5,6 @@
 #include "support/windowfixture.h"
 #include "utils/utils.h"
 
-#include <QDir>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
@@ -62,7 +61,6 @@ private:
     RdmDevice *entry(int rootindex, int subdevice) const;
     // Waits until the form's sections have stopped growing and shrinking.
     void waitSectionsSettled() const;
-    void shot(const QString &name) const;
 
     mutable WindowFixture m_window;
 };
@@ -147,21 +145,12 @@ void TestRdmPage::waitSectionsSettled() const
     }
 }
 
-void TestRdmPage::shot(const QString &name) const
-{
-    const QString dir = qEnvironmentVariable("ZT460_SHOTS");
-    if (dir.isEmpty())
-        return;
-    QDir().mkpath(dir);
-    m_window.grab(dir + QLatin1Char('/') + name + QStringLiteral(".png"));
-}
-
 void TestRdmPage::initTestCase()
 {
     QString error;
     QVERIFY2(m_window.start(&error), qPrintable(error));
     QVERIFY(m_window.connect());
-    shot(QStringLiteral("empty"));
+    m_window.shot(QStringLiteral("empty"));
 }
 
 void TestRdmPage::cleanup()
@@ -205,7 +194,7 @@ void TestRdmPage::discoveryWithDataFromToolBar()
     QVERIFY(item("btnCopy")->isEnabled());
     // The main menu's entry follows the refresh button.
     QVERIFY(item("rdmRefreshParam")->isEnabled());
-    shot(QStringLiteral("discovered"));
+    m_window.shot(QStringLiteral("discovered"));
 
     QSignalSpy announced(devicelist(), SIGNAL(currentDeviceIndex(int, int)));
     QSignalSpy dropped(devicelist(), SIGNAL(refreshData()));
@@ -229,7 +218,7 @@ void TestRdmPage::discoveryWithDataFromToolBar()
     QCOMPARE(rootBox->property("to").toInt(), 512 - 16 + 1);
     QVERIFY(!rootBox->property("correctValue").toBool());
     QCOMPARE(item("lVDevices")->property("currentIndex").toInt(), 0);
-    shot(QStringLiteral("spot"));
+    m_window.shot(QStringLiteral("spot"));
 
     // Releasing the current tile again announces it again.
     releaseTile(0);
@@ -244,7 +233,7 @@ void TestRdmPage::discoveryWithDataFromToolBar()
     QCOMPARE(rootBox->property("value").toInt(), 101);
     QCOMPARE(rootBox->property("to").toInt(), 507);
     QVERIFY(rootBox->isEnabled());
-    shot(QStringLiteral("rack"));
+    m_window.shot(QStringLiteral("rack"));
 
     releaseTile(2);
     QCOMPARE(text(item("valueDeviceModel")), QStringLiteral("LED wash 7 x 15 W"));
@@ -266,7 +255,7 @@ void TestRdmPage::plainDiscoveryReadsTileOnRelease()
     QVERIFY(!item("btnRefresh")->isEnabled());
     QVERIFY(!item("deviceinformation")->isEnabled());
     QCOMPARE(text(item("valueDeviceModel")), QString());
-    shot(QStringLiteral("plain-discovery"));
+    m_window.shot(QStringLiteral("plain-discovery"));
 
     // A tile without full information is read when released; the selection stays until the
     // read is complete, and then moves to it.
@@ -330,7 +319,7 @@ void TestRdmPage::labelIsSentOnlyWithEnter()
     QCOMPARE(text(label), QStringLiteral("Front truss"));
     QCOMPARE(text(tilePart(0, "tileName")), QStringLiteral("Front truss"));
     QVERIFY(tilePart(0, "tileModified")->isVisible());
-    shot(QStringLiteral("label-sent"));
+    m_window.shot(QStringLiteral("label-sent"));
 }
 
 void TestRdmPage::personalityChangeShowsNewFootprint()
@@ -343,7 +332,7 @@ void TestRdmPage::personalityChangeShowsNewFootprint()
 
     m_window.click(combo);
     QTRY_VERIFY(combo->property("popup").value<QObject *>()->property("opened").toBool());
-    shot(QStringLiteral("personality-open"));
+    m_window.shot(QStringLiteral("personality-open"));
     QTest::keyClick(m_window.window(), Qt::Key_Down);
     QTest::keyClick(m_window.window(), Qt::Key_Down);
     QTest::keyClick(m_window.window(), Qt::Key_Return);
@@ -418,7 +407,7 @@ void TestRdmPage::subdeviceRowsSelectSubdevices()
     QCOMPARE(box->property("to").toInt(), 512);
     QTRY_VERIFY(!item("sectionStatistics")->isVisible());
     QVERIFY(!item("sectionSensors")->isVisible());
-    shot(QStringLiteral("subdevice"));
+    m_window.shot(QStringLiteral("subdevice"));
 
     // Reading the sub-device's parameters keeps it selected.
     QVERIFY(m_window.runBusy([this] { m_window.click(item("dropDownParamiters")); }));
@@ -426,7 +415,7 @@ void TestRdmPage::subdeviceRowsSelectSubdevices()
     QCOMPARE(form()->property("subdevindex").toInt(), 3);
     QCOMPARE(text(item("tFDevicelabel")), QStringLiteral("Dimmer 3"));
     QTRY_VERIFY(item("lVParameters")->property("count").toInt() > 0);
-    shot(QStringLiteral("subdevice-parameters"));
+    m_window.shot(QStringLiteral("subdevice-parameters"));
 
     // A new start address for the sub-device goes to it alone.
     m_window.rig().port.clear();
@@ -460,7 +449,7 @@ void TestRdmPage::identifySwitchReachesResponder()
     // Not while DMX OUT is shown.
     m_window.click("tabDmxOut");
     QTRY_VERIFY(!identify->isEnabled());
-    shot(QStringLiteral("dmx-out"));
+    m_window.shot(QStringLiteral("dmx-out"));
     m_window.click("tabRDM");
     QTRY_VERIFY(identify->isEnabled());
 
@@ -633,7 +622,7 @@ void TestRdmPage::responderTextsArePlain()
 
     QVERIFY(m_window.discover(2));
     releaseTile(2);
-    shot(QStringLiteral("markup"));
+    m_window.shot(QStringLiteral("markup"));
     // Shown as rich text, the markup would be one bold letter and a picture.
     const QString shown = QString::fromLatin1(markup);
     QQuickItem *texts[] = { tilePart(2, "tileModel"), tilePart(2, "tileName"),
@@ -678,14 +667,14 @@ void TestRdmPage::layoutFits()
     waitSectionsSettled();
     QVERIFY(item("sectionStatistics")->height() >= 180);
     QVERIFY(last->y() + last->height() <= page->height());
-    shot(tag + QStringLiteral("-statistics"));
+    m_window.shot(tag + QStringLiteral("-statistics"));
 
     m_window.click(item("dropDownSensors"));
     waitSectionsSettled();
     QVERIFY(!item("sectionStatistics")->property("open").toBool());
     QVERIFY(item("sectionSensors")->height() >= 180);
     QVERIFY(last->y() + last->height() <= page->height());
-    shot(tag + QStringLiteral("-sensors"));
+    m_window.shot(tag + QStringLiteral("-sensors"));
 
     m_window.click(tilePart(1, "tileArrow"));
     QTRY_COMPARE(tile(1)->height(), 65.0 + 6 * 26);
@@ -697,7 +686,7 @@ void TestRdmPage::layoutFits()
     QVERIFY(last->height() >= 180);
     QVERIFY(!item("sectionSensors")->property("open").toBool());
     QVERIFY(last->y() + last->height() <= page->height());
-    shot(tag + QStringLiteral("-subdevice"));
+    m_window.shot(tag + QStringLiteral("-subdevice"));
 
     // Every caption fits its column, shrunk where it must be.
     const QList<QQuickItem *> captions = info->findChildren<QQuickItem *>();
@@ -721,7 +710,7 @@ void TestRdmPage::layoutFits()
         QCOMPARE(tip->property("text").toString(), QStringLiteral("Charakter"));
         QTest::mouseMove(m_window.window(), m_window.centre(caption));
         QTRY_VERIFY(tip->property("visible").toBool());
-        shot(tag + QStringLiteral("-tooltip"));
+        m_window.shot(tag + QStringLiteral("-tooltip"));
         QTest::mouseMove(m_window.window(), QPoint(5, m_window.window()->height() - 5));
         QTRY_VERIFY(!tip->property("visible").toBool());
     }

@@ -222,8 +222,7 @@ void TestSlotsAndStatus::pressedDeviceListsItsSlots()
                  QStringLiteral("Pan"));
     QCOMPARE(text(WindowFixture::findIn(map, QStringLiteral("pressedSlot15"))),
              QStringLiteral("Lamp control"));
-    const QString dir = QCoreApplication::applicationDirPath();
-    QVERIFY(m_window.grab(dir + QStringLiteral("/pressed-0.png")));
+    QVERIFY(m_window.shot(QStringLiteral("pressed-slots")));
     address.release(1);
     QTRY_VERIFY(!cell->property("held").toBool());
     QVERIFY(!WindowFixture::findIn(map, QStringLiteral("pressedSlot0")));
@@ -261,8 +260,7 @@ void TestSlotsAndStatus::warningShowsUntilCleared()
              QStringLiteral("Warning"));
     QCOMPARE(text(WindowFixture::findIn(message, QStringLiteral("statusText"))),
              QStringLiteral("Pan failed calibration"));
-    const QString dir = QCoreApplication::applicationDirPath();
-    QVERIFY(m_window.grab(dir + QStringLiteral("/status-0.png")));
+    QVERIFY(m_window.shot(QStringLiteral("status-messages-0")));
 
     // Once the responder has nothing left to report, a re-read takes the marker away.
     QVERIFY(m_window.rig().sim.setStatusMessages(spotUid, {}));
@@ -297,8 +295,7 @@ void TestSlotsAndStatus::polishTexts()
     showDmxOut();
     QTRY_COMPARE(slotName(9), QStringLiteral("Czerwony"));
     QCOMPARE(slotName(13), QStringLiteral("Intensywność główna"));
-    const QString dir = QCoreApplication::applicationDirPath();
-    QVERIFY(m_window.grab(dir + QStringLiteral("/slots-1.png")));
+    QVERIFY(m_window.shot(QStringLiteral("slot-names-1")));
     QVERIFY(setPersonality(1));
 
     showRdm();
@@ -313,7 +310,7 @@ void TestSlotsAndStatus::polishTexts()
              QStringLiteral("Błąd"));
     QCOMPARE(text(WindowFixture::findIn(message, QStringLiteral("statusText"))),
              QStringLiteral("Czujnik 0: przegrzanie, 96 °C"));
-    QVERIFY(m_window.grab(dir + QStringLiteral("/status-1.png")));
+    QVERIFY(m_window.shot(QStringLiteral("status-messages-1")));
     QVERIFY2(m_window.reload(0, &error), qPrintable(error));
     m_window.window()->resize(1300, 900);
 }

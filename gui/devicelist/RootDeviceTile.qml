@@ -1,5 +1,4 @@
 import QtQuick 2.15
-import QtQuick.Controls 2.15
 import "qrc:/gui/style/kv_components"
 import ".."
 import "../AddressOrder.js" as AddressOrder
@@ -87,9 +86,12 @@ Rectangle {
             acceptedButtons: Qt.NoButton
         }
 
-        ToolTip.visible: statusHover.containsMouse
-        ToolTip.delay: 500
-        ToolTip.text: qsTr("The device reports a warning or an error")
+        KvToolTip {
+            objectName: "statusTip"
+            visible: statusHover.containsMouse
+            delay: 500
+            text: qsTr("The device reports a warning or an error")
+        }
     }
 
     KvLabel {

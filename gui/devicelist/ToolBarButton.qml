@@ -1,5 +1,4 @@
 import QtQuick 2.15
-import QtQuick.Controls 2.15
 import "qrc:/gui/style/kv_components"
 
 // A button of the device list's tool bar: an image with a tooltip that waits a second.
@@ -13,8 +12,11 @@ KvImageButton {
     opacity: dimmedWhenDisabled && !enabled ? 0.2 : 1
     hoverEnabled: true
 
-    ToolTip.visible: hovered && tip !== ""
-    ToolTip.delay: 1000
-    ToolTip.timeout: 5000
-    ToolTip.text: tip
+    KvToolTip {
+        objectName: "toolBarTip"
+        visible: button.hovered && button.tip !== ""
+        delay: 1000
+        timeout: 5000
+        text: button.tip
+    }
 }

@@ -1,5 +1,4 @@
 import QtQuick 2.15
-import QtQuick.Controls 2.15
 import "qrc:/gui/style/kv_components"
 
 // One DMX channel of the output grid: its number, a slider and a spin box for its level and a
@@ -101,21 +100,11 @@ Item {
         Loader {
             objectName: "slotTipLoader"
             active: slotHover.containsMouse && slotLabel.text !== ""
-            sourceComponent: ToolTip {
-                id: slotTip
+            sourceComponent: KvToolTip {
                 objectName: "slotTip"
                 visible: true
                 delay: 500
                 text: cell.occupant ? cell.occupant.devicelabel + ": " + cell.slotName : ""
-                contentItem: KvLabel {
-                    text: slotTip.text
-                    font.pointSize: 9
-                }
-                background: Rectangle {
-                    color: "#323232"
-                    border.color: "#484848"
-                    radius: 2
-                }
             }
         }
     }

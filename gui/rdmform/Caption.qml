@@ -1,5 +1,4 @@
 import QtQuick 2.15
-import QtQuick.Controls 2.15
 import "qrc:/gui/style/kv_components"
 
 // A caption of the information block. It shrinks its font to fit, and in Polish, where some
@@ -23,7 +22,7 @@ KvLabel {
         enabled: utils.currentlanguage !== 0
     }
 
-    ToolTip {
+    KvToolTip {
         objectName: "captionTip"
         x: 0
         visible: hover.enabled && hover.containsMouse

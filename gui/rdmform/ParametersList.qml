@@ -2,44 +2,46 @@ import QtQuick 2.15
 import QtQuick.Controls 2.15
 import "qrc:/gui/style/kv_components"
 
-// The ADVANCED RDM PARAMETERS section's list: the device's settings.
-// The form gives it its model and itself as `form`.
+// ADVANCED RDM PARAMETERS: an editor row for every parameter that is neither a statistic nor
+// hidden.
 ListView {
     id: list
 
-    property var form: null
+    // The device form the list is part of.
+    property var form
 
-    function isShown(entry) { return entry ? (!entry.isStatistic && !entry.isParameterToHide) : false }
-
-    // Entries that the list shows; the others keep a row of no height.
-    readonly property int shownCount: {
-        var entries = model && model.length !== undefined ? model : []
-        var n = 0
-        for (var i = 0; i < entries.length; ++i) {
-            if (isShown(entries[i]))
-                ++n
-        }
-        return n
+    function shows(parameter) {
+        return !parameter.isStatistic && !parameter.isParameterToHide
     }
 
-    spacing: 10
+    // Rows that show; the others stand 0 high.
+    readonly property int shownCount: {
+        var parameters = model && model.length !== undefined ? model : []
+        var count = 0
+        for (var i = 0; i < parameters.length; ++i) {
+            if (shows(parameters[i]))
+                ++count
+        }
+        return count
+    }
+
     clip: true
     boundsBehavior: Flickable.StopAtBounds
-
+    spacing: 10
     ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
 
-    delegate: KvLabel {
-        width: list.width
-        height: list.isShown(modelData) ? 30 : 0
-        visible: list.isShown(modelData)
-        verticalAlignment: Text.AlignVCenter
-        elide: Text.ElideRight
-        text: modelData ? modelData.description : ""
+    delegate: ParameterRow {
+        width: list.width - 50
+        form: list.form
+        parameter: modelData
+        parindex: index
+        shown: list.shows(modelData)
     }
 
     KvLabel {
+        objectName: "parametersEmpty"
         anchors.centerIn: parent
         visible: list.shownCount === 0
-        text: qsTranslate("RDMForm", "NO PARAMETERS TO DISPLAY")
+        text: qsTr("NO PARAMETERS TO DISPLAY")
     }
 }

@@ -2,44 +2,29 @@ import QtQuick 2.15
 import QtQuick.Controls 2.15
 import "qrc:/gui/style/kv_components"
 
-// The SENSORS section's list: one entry per sensor of the device.
-// The form gives it its model and itself as `form`.
+// SENSORS: a gauge and the recorded values of every sensor of the device.
 ListView {
     id: list
 
-    property var form: null
+    // The device form the list is part of.
+    property var form
 
-    function isShown(entry) { return !!entry }
-
-    // Entries that the list shows; the others keep a row of no height.
-    readonly property int shownCount: {
-        var entries = model && model.length !== undefined ? model : []
-        var n = 0
-        for (var i = 0; i < entries.length; ++i) {
-            if (isShown(entries[i]))
-                ++n
-        }
-        return n
-    }
-
-    spacing: 5
     clip: true
     boundsBehavior: Flickable.StopAtBounds
-
+    spacing: 5
     ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
 
-    delegate: KvLabel {
-        width: list.width
-        height: list.isShown(modelData) ? 30 : 0
-        visible: list.isShown(modelData)
-        verticalAlignment: Text.AlignVCenter
-        elide: Text.ElideRight
-        text: modelData ? modelData.description : ""
+    delegate: SensorRow {
+        width: list.width - 5
+        form: list.form
+        sensor: modelData
+        sensorindex: index
     }
 
     KvLabel {
+        objectName: "sensorsEmpty"
         anchors.centerIn: parent
-        visible: list.shownCount === 0
-        text: qsTranslate("RDMForm", "NO SENSORS DATA TO DISPLAY")
+        visible: list.count === 0
+        text: qsTr("NO SENSORS DATA TO DISPLAY")
     }
 }

@@ -2,44 +2,40 @@ import QtQuick 2.15
 import QtQuick.Controls 2.15
 import "qrc:/gui/style/kv_components"
 
-// The STATISTIC section's list: the device's counters and states.
-// The form gives it its model and itself as `form`.
+// STATISTIC: the counters and states among the device's parameters, read-only.
 ListView {
     id: list
 
-    property var form: null
+    // The device form the list is part of.
+    property var form
 
-    function isShown(entry) { return entry ? entry.isStatistic : false }
-
-    // Entries that the list shows; the others keep a row of no height.
+    // Rows that show; the others stand 0 high.
     readonly property int shownCount: {
-        var entries = model && model.length !== undefined ? model : []
-        var n = 0
-        for (var i = 0; i < entries.length; ++i) {
-            if (isShown(entries[i]))
-                ++n
+        var parameters = model && model.length !== undefined ? model : []
+        var count = 0
+        for (var i = 0; i < parameters.length; ++i) {
+            if (parameters[i].isStatistic)
+                ++count
         }
-        return n
+        return count
     }
 
-    spacing: 10
     clip: true
     boundsBehavior: Flickable.StopAtBounds
-
+    spacing: 10
     ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
 
-    delegate: KvLabel {
-        width: list.width
-        height: list.isShown(modelData) ? 30 : 0
-        visible: list.isShown(modelData)
-        verticalAlignment: Text.AlignVCenter
-        elide: Text.ElideRight
-        text: modelData ? modelData.description : ""
+    delegate: StatisticRow {
+        width: list.width - 45
+        parameter: modelData
+        parindex: index
+        shown: modelData.isStatistic
     }
 
     KvLabel {
+        objectName: "statisticsEmpty"
         anchors.centerIn: parent
         visible: list.shownCount === 0
-        text: qsTranslate("RDMForm", "NO STATISTICS TO DISPLAY")
+        text: qsTr("NO STATISTICS TO DISPLAY")
     }
 }

@@ -13,6 +13,13 @@
     </message>
 </context>
 <context>
+    <name>CommandButton</name>
+    <message>
+        <source>Apply</source>
+        <translation>Zastosuj</translation>
+    </message>
+</context>
+<context>
     <name>CopyDialog</name>
     <message>
         <source>Select parameters to copy:</source>
@@ -126,6 +133,13 @@
     </message>
 </context>
 <context>
+    <name>FixedValueButton</name>
+    <message>
+        <source>Apply</source>
+        <translation>Zastosuj</translation>
+    </message>
+</context>
+<context>
     <name>InfoDialog</name>
     <message>
         <source>Software version:</source>
@@ -145,6 +159,14 @@
     <message>
         <source>Controller busy! Operation not permited</source>
         <translation>Urządzenie zajęte! Operacja niedozwolona</translation>
+    </message>
+    <message>
+        <source>Searching the line…</source>
+        <translation>Wyszukiwanie urządzeń…</translation>
+    </message>
+    <message>
+        <source>Reading device %1 of %2</source>
+        <translation>Odczyt urządzenia %1 z %2</translation>
     </message>
     <message>
         <source>Rig saved as %1</source>
@@ -224,6 +246,13 @@
     <message>
         <source>Info</source>
         <translation>Info</translation>
+    </message>
+</context>
+<context>
+    <name>ParametersList</name>
+    <message>
+        <source>NO PARAMETERS TO DISPLAY</source>
+        <translation>BRAK PARAMETRÓW DO WYŚWIETLENIA</translation>
     </message>
 </context>
 <context>
@@ -511,34 +540,9 @@
         <source>ADVANCED RDM PARAMETERS</source>
         <translation>ZAAWANSOWANE PARAMETRY RDM</translation>
     </message>
-    <message>
-        <source>NO STATISTICS TO DISPLAY</source>
-        <translation>BRAK STATYSTYK DO WYŚWIETLENIA</translation>
-    </message>
-    <message>
-        <source>NO SENSORS DATA TO DISPLAY</source>
-        <translation>BRAK CZUJNIKÓW DO WYŚWIETLENIA</translation>
-    </message>
-    <message>
-        <source>NO PARAMETERS TO DISPLAY</source>
-        <translation>BRAK PARAMETRÓW DO WYŚWIETLENIA</translation>
-    </message>
-    <message>
-        <source>Last update</source>
-        <translation>Ostatnia aktualizacja</translation>
-    </message>
-    <message>
-        <source>REFRESH</source>
-        <translation>ODŚWIEŻ</translation>
-    </message>
-    <message>
-        <source>Value:</source>
-        <translation>Wartość:</translation>
-    </message>
-    <message>
-        <source>Apply</source>
-        <translation>Zastosuj</translation>
-    </message>
+</context>
+<context>
+    <name>ResetButtons</name>
     <message>
         <source>Warm</source>
         <translation>Ciepły</translation>
@@ -575,6 +579,28 @@
     <message>
         <source>All files (*)</source>
         <translation>Wszystkie pliki (*)</translation>
+    </message>
+</context>
+<context>
+    <name>SensorRow</name>
+    <message>
+        <source>Last update</source>
+        <translation>Ostatnia aktualizacja</translation>
+    </message>
+    <message>
+        <source>REFRESH</source>
+        <translation>ODŚWIEŻ</translation>
+    </message>
+    <message>
+        <source>Value:</source>
+        <translation>Wartość:</translation>
+    </message>
+</context>
+<context>
+    <name>SensorsList</name>
+    <message>
+        <source>NO SENSORS DATA TO DISPLAY</source>
+        <translation>BRAK CZUJNIKÓW DO WYŚWIETLENIA</translation>
     </message>
 </context>
 <context>
@@ -971,6 +997,20 @@
     <message>
         <source>Message 0x%1 (%2, %3)</source>
         <translation>Komunikat 0x%1 (%2, %3)</translation>
+    </message>
+</context>
+<context>
+    <name>StatisticsList</name>
+    <message>
+        <source>NO STATISTICS TO DISPLAY</source>
+        <translation>BRAK STATYSTYK DO WYŚWIETLENIA</translation>
+    </message>
+</context>
+<context>
+    <name>TextEditor</name>
+    <message>
+        <source>Apply</source>
+        <translation>Zastosuj</translation>
     </message>
 </context>
 <context>

@@ -7,6 +7,7 @@
 #include "utils/utils.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
 #include <QQmlError>
@@ -182,6 +183,15 @@ bool WindowFixture::grab(const QString &path) const
     drawn.wait(2000);
     // QQuickWindow::grabWindow() comes back empty here; the screen reads the backing store.
     return m_window->screen()->grabWindow(m_window->winId()).save(path);
+}
+
+bool WindowFixture::shot(const QString &name) const
+{
+    QString dir = qEnvironmentVariable("ZT460_SHOTS");
+    if (dir.isEmpty())
+        dir = QStringLiteral("screens");
+    QDir().mkpath(dir);
+    return grab(dir + QLatin1Char('/') + name + QStringLiteral(".png"));
 }
 
 QStringList WindowFixture::takeWarnings()

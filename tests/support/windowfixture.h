@@ -55,6 +55,8 @@ public:
     void click(const QString &objectName) const;
     // Saves what the window shows, for looking at it.
     bool grab(const QString &path) const;
+    // Saves it as NAME.png in $ZT460_SHOTS, or in screens/ beside the test when that is unset.
+    bool shot(const QString &name) const;
 
     // QML warnings since the last call; a failing binding or handler shows up here.
     QStringList takeWarnings();

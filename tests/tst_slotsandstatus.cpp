@@ -26,8 +26,8 @@ private slots:
     void personalityChangeRenamesTheSlots();
     void pressedDeviceListsItsSlots();
     void warningShowsUntilCleared();
-    void polishTexts();
     void refusedDescriptionLeavesTheOthers();
+    void polishTexts();
 
 private:
     QQuickItem *dmxCell(int index);
@@ -195,14 +195,14 @@ void TestSlotsAndStatus::personalityChangeRenamesTheSlots()
 {
     showDmxOut();
     QVERIFY(setPersonality(3));
-    // Basic 8ch on 1 to 8; from 10 on the wash shows, with E1.20's names where it sends none.
+    // Basic 8ch on 1 to 8; from 10 on the wash shows.
     const QStringList basic = {"Pan", "Tilt", "Colour", "Gobo", "Strobe", "Dimmer",
                                "Pan/tilt speed", "Control"};
     for (int i = 0; i < basic.size(); ++i)
         QTRY_COMPARE(slotName(i), basic.at(i));
     QCOMPARE(slotName(8), QString());
     QCOMPARE(slotName(9), QStringLiteral("Red"));
-    QCOMPARE(slotName(13), QStringLiteral("Intensity master"));
+    QCOMPARE(slotName(13), QStringLiteral("Master dimmer"));
     QCOMPARE(slotName(15), QStringLiteral("Colour macro"));
 
     QVERIFY(setPersonality(1));
@@ -260,6 +260,7 @@ void TestSlotsAndStatus::warningShowsUntilCleared()
              QStringLiteral("Warning"));
     QCOMPARE(text(WindowFixture::findIn(message, QStringLiteral("statusText"))),
              QStringLiteral("Pan failed calibration"));
+    QTRY_VERIFY(section->height() > 150);
     QVERIFY(m_window.shot(QStringLiteral("status-messages-0")));
 
     // Once the responder has nothing left to report, a re-read takes the marker away.
@@ -290,13 +291,12 @@ void TestSlotsAndStatus::polishTexts()
     QString error;
     QVERIFY2(m_window.reload(1, &error), qPrintable(error));
     m_window.window()->resize(1300, 900);
-    // The wash's slots without a description of their own take E1.20's names, in Polish.
-    QVERIFY(setPersonality(3));
+    // The scroller's slots without a description of their own take E1.20's names, in Polish.
     showDmxOut();
-    QTRY_COMPARE(slotName(9), QStringLiteral("Czerwony"));
-    QCOMPARE(slotName(13), QStringLiteral("Intensywność główna"));
+    QTRY_COMPARE(slotName(299), QStringLiteral("Scroll"));
+    QCOMPARE(slotName(300), QStringLiteral("Scroll – prędkość"));
+    QCOMPARE(slotName(302), QStringLiteral("Intensywność"));
     QVERIFY(m_window.shot(QStringLiteral("slot-names-1")));
-    QVERIFY(setPersonality(1));
 
     showRdm();
     m_window.click(WindowFixture::findIn(tile(0), QStringLiteral("tileArea")));
@@ -310,21 +310,23 @@ void TestSlotsAndStatus::polishTexts()
              QStringLiteral("Błąd"));
     QCOMPARE(text(WindowFixture::findIn(message, QStringLiteral("statusText"))),
              QStringLiteral("Czujnik 0: przegrzanie, 96 °C"));
+    QTRY_VERIFY(section->height() > 150);
     QVERIFY(m_window.shot(QStringLiteral("status-messages-1")));
     QVERIFY2(m_window.reload(0, &error), qPrintable(error));
     m_window.window()->resize(1300, 900);
 }
 
-// A responder that refuses the description of one slot: the others keep theirs, and the
-// refused one is known by its label ID.
+// A responder that refuses the descriptions of some slots: the others keep theirs, and the
+// refused ones are known by their slot type and label ID.
 void TestSlotsAndStatus::refusedDescriptionLeavesTheOthers()
 {
     const QByteArray json = R"({"responders": [{
-        "uid": "7ff000000401", "model": "Scroller", "startAddress": 300, "footprint": 3,
+        "uid": "7ff000000401", "model": "Scroller", "startAddress": 300, "footprint": 4,
         "slots": [
             {"label": "COLOR_SCROLL", "description": "Scroll"},
             {"type": "SEC_SPEED", "primary": 0},
-            {"label": "FAN_CONTROL", "description": "Fan"}
+            {"label": "FAN_CONTROL", "description": "Fan"},
+            {"label": "INTENSITY"}
         ]}]})";
     SimulatedRig extra;
     QString error;
@@ -334,14 +336,14 @@ void TestSlotsAndStatus::refusedDescriptionLeavesTheOthers()
     m_window.rig().port.clear();
     QVERIFY(m_window.discover(2));
     const QByteArray uid = QByteArray::fromHex("7ff000000401");
-    QCOMPARE(requestsFor(uid, 0x0121), 3);
+    QCOMPARE(requestsFor(uid, 0x0121), 4);
 
     showDmxOut();
     QTRY_COMPARE(slotName(299), QStringLiteral("Scroll"));
     QCOMPARE(slotName(300), QStringLiteral("Scroll speed"));
     QCOMPARE(slotName(301), QStringLiteral("Fan"));
-    QVERIFY(m_window.rig().sim.removeResponder(uid));
-    QVERIFY(m_window.discover(2));
+    QCOMPARE(slotName(302), QStringLiteral("Intensity"));
+    // The scroller stays on the line for the texts in Polish.
 }
 
 QTEST_MAIN(TestSlotsAndStatus)

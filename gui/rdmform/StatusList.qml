@@ -21,7 +21,7 @@ ListView {
         KvLabel {
             id: unitText
             objectName: "statusUnit"
-            width: 110
+            width: 160
             anchors.verticalCenter: parent.verticalCenter
             elide: Text.ElideRight
             color: "#a8a8a8"

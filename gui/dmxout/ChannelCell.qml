@@ -74,7 +74,8 @@ Item {
         text: cell.channelIndex + 1
     }
 
-    KvLabel {
+    // A plain Text, not a kit label: the page holds hundreds of cells.
+    Text {
         id: slotLabel
         objectName: "slotName"
         anchors.top: number.bottom
@@ -85,6 +86,8 @@ Item {
         height: 14
         horizontalAlignment: Text.AlignHCenter
         elide: Text.ElideRight
+        textFormat: Text.PlainText
+        font.family: "robotoregular"
         font.pointSize: 8
         color: "#a8a8a8"
         text: cell.slotName

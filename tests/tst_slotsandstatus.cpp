@@ -188,6 +188,8 @@ void TestSlotsAndStatus::dmxOutCellsNameTheSlots()
     QTRY_VERIFY(loader->property("item").value<QObject *>());
     QCOMPARE(loader->property("item").value<QObject *>()->property("text").toString(),
              QStringLiteral("Spot stage left: Tilt fine"));
+    QTRY_VERIFY(loader->property("item").value<QObject *>()->property("opened").toBool());
+    QVERIFY(m_window.shot(QStringLiteral("slot-names-0")));
     QTest::mouseMove(m_window.window(), QPoint(5, 5));
 }
 

@@ -100,6 +100,8 @@ bool listsParameter(const QByteArray &supported, int pid)
 // STATUS_MESSAGES asks for the messages of this type and the more severe ones.
 const quint8 warningsAndErrors = 0x03;
 const int slotInfoRecordSize = 5;
+// A footprint has at most 512 slots; more records than that are not believed.
+const int maxSlots = 512;
 
 struct ResponseWait
 {
@@ -606,8 +608,10 @@ void Zt460::readSlots(const QByteArray &uid, int subdevice)
     if (!get(uid, subdevice, RdmPacket::SlotInfo, QByteArray(), info))
         return;
     emit rdmParameterInfo(uid, subdevice, RdmPacket::SlotInfo, info);
-    for (int at = 0; at + slotInfoRecordSize <= info.size(); at += slotInfoRecordSize)
-        getAndReport(uid, subdevice, RdmPacket::SlotDescription, info.mid(at, 2));
+    const int records = std::min(int(info.size()) / slotInfoRecordSize, maxSlots);
+    for (int record = 0; record < records; ++record)
+        getAndReport(uid, subdevice, RdmPacket::SlotDescription,
+                     info.mid(record * slotInfoRecordSize, 2));
 }
 
 void Zt460::readStatusMessages(const QByteArray &uid)

@@ -426,7 +426,6 @@ void RdmDevice::updateSlotInfo(QByteArray info)
     // The footprint bounds the offsets; a repeated offset keeps its first record.
     const int recordSize = 5;
     QVector<DeviceSlot *> byOffset(m_dmxfootprint, nullptr);
-    QVariantList list;
     for (int at = 0; at + recordSize <= info.size(); at += recordSize) {
         const int offset = int(ParameterData::number(info, at, 2));
         if (offset >= byOffset.size() || byOffset.at(offset))
@@ -445,6 +444,7 @@ void RdmDevice::updateSlotInfo(QByteArray info)
     int last = byOffset.size() - 1;
     while (last >= 0 && !byOffset.at(last))
         --last;
+    QVariantList list;
     for (int offset = 0; offset <= last; ++offset)
         list.append(QVariant::fromValue(byOffset.at(offset)));
     replaceSlots(list);

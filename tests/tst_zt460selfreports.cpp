@@ -31,6 +31,7 @@ QByteArray pids(std::initializer_list<int> list)
 struct SelfReportingResponder
 {
     QHash<int, QByteArray> supported; // by sub-device; a missing one is refused
+    QByteArray slotInfo = QByteArray::fromHex("0000000101" "0001010000" "0002000001");
 
     ScriptedPort::RdmResponder responder() const
     {
@@ -43,7 +44,7 @@ struct SelfReportingResponder
                     return Outcome::ok(supported.value(r.subdevice));
                 break;
             case RdmPacket::SlotInfo:
-                return Outcome::ok(QByteArray::fromHex("0000000101" "0001010000" "0002000001"));
+                return Outcome::ok(slotInfo);
             case RdmPacket::SlotDescription:
                 if (r.parameterData != QByteArray::fromHex("0001"))
                     return Outcome::ok(r.parameterData + "slot");
@@ -79,6 +80,7 @@ private slots:
     void parameterRead_data();
     void parameterRead();
     void coreReadGoesByTheLastList();
+    void slotDescriptionsBounded();
 
 private:
     // The slot and status requests sent since the last look, as "sub pid pd".
@@ -183,6 +185,20 @@ void TestZt460SelfReports::coreReadGoesByTheLastList()
     selfReportRequests();
     f->link.getRootrdmdeviceCoreInfo(uid);
     QCOMPARE(selfReportRequests(), QStringList());
+}
+
+// No footprint has more than 512 slots: a longer SLOT_INFO does not make the read go on for
+// minutes.
+void TestZt460SelfReports::slotDescriptionsBounded()
+{
+    rig.slotInfo.clear();
+    for (int offset = 0; offset < 600; ++offset)
+        rig.slotInfo.append(char(offset >> 8)).append(char(offset)).append("\0\0\1", 3);
+    rig.supported.insert(0, pids({0x0120, 0x0121}));
+    f->link.getDeviceParametersData(uid, 0);
+    const QStringList requests = selfReportRequests();
+    QCOMPARE(requests.size(), 1 + 512);
+    QCOMPARE(requests.last(), QStringLiteral("0 0121 01ff"));
 }
 
 QTEST_GUILESS_MAIN(TestZt460SelfReports)

@@ -7,8 +7,8 @@
 //   bench_window generated   100 responders with 8 sub-devices each
 //   bench_window pages       the pages' GUI-thread work, with a rig read that occupies every
 //                            channel (64 responders with 8 one-channel dimmers each): a
-//                            change of all 512 levels with the DMX OUT page shown, and one
-//                            step of a drag over the ADDRESS map
+//                            change of all 512 levels with the DMX OUT page shown, one
+//                            step of a drag over the ADDRESS map, and entering that page
 // Prints tab-separated rows; scripts/bench lines them up with the other benchmarks' rows.
 #include "app/fonts.h"
 #include "app/metatypes.h"
@@ -155,6 +155,34 @@ double dragStepMs(QQuickWindow *window, KvConverter *converter)
     return times.at(times.size() / 2);
 }
 
+// GUI-thread time of entering the ADDRESS page from RDM, every channel occupied: the map makes
+// its cells and a frame is drawn (median of several entries; the page is left between them
+// until its cells are gone).
+double enterAddressMs(QQuickWindow *window)
+{
+    QObject *tabBar = window->findChild<QObject *>(QStringLiteral("tabBar"));
+    QQuickItem *map = findItem(window->contentItem(), QStringLiteral("grid"));
+    if (!tabBar || !map)
+        return -1;
+    QVector<double> times;
+    for (int run = 0; run < 7; ++run) {
+        tabBar->setProperty("currentIndex", 0);
+        if (!waitFor([&] { return map->property("count").toInt() == 0; }, 5000))
+            std::fprintf(stderr, "ADDRESS page: the map kept its cells\n");
+        settle(100);
+        QElapsedTimer gui;
+        gui.start();
+        tabBar->setProperty("currentIndex", 1);
+        window->grabWindow();
+        times << gui.nsecsElapsed() / 1e6;
+        settle(500);
+    }
+    if (!findItem(map, QStringLiteral("channel1")))
+        std::fprintf(stderr, "ADDRESS page: no cells after entering\n");
+    std::sort(times.begin(), times.end());
+    return times.at(times.size() / 2);
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -230,6 +258,8 @@ int main(int argc, char *argv[])
                   milliseconds(before, 2), milliseconds(now, 2));
         reportRow(QStringLiteral("drag step on a fully occupied ADDRESS map: GUI-thread time"),
                   QStringLiteral("-"), milliseconds(dragStepMs(window, converter), 2));
+        reportRow(QStringLiteral("entering a fully occupied ADDRESS map: GUI-thread time"),
+                  QStringLiteral("-"), milliseconds(enterAddressMs(window), 1));
         return 0;
     }
 

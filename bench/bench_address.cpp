@@ -5,11 +5,12 @@
 // cells under it take the drag, and the window draws the next frame. The time per step is
 // measured from the move to the end of that frame and compared with a 60 Hz display's 16.7 ms.
 // Two window sizes: the program's own (1050 x 600, part of the map in view) and one tall enough
-// to show the whole map. Run by hand from the build tree: bench/bench_address.
+// to show the whole map. Prints tab-separated rows for scripts/bench.
 #include "controller/dmxchannel.h"
 #include "controller/kvconverter.h"
 #include "sim/rigloader.h"
 #include "support/addresspagedriver.h"
+#include "support/benchreport.h"
 #include "support/windowfixture.h"
 
 #include <QElapsedTimer>
@@ -45,9 +46,7 @@ QByteArray fullRig()
 struct Steps
 {
     double median = 0;
-    double mean = 0;
     double worst = 0;
-    int count = 0;
 };
 
 // Drags the block of channel `from` to channel `to` and back twice, one frame per mouse move.
@@ -83,14 +82,10 @@ Steps measure(WindowFixture &fixture, AddressPageDriver &page, int from, int to)
     QCoreApplication::processEvents();
 
     Steps result;
-    result.count = int(times.size());
     std::vector<double> sorted = times;
     std::sort(sorted.begin(), sorted.end());
     result.median = sorted[sorted.size() / 2];
     result.worst = sorted.back();
-    for (double t : times)
-        result.mean += t;
-    result.mean /= times.size();
     return result;
 }
 
@@ -139,17 +134,17 @@ int main(int argc, char **argv)
         {"1050 x 600 window", QSize(1050, 600), 1, 170},
         {"whole map in view", QSize(1050, 1520), 1, 500},
     };
-    std::printf("%-58s %-18s %9s %9s %9s %6s\n", "scenario", "window", "median", "mean", "worst",
-                "steps");
     for (const Case &c : cases) {
         fixture.window()->resize(c.size);
         page.show();
         QTest::qWait(300);
         const Steps steps = measure(fixture, page, c.from, c.to);
-        std::printf("%-58s %-18s %6.2f ms %6.2f ms %6.2f ms %6d\n",
-                    "address: one drag step on a fully occupied map", c.name, steps.median,
-                    steps.mean, steps.worst, steps.count);
+        // A 60 Hz display draws a frame every 16.7 ms.
+        reportRow(QStringLiteral("ADDRESS drag step with its frame, %1: median / worst")
+                      .arg(QLatin1String(c.name)),
+                  QStringLiteral("-"),
+                  milliseconds(steps.median, 1) + QStringLiteral(" / ") + milliseconds(steps.worst, 1),
+                  QStringLiteral("< 16.7 ms"), steps.median < 16.7);
     }
-    std::printf("(a 60 Hz display draws a frame every 16.7 ms)\n");
     return 0;
 }

@@ -7,8 +7,8 @@
 //   bench_window generated   100 responders with 8 sub-devices each
 //   bench_window pages       the pages' GUI-thread work, with a rig read that occupies every
 //                            channel (64 responders with 8 one-channel dimmers each): a
-//                            change of all 512 levels with the DMX OUT page shown, and one
-//                            step of a drag over the ADDRESS map
+//                            change of all 512 levels with the DMX OUT page shown, and
+//                            entering the ADDRESS page (bench_address measures its drags)
 // Prints tab-separated rows; scripts/bench lines them up with the other benchmarks' rows.
 #include "app/fonts.h"
 #include "app/metatypes.h"
@@ -114,43 +114,30 @@ QQuickItem *findItem(QQuickItem *root, const QString &name)
     return nullptr;
 }
 
-// GUI-thread time of one step of a drag on the ADDRESS page, every channel occupied: the
-// mouse moves one cell, and the drag reaches the cells' drop areas (median of the steps).
-double dragStepMs(QQuickWindow *window, KvConverter *converter)
+// GUI-thread time of entering the ADDRESS page from RDM, every channel occupied: the map makes
+// its cells and a frame is drawn (median of several entries; the page is left between them
+// until its cells are gone).
+double enterAddressMs(QQuickWindow *window)
 {
-    if (QObject *tabBar = window->findChild<QObject *>(QStringLiteral("tabBar")))
-        tabBar->setProperty("currentIndex", 1);
-    settle(800);
-    for (const QVariant &entry : converter->channels()) {
-        if (!entry.value<DmxChannel *>()->occupied())
-            std::fprintf(stderr, "ADDRESS page: a channel is free\n");
-    }
+    QObject *tabBar = window->findChild<QObject *>(QStringLiteral("tabBar"));
     QQuickItem *map = findItem(window->contentItem(), QStringLiteral("grid"));
-    QQuickItem *first = map ? findItem(map, QStringLiteral("channel20")) : nullptr;
-    if (!first) {
-        std::fprintf(stderr, "ADDRESS page: no map cell to drag\n");
+    if (!tabBar || !map)
         return -1;
-    }
-    const QPoint start = first->mapToScene(QPointF(25, 25)).toPoint();
-    QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, start);
-    QCoreApplication::processEvents();
     QVector<double> times;
-    QPoint at = start;
-    for (int step = 1; step <= 12; ++step) {
-        // Along the row, then down a row, so the block crosses cells either way.
-        at += step % 4 == 0 ? QPoint(0, 50) : QPoint(50, 0);
+    for (int run = 0; run < 7; ++run) {
+        tabBar->setProperty("currentIndex", 0);
+        if (!waitFor([&] { return map->property("count").toInt() == 0; }, 5000))
+            std::fprintf(stderr, "ADDRESS page: the map kept its cells\n");
+        settle(100);
         QElapsedTimer gui;
         gui.start();
-        QTest::mouseMove(window, at);
-        QCoreApplication::processEvents();
-        // The first steps pass the drag threshold and start the drag.
-        if (step > 2)
-            times << gui.nsecsElapsed() / 1e6;
-        settle(30);
+        tabBar->setProperty("currentIndex", 1);
+        window->grabWindow();
+        times << gui.nsecsElapsed() / 1e6;
+        settle(500);
     }
-    QTest::mouseMove(window, start);
-    QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, start);
-    settle(300);
+    if (!findItem(map, QStringLiteral("channel1")))
+        std::fprintf(stderr, "ADDRESS page: no cells after entering\n");
     std::sort(times.begin(), times.end());
     return times.at(times.size() / 2);
 }
@@ -228,8 +215,8 @@ int main(int argc, char *argv[])
         const double now = pageBurstMs(window, converter, &sim, false);
         reportRow(QStringLiteral("512-level change, DMX OUT shown: GUI-thread time"),
                   milliseconds(before, 2), milliseconds(now, 2));
-        reportRow(QStringLiteral("drag step on a fully occupied ADDRESS map: GUI-thread time"),
-                  QStringLiteral("-"), milliseconds(dragStepMs(window, converter), 2));
+        reportRow(QStringLiteral("entering a fully occupied ADDRESS map: GUI-thread time"),
+                  QStringLiteral("-"), milliseconds(enterAddressMs(window), 1));
         return 0;
     }
 

@@ -25,6 +25,14 @@ Item {
 
     signal refreshRootDevAddress()
 
+    ShownChannels {
+        id: shownChannels
+        page: address
+        grid: grid
+        current: address.currentView
+        channels: address.channels
+    }
+
     // The units of the responder `device` belongs to (entry 0 = the responder's root unit).
     // The device's `rootindex` is tried first; a device that was never tagged, or whose tag
     // is stale, is looked up in the controller's list.
@@ -315,7 +323,7 @@ Item {
             cellHeight: 50
             clip: true
             boundsBehavior: Flickable.StopAtBounds
-            model: address.channels
+            model: shownChannels.model
 
             delegate: ChannelCell {
                 objectName: "channel" + (index + 1)

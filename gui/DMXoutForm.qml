@@ -39,6 +39,14 @@ Item {
     width: 800
     height: 640
 
+    ShownChannels {
+        id: shownChannels
+        page: form
+        grid: channelsGrid
+        current: form.currentView
+        channels: converter.channels
+    }
+
     GridLayout {
         id: settingsBar
         objectName: "settingsBar"
@@ -237,7 +245,7 @@ Item {
         cellHeight: 300
         clip: true
         boundsBehavior: Flickable.StopAtBounds
-        model: converter.channels
+        model: shownChannels.model
 
         ScrollBar.vertical: ScrollBar {
             objectName: "channelsScrollBar"

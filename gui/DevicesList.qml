@@ -212,7 +212,9 @@ Item {
         spacing: 1
         clip: true
         boundsBehavior: Flickable.StopAtBounds
-        cacheBuffer: 500
+        // Tiles are made as they scroll into view; a rig of a hundred responders keeps no
+        // screens of them in reserve.
+        cacheBuffer: 0
         model: tiles
 
         ScrollBar.vertical: ScrollBar { policy: ScrollBar.AlwaysOn }

@@ -349,11 +349,8 @@ void RdmDevice::updateSupportedParameters(QByteArray parametersInfo)
         auto *parameter = new RdmDeviceParameter(pid, this);
         if (RdmPacket::isStandardParameter(pid))
             setupStandardParameter(parameter);
-        connect(parameter, &RdmDeviceParameter::setParameterValue, parameter,
-                [this](ushort paramid, QByteArray data) {
-                    emit changeManufacturerParam(paramid, data);
-                },
-                Qt::DirectConnection);
+        connect(parameter, &RdmDeviceParameter::setParameterValue, this,
+                &RdmDevice::changeManufacturerParam, Qt::DirectConnection);
         m_parameters.append(QVariant::fromValue(parameter));
     }
     emit parametersChanged();

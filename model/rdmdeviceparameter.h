@@ -135,6 +135,10 @@ public:
     void applyDescription(const QByteArray &record);
 
 signals:
+    // Encoded parameter data for a SET of `pid`. First of the signals: it is the one connected
+    // on every parameter, and a sender's table of connections runs up to its signal.
+    void setParameterValue(ushort pid, QByteArray data);
+
     void pidChanged(ushort pid);
     void pdlsizeChanged(uchar size);
     void datatypeChanged(ParameterDataType datatype);
@@ -152,9 +156,6 @@ signals:
     void defaultvalueChanged(uint defaultvalue);
     void descriptionChanged(QString description);
     void valueChanged();
-
-    // Encoded parameter data for a SET of `pid`.
-    void setParameterValue(ushort pid, QByteArray data);
 
 public slots:
     void setPid(ushort pid);

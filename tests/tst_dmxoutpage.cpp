@@ -166,6 +166,10 @@ void TestDmxOutPage::init()
         m_window.click("tabDmxOut");
     }
     QTRY_VERIFY(m_window.rig().sim.dmxOutputOn());
+    // The page makes its cells as it slides in; clicks land once it stands still.
+    QQuickItem *page = m_window.item("dmxout");
+    QQuickItem *pages = m_window.item("swipeView");
+    QTRY_COMPARE(page->mapToScene(QPointF(0, 0)).x(), pages->mapToScene(QPointF(0, 0)).x());
     resetLevels();
     waitForLevels(QByteArray(512, 0));
 }

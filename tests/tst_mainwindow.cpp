@@ -62,6 +62,8 @@ private slots:
     void discoveryFromMenu();
     void saveRigFromMenu();
     void dmxOutTabSwitchesOutput();
+    void pagesHoldCellsOnlyWhileShown_data();
+    void pagesHoldCellsOnlyWhileShown();
     void statusTooltipShowsWholeIdentity();
     void manualMenu();
     void closingWindowStopsOutput();
@@ -623,6 +625,66 @@ void TestMainWindow::dmxOutTabSwitchesOutput()
         QCOMPARE(sendSwitch->property("checked").toBool(), step.sending);
         QTRY_COMPARE(m_sim->dmxOutputOn(), step.sending);
     }
+}
+
+void TestMainWindow::pagesHoldCellsOnlyWhileShown_data()
+{
+    QTest::addColumn<QByteArray>("tab");
+    QTest::addColumn<QByteArray>("page");
+    QTest::addColumn<QByteArray>("grid");
+    QTest::newRow("ADDRESS") << QByteArray("tabAddress") << QByteArray("address")
+                             << QByteArray("grid");
+    QTest::newRow("DMX OUT") << QByteArray("tabDmxOut") << QByteArray("dmxout")
+                             << QByteArray("channelsGrid");
+}
+
+// The channel grids make their cells only while their page is shown: a page slides out with
+// its cells, lets them go once it is out of view and, shown again, stands where it was left.
+void TestMainWindow::pagesHoldCellsOnlyWhileShown()
+{
+    QFETCH(QByteArray, tab);
+    QFETCH(QByteArray, page);
+    QFETCH(QByteArray, grid);
+    QQuickItem *view = item(grid.constData());
+    QQuickItem *pages = item("swipeView");
+    const auto cells = [](QQuickItem *gridView) {
+        int count = 0;
+        QQuickItem *content = gridView->property("contentItem").value<QQuickItem *>();
+        for (QQuickItem *child : content->childItems())
+            count += child->objectName().startsWith(QLatin1String("channel"));
+        return count;
+    };
+    const auto outBy = [&](QQuickItem *shown) {
+        return std::abs(shown->mapToScene(QPointF(0, 0)).x() - pages->mapToScene(QPointF(0, 0)).x());
+    };
+    const qreal scrolled = 2 * view->property("cellHeight").toReal();
+
+    click(tab.constData());
+    QTRY_COMPARE(outBy(item(page.constData())), 0.0);
+    QVERIFY(cells(view) > 0);
+    view->setProperty("contentY", scrolled);
+    click("tabRDM");
+    bool emptyInView = false;
+    QVERIFY(QTest::qWaitFor([&] {
+        const bool away = outBy(item(page.constData())) >= item(page.constData())->width();
+        emptyInView = emptyInView || (!away && cells(view) == 0);
+        return away && view->property("count").toInt() == 0;
+    }, 5000));
+    QVERIFY(!emptyInView);
+    QTRY_COMPARE(cells(view), 0);
+    click(tab.constData());
+    QTRY_VERIFY(cells(view) > 0);
+    QTRY_COMPARE(view->property("contentY").toReal(), scrolled);
+
+    // On its way from RDM to DMX OUT the view passes the map, which makes no cells for that.
+    click("tabRDM");
+    QTRY_COMPARE(cells(view), 0);
+    QQuickItem *map = item("grid");
+    QSignalSpy mapCount(map, SIGNAL(countChanged()));
+    click("tabDmxOut");
+    QTRY_COMPARE(outBy(item("dmxout")), 0.0);
+    QCOMPARE(mapCount.count(), 0);
+    QCOMPARE(cells(map), 0);
 }
 
 void TestMainWindow::statusTooltipShowsWholeIdentity()

@@ -188,7 +188,7 @@ Rectangle {
         spacing: 1
         interactive: false
         clip: true
-        model: tile.entries
+        model: tile.expanded ? tile.entries : []
 
         delegate: SubDeviceRow {
             objectName: "subdeviceRow" + index

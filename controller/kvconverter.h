@@ -13,6 +13,7 @@
 #include <QVariantList>
 
 class DmxChannel;
+class LinkFence;
 class QThread;
 class QTimer;
 class RdmDevice;
@@ -96,6 +97,7 @@ private slots:
     void setDeviceSensorsloaded(QByteArray rootuid, int subdevice);
     void changeDevicePersonality(int subdevicenumber, int personality);
     void changeChannelOccupation(QString uid, int subdevice, int dmxstart, int dmxfootprint);
+    void fencePassed(int kind);
 
 public slots:
     void showInfo(QString info, int duration);
@@ -121,6 +123,12 @@ public slots:
     int countChannelsInRange(int start, int end, int step);
 
 private:
+    // What a fence queued behind link requests marks.
+    enum FenceKind {
+        AfterBusyRequest, // a request that the link brackets with busy signals
+        AfterClear,       // the end of what the link reports on a list since cleared
+    };
+
     struct InfoEntry
     {
         QString text;
@@ -137,9 +145,18 @@ private:
     void removeFromChannels(RdmDevice *device);
     void removeRootFromChannels(RdmRootDevice *root);
     void showDisplayedInfo();
+    void postFence(FenceKind kind);
+    // True while the link may still report on requests made before the last clearDevices().
+    bool reportingOnClearedList() const { return m_pendingClears > 0; }
+    void connectLinkResults();
 
     Zt460 *m_link;
     QThread *m_linkthread;
+    LinkFence *m_fence;
+    // Fences not yet back: busy-bracketed requests the link may not have reported busy for
+    // yet, and clears whose earlier requests the link may still report on.
+    int m_pendingBusyRequests = 0;
+    int m_pendingClears = 0;
     bool m_busy = false;
     bool m_showinfo = false;
     QList<InfoEntry> m_infolist;

@@ -11,6 +11,7 @@ const quint16 vendorId = 0x16C0;
 const quint16 productId = 0x0786;
 const quint8 readFromAddress = 1;
 const quint8 getDescriptor = 6;
+const quint8 readResponse = 10;
 
 } // namespace
 
@@ -57,7 +58,7 @@ void AnswerPort::close(UsbDeviceHandle *)
 }
 
 int AnswerPort::controlTransfer(UsbDeviceHandle *handle, quint8 requestType, quint8 request,
-                                quint16, quint16, unsigned char *data, quint16 length,
+                                quint16, quint16 index, unsigned char *data, quint16 length,
                                 unsigned int)
 {
     if (!m_open || handle != reinterpret_cast<UsbDeviceHandle *>(this))
@@ -84,5 +85,7 @@ int AnswerPort::controlTransfer(UsbDeviceHandle *handle, quint8 requestType, qui
     if (handed > 0)
         std::memcpy(data, m_answers.constData() + m_at, size_t(handed));
     m_at += available;
+    if (request == readResponse && index == 0 && handed == 3)
+        m_lastAnnounced = data[1] | data[2] << 8;
     return handed;
 }

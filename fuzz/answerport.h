@@ -25,6 +25,8 @@ public:
     // With false, the serial descriptor and memory reads of the open sequence fail without
     // taking an answer, so that the answers are all about what comes after.
     void setIdentityAnswered(bool answered) { m_identityAnswered = answered; }
+    // The data length of the last complete READ_RESPONSE header handed back (-1: none yet).
+    int lastAnnouncedLength() const { return m_lastAnnounced; }
 
     int refreshDeviceList() override;
     bool deviceIds(int index, UsbDeviceIds *ids) override;
@@ -41,6 +43,7 @@ private:
     int m_at = 0;
     bool m_identityAnswered = true;
     bool m_open = false;
+    int m_lastAnnounced = -1;
 };
 
 #endif // ANSWERPORT_H

@@ -19,9 +19,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         FuzzHarness::connect(&link, &clock);
         int results = 0;
         QObject::connect(&link, &Zt460::rdmParameterInfo,
-                         [&results](const QByteArray &, int, RdmPacket::ParameterId pid,
-                                    const QByteArray &) {
+                         [&results, &port](const QByteArray &, int, RdmPacket::ParameterId pid,
+                                           const QByteArray &data) {
                              FUZZ_CHECK(pid == RdmPacket::SensorValue);
+                             FUZZ_CHECK(data.size() == port.lastAnnouncedLength());
                              ++results;
                          });
         const qint64 started = clock.elapsedMs();

@@ -22,18 +22,34 @@ CommandLine::CommandLine(const QStringList &arguments)
         QString::fromLatin1(simulateName),
         QCoreApplication::translate("CommandLine",
                                     "Runs on a simulated interface with the rig of responders "
-                                    "in FILE; without FILE, on the built-in rig."),
+                                    "in FILE (--simulate FILE or --simulate=FILE); without "
+                                    "FILE, on the built-in rig."),
         QStringLiteral("FILE"));
     parser.addOption(help);
     parser.addOption(version);
     parser.addOption(simulate);
 
-    // The parser wants a value for every option that can take one; a bare --simulate means the
-    // built-in rig.
+    // The parser wants a value for every option that can take one. "--simulate FILE" takes the
+    // next argument as the rig unless it is another option; a bare --simulate means the
+    // built-in rig. "--simulate=" with nothing after it is a mistake, not the built-in rig.
     QStringList args = arguments;
-    for (QString &arg : args) {
-        if (arg == QLatin1String("--simulate") || arg == QLatin1String("-simulate"))
-            arg = QStringLiteral("--simulate=") + builtInRig();
+    for (int i = 1; i < args.size(); ++i) {
+        const QString &arg = args.at(i);
+        const bool bare = arg == QLatin1String("--simulate") || arg == QLatin1String("-simulate");
+        const bool emptyValue = arg == QLatin1String("--simulate=")
+                || arg == QLatin1String("-simulate=");
+        const bool fileFollows = i + 1 < args.size() && !args.at(i + 1).startsWith(QLatin1Char('-'));
+        if ((bare && fileFollows && args.at(i + 1).isEmpty()) || emptyValue) {
+            m_action = Fail;
+            m_text = QCoreApplication::translate("CommandLine",
+                                                 "--simulate: the rig file name is empty; use "
+                                                 "--simulate alone for the built-in rig");
+            return;
+        }
+        if (bare && fileFollows)
+            ++i;
+        else if (bare)
+            args[i] = QStringLiteral("--simulate=") + builtInRig();
     }
 
     if (!parser.parse(args)) {
@@ -60,8 +76,6 @@ CommandLine::CommandLine(const QStringList &arguments)
     if (parser.isSet(simulate)) {
         m_simulate = true;
         m_rigPath = parser.value(simulate);
-        if (m_rigPath.isEmpty())
-            m_rigPath = builtInRig();
     }
 }
 

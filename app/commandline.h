@@ -4,9 +4,9 @@
 #include <QString>
 #include <QStringList>
 
-// The program's options: --help, --version and --simulate[=FILE]. Parsed under a plain core
-// application, before any window system is touched, so that --help and --version work on a
-// terminal without a display.
+// The program's options: --help, --version and --simulate [FILE] (also --simulate=FILE).
+// Parsed under a plain core application, before any window system is touched, so that --help
+// and --version work on a terminal without a display.
 class CommandLine
 {
 public:

@@ -1,6 +1,8 @@
 #include "app/commandline.h"
 #include "app/fonts.h"
 #include "app/metatypes.h"
+#include "app/quitsignals.h"
+#include "app/scenegraphbackend.h"
 #include "app/startuplanguage.h"
 #include "app/systemnativeeventfilter.h"
 #include "controller/kvconverter.h"
@@ -72,6 +74,8 @@ int main(int argc, char *argv[])
 
     QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
     QGuiApplication app(argc, argv);
+    QuitSignals quitSignals;
+    chooseSceneGraphBackend();
 
     SimulatedInterface *simulator = nullptr;
     if (options.simulate()) {
@@ -88,23 +92,32 @@ int main(int argc, char *argv[])
     app.installTranslator(&translator);
 
     app.setApplicationVersion(QStringLiteral("2.3.0"));
+    // Qt Quick's own file dialog, where the desktop offers none, keeps its state in the
+    // program's settings.
+    app.setOrganizationName(QStringLiteral("Kovo"));
+    app.setApplicationName(QStringLiteral("ZT460"));
     app.setWindowIcon(QIcon(QStringLiteral(":/icon")));
+    // Lets the desktop tie the window to the installed zt460.desktop entry (Wayland's app id).
+    app.setDesktopFileName(QStringLiteral("zt460"));
     registerFonts();
     registerMetaTypes();
 
-    QQmlApplicationEngine engine;
+    auto *engine = new QQmlApplicationEngine;
 
     auto *converter = new KvConverter(nullptr);
     auto *utils = new Utils(nullptr);
     utils->setCurrentlanguage(language);
+    // The window and its bindings go first: a binding left alive would read the controller
+    // after it has gone.
+    QObject::connect(&app, &QCoreApplication::aboutToQuit, engine, &QObject::deleteLater);
     QObject::connect(&app, &QCoreApplication::aboutToQuit, converter, &QObject::deleteLater);
     QObject::connect(&app, &QCoreApplication::aboutToQuit, utils, &QObject::deleteLater);
     auto *licenseProvider = new LicenseProvider(nullptr);
 
-    engine.rootContext()->setContextProperty(QStringLiteral("converter"), converter);
-    engine.rootContext()->setContextProperty(QStringLiteral("utils"), utils);
-    engine.rootContext()->setContextProperty(QStringLiteral("licenseProvider"), licenseProvider);
-    engine.load(QUrl(QStringLiteral("qrc:/gui/main.qml")));
+    engine->rootContext()->setContextProperty(QStringLiteral("converter"), converter);
+    engine->rootContext()->setContextProperty(QStringLiteral("utils"), utils);
+    engine->rootContext()->setContextProperty(QStringLiteral("licenseProvider"), licenseProvider);
+    engine->load(QUrl(QStringLiteral("qrc:/gui/main.qml")));
 
     return app.exec();
 }

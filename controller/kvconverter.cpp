@@ -6,7 +6,9 @@
 #include "model/rdmdevice.h"
 #include "model/rdmrootdevice.h"
 #include "rdm/rdmuid.h"
+#include "sim/rigwriter.h"
 
+#include <QFileInfo>
 #include <QThread>
 #include <QTimer>
 
@@ -650,4 +652,27 @@ void KvConverter::highlightOccupiedChannel(int rootindex, int subdevindex)
                 channel->setHighlighted(true);
         }
     }
+}
+
+// --- Rig capture -----------------------------------------------------------------------------
+
+void KvConverter::saveRig(const QUrl &file)
+{
+    // Devices still being read would be saved half-read.
+    if (m_busy) {
+        showInfo(tr("Controller busy! Operation not permited"), 4000);
+        return;
+    }
+    const QString path = file.toLocalFile();
+    const QString name = QFileInfo(path).fileName();
+    QString error = tr("not a local file");
+    if (!path.isEmpty()
+        && RigWriter::save(path, RigWriter::rig(m_rdmdevices, {m_sn, m_devicename, m_firmware}),
+                           &error)) {
+        showInfo(tr("Rig saved as %1").arg(name), 4000);
+        return;
+    }
+    showInfo(tr("Cannot save the rig as %1: %2")
+                 .arg(name.isEmpty() ? file.toString() : name, error),
+             5000);
 }

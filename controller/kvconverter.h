@@ -10,6 +10,7 @@
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <QUrl>
 #include <QVariantList>
 
 class DmxChannel;
@@ -57,6 +58,10 @@ public:
     double spacebetweenslots() const { return m_spacebetweenslots; }
     double spacebetweenpackets() const { return m_spacebetweenpackets; }
     QVariantList rdmdevices() const { return m_rdmdevices; }
+
+    // Saves what has been read of the devices, with the interface's identity, as a rig file
+    // for --simulate=FILE; the banner tells how it went.
+    Q_INVOKABLE void saveRig(const QUrl &file);
 
 signals:
     void busyChanged(bool busy);

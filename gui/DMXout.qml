@@ -1,11 +1,10 @@
 import QtQuick 2.15
-import "qrc:/gui/style/kv_components"
 
-// The DMX OUT page: channel levels, line timing and the send switch.
-Item {
+// The DMX OUT page: the rules behind the layout of DMXoutForm. Output runs while the page is
+// shown; the buttons, the cells and the set-selected dialog change the controller's channels,
+// and every level they change goes out on the line.
+DMXoutForm {
     id: dmxout
-
-    property bool currentView: false
 
     function stopDMX() {
         if (swSendDMX.checked) {
@@ -21,15 +20,150 @@ Item {
         }
     }
 
-    KvSwitch {
-        id: swSendDMX
-        objectName: "swSendDMX"
-        x: 6
-        y: 20
-        indWidth: 35
-        indHeight: 14
-        bgWidth: 20
-        bgHeight: 20
-        onToggled: converter.setSenddmx(checked)
+    // Selected channels always hold the level their cells show, those scrolled out of view too.
+    function applyShareValue() {
+        converter.setSelectedChannelsValues(channelsGrid.shareValue)
+    }
+
+    function pageTo(index) {
+        if (index < 0) {
+            channelsGrid.currentScrollIdx = 0
+            channelsGrid.positionViewAtBeginning()
+        } else if (index >= channelsGrid.count) {
+            channelsGrid.currentScrollIdx = channelsGrid.count
+            channelsGrid.positionViewAtEnd()
+        } else {
+            channelsGrid.currentScrollIdx = index
+            channelsGrid.positionViewAtIndex(index, GridView.Beginning)
+        }
+    }
+
+    function rangeNumber(field) {
+        return field.acceptableInput ? parseInt(field.text, 10) : -1
+    }
+
+    onChannelToggled: {
+        checkedCount = Math.max(0, checkedCount + (selected ? 1 : -1))
+        currentChannel = index
+        if (checkedCount === 0)
+            channelsGrid.shareValue = 0
+    }
+
+    Connections {
+        target: channelsGrid
+        function onShareValueChanged() {
+            if (!dmxout.isDialogOpend)
+                dmxout.applyShareValue()
+        }
+    }
+
+    Connections {
+        target: swSendDMX
+        function onToggled() { converter.setSenddmx(swSendDMX.checked) }
+    }
+
+    Connections {
+        target: btnDefaults
+        function onReleased() { converter.setDefaultTimeouts() }
+    }
+
+    Connections {
+        target: btnAllFull
+        function onReleased() {
+            converter.setAllChannelsValue(255)
+            converter.setAllChannelsSelected(false)
+            dmxout.checkedCount = 0
+        }
+    }
+
+    Connections {
+        target: btnAllZero
+        function onReleased() {
+            converter.setAllChannelsValue(0)
+            converter.setAllChannelsSelected(false)
+            dmxout.checkedCount = 0
+        }
+    }
+
+    Connections {
+        target: btnSelectAll
+        function onReleased() {
+            converter.setAllChannelsSelected(true)
+            dmxout.checkedCount = 512
+            dmxout.applyShareValue()
+        }
+    }
+
+    Connections {
+        target: btnDeselectAll
+        function onReleased() {
+            converter.setAllChannelsSelected(false)
+            dmxout.checkedCount = 0
+        }
+    }
+
+    Connections {
+        target: btnSetSelected
+        function onReleased() { setselected.open() }
+    }
+
+    Connections {
+        target: fieldRangeBegin
+        function onTextChanged() {
+            var number = dmxout.rangeNumber(fieldRangeBegin)
+            if (number > 0)
+                dmxout.rangeBegin = number - 1
+        }
+    }
+
+    Connections {
+        target: fieldRangeEnd
+        function onTextChanged() {
+            var number = dmxout.rangeNumber(fieldRangeEnd)
+            if (number > 0)
+                dmxout.rangeEnd = number - 1
+        }
+    }
+
+    Connections {
+        target: setselected
+        function onDialogOpend() { dmxout.isDialogOpend = true }
+        function onDialogClosed() {
+            dmxout.isDialogOpend = false
+            // The selected cells show the shared level again: make it the dialog's.
+            if (channelsGrid.shareValue === setselected.level)
+                dmxout.applyShareValue()
+            else
+                channelsGrid.shareValue = setselected.level
+        }
+    }
+
+    // Keyboard paging through the grid, only while the page is shown. Text fields keep Home and
+    // End for their own editing.
+    Shortcut {
+        sequence: "Home"
+        enabled: dmxout.currentView
+        onActivated: {
+            channelsGrid.currentScrollIdx = 0
+            Qt.callLater(channelsGrid.positionViewAtBeginning)
+        }
+    }
+    Shortcut {
+        sequence: "End"
+        enabled: dmxout.currentView
+        onActivated: {
+            channelsGrid.currentScrollIdx = channelsGrid.count
+            Qt.callLater(channelsGrid.positionViewAtEnd)
+        }
+    }
+    Shortcut {
+        sequence: "PgUp"
+        enabled: dmxout.currentView
+        onActivated: dmxout.pageTo(channelsGrid.currentScrollIdx - channelsGrid.scrollStep)
+    }
+    Shortcut {
+        sequence: "PgDown"
+        enabled: dmxout.currentView
+        onActivated: dmxout.pageTo(channelsGrid.currentScrollIdx + channelsGrid.scrollStep)
     }
 }

@@ -192,6 +192,32 @@ ApplicationWindow {
                 visible: converter.connected
                 text: qsTr(" FW: ") + converter.firmware
             }
+
+            // The lines above may be cut short; the whole texts are one hover away.
+            HoverHandler {
+                id: statusHover
+                enabled: converter.connected
+            }
+
+            ToolTip {
+                id: statusTip
+                objectName: "statusTip"
+                visible: statusHover.hovered && converter.connected
+                delay: 500
+                x: parent.width - width
+                y: parent.height + 2
+                text: qsTr("Interface: %1\nSerial number: %2\nFirmware: %3")
+                      .arg(converter.devicename).arg(converter.sn).arg(converter.firmware)
+                contentItem: KvLabel {
+                    text: statusTip.text
+                    font.pointSize: 9
+                }
+                background: Rectangle {
+                    color: "#323232"
+                    border.color: "#484848"
+                    radius: 2
+                }
+            }
         }
     }
 

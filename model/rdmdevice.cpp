@@ -43,6 +43,7 @@ RdmDevice::RdmDevice(QObject *parent)
 
 void RdmDevice::updateDeviceInfo(RdmDeviceInfo info)
 {
+    m_deviceinfo = info;
     updateRdmversion(QStringLiteral("%1.%2").arg(info.protocolMajor()).arg(info.protocolMinor()));
     updateProductcategory(RdmPacket::ProductCategory(info.productCategory()));
     updateDmxfootprint(info.dmxFootprint());

@@ -70,6 +70,8 @@ public:
     bool sensorsloaded() const { return m_sensorsloaded; }
 
     void updateDeviceInfo(RdmDeviceInfo info);
+    // The last DEVICE_INFO record applied; invalid until the first one arrives.
+    RdmDeviceInfo deviceInfo() const { return m_deviceinfo; }
     // Parameter data of a successful GET for this unit, dispatched on the PID.
     void updateParameter(RdmPacket::ParameterId parameter, QByteArray data);
     // Empty the lists before the responder is read again. The objects stay alive until the
@@ -150,6 +152,7 @@ private:
     DeviceSensor *sensorOf(const QByteArray &record) const;
     static void deleteLaterAll(QList<QObject *> &objects);
 
+    RdmDeviceInfo m_deviceinfo;
     QString m_manufacturer;
     QString m_devicemodel;
     QString m_rdmversion;

@@ -17,6 +17,7 @@ public:
     bool isValid() const { return m_valid; }
     quint8 protocolMajor() const { return m_protocolMajor; }
     quint8 protocolMinor() const { return m_protocolMinor; }
+    quint16 deviceModelId() const { return m_deviceModelId; }
     quint16 productCategory() const { return m_productCategory; }
     quint32 softwareVersionId() const { return m_softwareVersionId; }
     quint16 dmxFootprint() const { return m_dmxFootprint; }

@@ -321,7 +321,7 @@ bool RigLoader::readSensor(const QJsonValue &value, const QString &where, Simula
     if (!object(value, where, &entry)
         || !keys(entry, where,
                  {"description", "type", "unit", "prefix", "range", "normal", "recorded",
-                  "lowestHighest", "value"}))
+                  "lowestHighest", "value", "detected", "recordedValue"}))
         return false;
     for (const char *required : {"type", "range", "value"}) {
         if (!entry.contains(QLatin1String(required)))
@@ -364,6 +364,29 @@ bool RigLoader::readSensor(const QJsonValue &value, const QString &where, Simula
     if (entry.contains(QLatin1String("normal"))
         && !pair("normal", &sensor->normalMinimum, &sensor->normalMaximum))
         return false;
+
+    // A captured sensor's history: what it had detected and recorded when it was read.
+    if (entry.contains(QLatin1String("detected"))) {
+        const QString at = member(where, "detected");
+        if (!sensor->lowestHighestSupported)
+            return fail(at, tr("the sensor keeps no lowest and highest values"));
+        if (!pair("detected", &sensor->lowestDetected, &sensor->highestDetected))
+            return false;
+        if (sensor->lowestDetected < sensor->rangeMinimum
+            || sensor->highestDetected > sensor->rangeMaximum)
+            return fail(at, tr("must lie within the range"));
+        sensor->hasDetected = true;
+    }
+    if (entry.contains(QLatin1String("recordedValue"))) {
+        qint64 recorded = 0;
+        if (!sensor->recordedSupported)
+            return fail(member(where, "recordedValue"), tr("the sensor keeps no recorded value"));
+        if (!integer(entry, "recordedValue", where, sensor->rangeMinimum, sensor->rangeMaximum,
+                     &recorded))
+            return false;
+        sensor->recordedValue = qint16(recorded);
+        sensor->hasRecordedValue = true;
+    }
 
     const QString at = member(where, "value");
     const QJsonValue reading = entry.value(QLatin1String("value"));

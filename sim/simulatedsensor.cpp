@@ -30,23 +30,25 @@ qint16 SimulatedSensor::present(qint64 nowMs) const
 // later, so the extremes over an interval are at its ends or at a turning point inside it.
 qint16 SimulatedSensor::lowestSince(qint64 nowMs) const
 {
-    if (periodMs <= 0)
-        return low;
-    const qint64 nextTrough = (m_sinceMs + periodMs - 1) / periodMs * periodMs;
-    if (nextTrough <= nowMs)
-        return std::min(low, high);
-    return std::min(present(m_sinceMs), present(nowMs));
+    qint16 lowest = low;
+    if (periodMs > 0) {
+        const qint64 nextTrough = (m_sinceMs + periodMs - 1) / periodMs * periodMs;
+        lowest = nextTrough <= nowMs ? std::min(low, high)
+                                     : std::min(present(m_sinceMs), present(nowMs));
+    }
+    return m_detectedKept ? std::min(lowest, lowestDetected) : lowest;
 }
 
 qint16 SimulatedSensor::highestSince(qint64 nowMs) const
 {
-    if (periodMs <= 0)
-        return low;
-    const qint64 half = periodMs / 2;
-    const qint64 nextPeak = (m_sinceMs - half + periodMs - 1) / periodMs * periodMs + half;
-    if (nextPeak <= nowMs)
-        return std::max(low, high);
-    return std::max(present(m_sinceMs), present(nowMs));
+    qint16 highest = low;
+    if (periodMs > 0) {
+        const qint64 half = periodMs / 2;
+        const qint64 nextPeak = (m_sinceMs - half + periodMs - 1) / periodMs * periodMs + half;
+        highest = nextPeak <= nowMs ? std::max(low, high)
+                                    : std::max(present(m_sinceMs), present(nowMs));
+    }
+    return m_detectedKept ? std::max(highest, highestDetected) : highest;
 }
 
 QByteArray SimulatedSensor::definitionData(quint8 number) const
@@ -77,9 +79,18 @@ QByteArray SimulatedSensor::valueData(quint8 number, qint64 nowMs) const
     return out;
 }
 
+void SimulatedSensor::start(qint64 nowMs)
+{
+    m_sinceMs = nowMs;
+    m_detectedKept = hasDetected;
+    m_recorded = recordedValue;
+    m_recordedSet = hasRecordedValue;
+}
+
 void SimulatedSensor::reset(qint64 nowMs)
 {
     m_sinceMs = nowMs;
+    m_detectedKept = false;
     m_recordedSet = false;
 }
 

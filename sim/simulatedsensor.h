@@ -27,6 +27,14 @@ public:
     qint16 high = 0;
     int periodMs = 0;
 
+    // What a captured sensor had detected and recorded before the rig started: counted into
+    // its lowest and highest values and kept as its recorded value until the next reset.
+    bool hasDetected = false;
+    qint16 lowestDetected = 0;
+    qint16 highestDetected = 0;
+    bool hasRecordedValue = false;
+    qint16 recordedValue = 0;
+
     // The present reading at `nowMs` of the link clock.
     qint16 present(qint64 nowMs) const;
 
@@ -35,6 +43,8 @@ public:
     // SENSOR_VALUE parameter data for sensor `number`; unsupported values read 0.
     QByteArray valueData(quint8 number, qint64 nowMs) const;
 
+    // The rig starts: the values above become the sensor's history.
+    void start(qint64 nowMs);
     // SET SENSOR_VALUE: lowest, highest and recorded start again from the present reading.
     void reset(qint64 nowMs);
     // SET RECORD_SENSORS: keeps the present reading as the recorded value.
@@ -45,6 +55,7 @@ private:
     qint16 highestSince(qint64 nowMs) const;
 
     qint64 m_sinceMs = 0;
+    bool m_detectedKept = false;
     qint16 m_recorded = 0;
     bool m_recordedSet = false;
 };

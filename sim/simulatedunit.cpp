@@ -54,7 +54,7 @@ void SimulatedUnit::start(qint64 nowMs)
     m_factoryStartAddress = startAddress;
     m_factoryPersonality = currentPersonality;
     for (SimulatedSensor &sensor : sensors)
-        sensor.reset(nowMs);
+        sensor.start(nowMs);
     for (SimulatedParameter &p : parameters) {
         p.keepFactoryValue();
         p.setRunning(p.pid == RdmPacket::DeviceHours, nowMs);

@@ -26,8 +26,19 @@ void TestCommandLine::parses_data()
     QTest::newRow("simulate with file")
         << QStringList{"zt460", "--simulate=/tmp/rig.json"} << int(CommandLine::Run) << true
         << QStringLiteral("/tmp/rig.json");
+    QTest::newRow("simulate, file as the next argument")
+        << QStringList{"zt460", "--simulate", "rig.json"} << int(CommandLine::Run) << true
+        << QStringLiteral("rig.json");
+    QTest::newRow("bare simulate before another option")
+        << QStringList{"zt460", "--simulate", "--version"} << int(CommandLine::ShowVersion)
+        << false << QString();
+    QTest::newRow("simulate as the last of two")
+        << QStringList{"zt460", "--simulate", "rig.json", "extra"} << int(CommandLine::Fail)
+        << false << QString();
     QTest::newRow("simulate with empty file")
-        << QStringList{"zt460", "--simulate="} << int(CommandLine::Run) << true << builtIn;
+        << QStringList{"zt460", "--simulate="} << int(CommandLine::Fail) << false << QString();
+    QTest::newRow("simulate with an empty next argument")
+        << QStringList{"zt460", "--simulate", ""} << int(CommandLine::Fail) << false << QString();
     QTest::newRow("version") << QStringList{"zt460", "--version"} << int(CommandLine::ShowVersion)
                              << false << QString();
     QTest::newRow("help") << QStringList{"zt460", "--help"} << int(CommandLine::ShowHelp) << false
@@ -53,6 +64,10 @@ void TestCommandLine::parses()
         QCOMPARE(line.text(), QStringLiteral("zt460 2.3.0"));
     if (line.action() == CommandLine::Fail)
         QVERIFY(!line.text().isEmpty());
+    // An empty rig name is named as the problem, not taken for the built-in rig.
+    if (args.contains(QString()) || args.contains(QStringLiteral("--simulate=")))
+        QVERIFY2(line.text().contains(QStringLiteral("rig file name is empty")),
+                 qPrintable(line.text()));
 }
 
 void TestCommandLine::helpNamesTheOptions()

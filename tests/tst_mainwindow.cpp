@@ -3,10 +3,12 @@
 #include "controller/kvconverter.h"
 #include "link/virtuallinkclock.h"
 #include "link/zt460.h"
+#include "sim/rigloader.h"
 #include "sim/simulatedinterface.h"
 #include "utils/licenseprovider.h"
 #include "utils/utils.h"
 
+#include <QDesktopServices>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
 #include <QQmlError>
@@ -14,9 +16,22 @@
 #include <QQuickWindow>
 #include <QScopeGuard>
 #include <QSettings>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QTranslator>
 #include <QtTest>
+
+// Records the URLs the desktop would have been asked to open.
+class UrlRecorder : public QObject
+{
+    Q_OBJECT
+
+public:
+    QList<QUrl> urls;
+
+public slots:
+    void open(const QUrl &url) { urls.append(url); }
+};
 
 // The real main window on the real controller, with the simulated interface in place of the
 // USB bus. One window for the whole run, as in the program: the tests follow one session from
@@ -43,7 +58,10 @@ private slots:
     void aboutMenuOpensDialogs();
     void discoveryFromMenu_data();
     void discoveryFromMenu();
+    void saveRigFromMenu();
     void dmxOutTabSwitchesOutput();
+    void statusTooltipShowsWholeIdentity();
+    void manualMenu();
     void closingWindowStopsOutput();
     void cleanupTestCase();
 
@@ -106,6 +124,8 @@ void TestMainWindow::initTestCase()
 {
     QSettings(QStringLiteral("Kovo"), QStringLiteral("ZT460")).clear();
     QCoreApplication::setApplicationVersion(QStringLiteral("2.3.0"));
+    QCoreApplication::setOrganizationName(QStringLiteral("Kovo"));
+    QCoreApplication::setApplicationName(QStringLiteral("ZT460"));
     registerFonts();
     registerMetaTypes();
 
@@ -487,6 +507,45 @@ void TestMainWindow::discoveryFromMenu()
     QTRY_VERIFY(!m_sim->dmxOutputOn());
 }
 
+void TestMainWindow::saveRigFromMenu()
+{
+    // Offered while there are devices to save.
+    QQuickItem *entry = item("menuSaveRig");
+    QVERIFY(!m_converter->rdmdevices().isEmpty());
+    QVERIFY(entry->isEnabled());
+    m_converter->clearDevices();
+    QVERIFY(!entry->isEnabled());
+    m_converter->discoverDevices(1);
+    QTRY_VERIFY(!m_converter->rdmdevices().isEmpty());
+    QTRY_VERIFY(!m_converter->busy());
+    QVERIFY(entry->isEnabled());
+
+    openMenu("btnRDM");
+    QTRY_VERIFY(entry->isVisible());
+    click("menuSaveRig");
+    QObject *dialog = nullptr;
+    QTRY_VERIFY((dialog = m_window->findChild<QObject *>(QStringLiteral("saveRigDialog"))));
+    QTRY_VERIFY(dialog->property("visible").toBool());
+    QVERIFY(!dialog->property("selectExisting").toBool());
+
+    // The file the user picks reaches the controller, which saves the rig there.
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("window.json"));
+    QVERIFY(QMetaObject::invokeMethod(dialog, "clearSelection"));
+    QVERIFY(QMetaObject::invokeMethod(dialog, "addSelection",
+                                      Q_ARG(QUrl, QUrl::fromLocalFile(path))));
+    QVERIFY(QMetaObject::invokeMethod(dialog, "accept"));
+    QTRY_VERIFY(QFile::exists(path));
+    QTRY_COMPARE(m_converter->currentinfo(), QStringLiteral("Rig saved as window.json"));
+    QTRY_VERIFY(item("infowindow")->isVisible());
+    QVERIFY(!dialog->property("visible").toBool());
+    SimulatedRig saved;
+    QString error;
+    QVERIFY2(RigLoader::load(path, &saved, &error), qPrintable(error));
+    QCOMPARE(saved.responders.size(), m_converter->rdmdevices().size());
+    QTRY_VERIFY_WITH_TIMEOUT(!m_converter->showinfo(), 6000);
+}
+
 void TestMainWindow::dmxOutTabSwitchesOutput()
 {
     QQuickItem *sendSwitch = item("swSendDMX");
@@ -502,6 +561,59 @@ void TestMainWindow::dmxOutTabSwitchesOutput()
         QCOMPARE(sendSwitch->property("checked").toBool(), step.sending);
         QTRY_COMPARE(m_sim->dmxOutputOn(), step.sending);
     }
+}
+
+void TestMainWindow::statusTooltipShowsWholeIdentity()
+{
+    QObject *tip = object("statusTip");
+    QQuickItem *status = item("inforectangle");
+    QVERIFY(m_converter->connected());
+    QVERIFY(!tip->property("visible").toBool());
+
+    QTest::mouseMove(m_window, centre(status));
+    QTRY_VERIFY(tip->property("visible").toBool());
+    QCOMPARE(tip->property("text").toString(),
+             QStringLiteral("Interface: %1\nSerial number: %2\nFirmware: %3")
+                 .arg(m_converter->devicename(), m_converter->sn(), m_converter->firmware()));
+    // The texts the status line cuts short are whole here.
+    QVERIFY(tip->property("text").toString().contains(m_converter->firmware()));
+
+    QTest::mouseMove(m_window, centre(item("swipeView")));
+    QTRY_VERIFY(!tip->property("visible").toBool());
+}
+
+// About > Manual hands the manual to the desktop, or says in the banner that there is none.
+void TestMainWindow::manualMenu()
+{
+    QTemporaryDir data;
+    const QByteArray oldDataDirs = qgetenv("XDG_DATA_DIRS");
+    qputenv("XDG_DATA_DIRS", data.path().toLocal8Bit());
+    const auto restore = qScopeGuard([&] {
+        qputenv("XDG_DATA_DIRS", oldDataDirs);
+        QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+    });
+    UrlRecorder desktop;
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), &desktop, "open");
+
+    openMenu("btnAbout");
+    QTRY_VERIFY(item("menuManual")->isVisible());
+    click("menuManual");
+    QTRY_VERIFY(item("infowindow")->isVisible());
+    QCOMPARE(item("infoText")->property("text").toString(),
+             QStringLiteral("The user manual is not installed."));
+    QVERIFY(desktop.urls.isEmpty());
+    QTRY_VERIFY_WITH_TIMEOUT(!item("infowindow")->isVisible(), 15000);
+
+    const QString manual = data.path() + QStringLiteral("/zt460/manual/ZT460_M_EN_1-3.pdf");
+    QVERIFY(QDir().mkpath(QFileInfo(manual).path()));
+    QFile file(manual);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+    openMenu("btnAbout");
+    QTRY_VERIFY(item("menuManual")->isVisible());
+    click("menuManual");
+    QCOMPARE(desktop.urls, QList<QUrl>{QUrl::fromLocalFile(manual)});
+    QVERIFY(!m_converter->showinfo());
 }
 
 void TestMainWindow::closingWindowStopsOutput()

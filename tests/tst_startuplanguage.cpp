@@ -93,7 +93,7 @@ void TestStartupLanguage::catalogueResolves_data()
     QTest::newRow("form tooltip") << "RDMForm" << "Personality" << "Charakter";
     QTest::newRow("form editor") << "RDM" << "Cold" << "Zimny";
     QTest::newRow("address menu") << "Address" << "Break channels" << "Rozłącz kanały";
-    QTest::newRow("DMX output") << "DMXout" << "Mark between frames" << "Znak pomiędzy ramkami [MBF]";
+    QTest::newRow("DMX output") << "DMXoutForm" << "Mark between frames" << "Znak pomiędzy ramkami [MBF]";
     QTest::newRow("DMX output layout") << "DMXoutForm" << "TO" << "DO";
     QTest::newRow("set-selected dialog") << "SetSelectedDialog" << "to" << "do";
     QTest::newRow("set-selected close stays") << "SetSelectedDialog" << "Zamknij" << "";

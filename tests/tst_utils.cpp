@@ -43,6 +43,9 @@ private slots:
     void setLanguageOnlyStoresTheChoice();
     void manualFollowsRunningLanguage_data();
     void manualFollowsRunningLanguage();
+    void manualLookup_data();
+    void manualLookup();
+    void missingManualIsReported();
     void copyBuffer();
     void callableFromQml_data();
     void callableFromQml();
@@ -283,17 +286,42 @@ void TestUtils::setLanguageOnlyStoresTheChoice()
     QVERIFY(following.isEmpty());
 }
 
+// Puts empty files at the given paths under root.
+static void createFiles(const QString &root, const QStringList &paths)
+{
+    for (const QString &path : paths) {
+        const QString file = root + QLatin1Char('/') + path;
+        QVERIFY(QDir().mkpath(QFileInfo(file).path()));
+        QFile created(file);
+        QVERIFY(created.open(QIODevice::WriteOnly));
+    }
+}
+
+// The system's data directories point at one folder for the length of a test.
+class DataDirs
+{
+public:
+    explicit DataDirs(const QString &dir) : m_old(qgetenv("XDG_DATA_DIRS"))
+    {
+        qputenv("XDG_DATA_DIRS", dir.toLocal8Bit());
+    }
+    ~DataDirs() { qputenv("XDG_DATA_DIRS", m_old); }
+
+private:
+    QByteArray m_old;
+};
+
 void TestUtils::manualFollowsRunningLanguage_data()
 {
     QTest::addColumn<int>("running");
     QTest::addColumn<int>("chosen");
     QTest::addColumn<QString>("manual");
 
-    QTest::newRow("English") << 0 << 0 << "/manual/ZT460_M_EN_1-3.pdf";
-    QTest::newRow("Polish") << 1 << 1 << "/manual/ZT460_M_PL_1-3.pdf";
-    QTest::newRow("Polish chosen while English runs") << 0 << 1 << "/manual/ZT460_M_EN_1-3.pdf";
-    QTest::newRow("English chosen while Polish runs") << 1 << 0 << "/manual/ZT460_M_PL_1-3.pdf";
-    QTest::newRow("any other language opens Polish") << 7 << 7 << "/manual/ZT460_M_PL_1-3.pdf";
+    QTest::newRow("English") << 0 << 0 << "ZT460_M_EN_1-3.pdf";
+    QTest::newRow("Polish") << 1 << 1 << "ZT460_M_PL_1-3.pdf";
+    QTest::newRow("Polish chosen while English runs") << 0 << 1 << "ZT460_M_EN_1-3.pdf";
+    QTest::newRow("English chosen while Polish runs") << 1 << 0 << "ZT460_M_PL_1-3.pdf";
+    QTest::newRow("any other language opens Polish") << 7 << 7 << "ZT460_M_PL_1-3.pdf";
 }
 
 void TestUtils::manualFollowsRunningLanguage()
@@ -302,16 +330,83 @@ void TestUtils::manualFollowsRunningLanguage()
     QFETCH(int, chosen);
     QFETCH(QString, manual);
 
+    QTemporaryDir data;
+    createFiles(data.path(), {"zt460/manual/ZT460_M_EN_1-3.pdf", "zt460/manual/ZT460_M_PL_1-3.pdf"});
+    const DataDirs dataDirs(data.path());
     UrlRecorder desktop;
     QDesktopServices::setUrlHandler(QStringLiteral("file"), &desktop, "open");
     Utils utils;
     utils.setCurrentlanguage(running);
     utils.setLanguage(chosen);
-    utils.openManual();
+    const QString problem = utils.openManual();
     QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
 
+    QCOMPARE(problem, QString());
     QCOMPARE(desktop.urls,
-             QList<QUrl>{QUrl::fromLocalFile(QCoreApplication::applicationDirPath() + manual)});
+             QList<QUrl>{QUrl::fromLocalFile(data.path() + "/zt460/manual/" + manual)});
+}
+
+void TestUtils::manualLookup_data()
+{
+    QTest::addColumn<QStringList>("files");
+    QTest::addColumn<QString>("programDir");
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("found");
+
+    const QString installedEn = "usr/share/zt460/manual/ZT460_M_EN_1-3.pdf";
+    QTest::newRow("beside the program, as in the build tree")
+        << QStringList{"build/manual/ZT460_M_EN_1-3.pdf"} << "build" << 0
+        << "build/manual/ZT460_M_EN_1-3.pdf";
+    QTest::newRow("installed under the program's prefix")
+        << QStringList{installedEn} << "usr/bin" << 0 << installedEn;
+    QTest::newRow("installed, Polish")
+        << QStringList{installedEn, "usr/share/zt460/manual/ZT460_M_PL_1-3.pdf"} << "usr/bin" << 1
+        << "usr/share/zt460/manual/ZT460_M_PL_1-3.pdf";
+    QTest::newRow("beside the program comes first")
+        << QStringList{installedEn, "usr/bin/manual/ZT460_M_EN_1-3.pdf"} << "usr/bin" << 0
+        << "usr/bin/manual/ZT460_M_EN_1-3.pdf";
+    QTest::newRow("in a system data directory")
+        << QStringList{"data/zt460/manual/ZT460_M_EN_1-3.pdf"} << "opt/zt460/bin" << 0
+        << "data/zt460/manual/ZT460_M_EN_1-3.pdf";
+    QTest::newRow("only the other language") << QStringList{installedEn} << "usr/bin" << 1
+                                             << QString();
+    QTest::newRow("nowhere") << QStringList{} << "usr/bin" << 0 << QString();
+}
+
+void TestUtils::manualLookup()
+{
+    QFETCH(QStringList, files);
+    QFETCH(QString, programDir);
+    QFETCH(int, language);
+    QFETCH(QString, found);
+
+    QTemporaryDir root;
+    createFiles(root.path(), files);
+    QVERIFY(QDir().mkpath(root.path() + QLatin1Char('/') + programDir));
+    const DataDirs dataDirs(root.path() + "/data");
+    const QString manual = Utils::findManual(root.path() + QLatin1Char('/') + programDir, language);
+    QCOMPARE(manual, found.isEmpty() ? QString() : root.path() + QLatin1Char('/') + found);
+}
+
+// Nothing installed: no viewer is started and the banner gets a message in the running language.
+void TestUtils::missingManualIsReported()
+{
+    QTemporaryDir empty;
+    const DataDirs dataDirs(empty.path());
+    UrlRecorder desktop;
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), &desktop, "open");
+    Utils english;
+    english.setCurrentlanguage(0);
+    const QString inEnglish = english.openManual();
+    QCoreApplication::installTranslator(&m_polish);
+    Utils polish;
+    polish.setCurrentlanguage(1);
+    const QString inPolish = polish.openManual();
+    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+
+    QVERIFY(desktop.urls.isEmpty());
+    QCOMPARE(inEnglish, QStringLiteral("The user manual is not installed."));
+    QCOMPARE(inPolish, QStringLiteral("Instrukcja obsługi nie jest zainstalowana."));
 }
 
 void TestUtils::copyBuffer()

@@ -2,6 +2,9 @@
 
 #include <QCoreApplication>
 #include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
 #include <QSettings>
 #include <QUrl>
 
@@ -273,12 +276,30 @@ void Utils::setLanguage(int lang)
     settings.setValue(QStringLiteral("language"), lang);
 }
 
-void Utils::openManual()
+QString Utils::findManual(const QString &programDir, int language)
 {
-    const QString manual = m_currentlanguage == 0
-            ? QStringLiteral("/manual/ZT460_M_EN_1-3.pdf")
-            : QStringLiteral("/manual/ZT460_M_PL_1-3.pdf");
-    QDesktopServices::openUrl(QUrl::fromLocalFile(QCoreApplication::applicationDirPath() + manual));
+    const QString name = language == 0 ? QStringLiteral("ZT460_M_EN_1-3.pdf")
+                                       : QStringLiteral("ZT460_M_PL_1-3.pdf");
+    QStringList folders{programDir + QStringLiteral("/manual"),
+                        programDir + QStringLiteral("/../share/zt460/manual")};
+    for (const QString &data : QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation))
+        folders << data + QStringLiteral("/zt460/manual");
+    for (const QString &folder : qAsConst(folders)) {
+        const QString path = QDir::cleanPath(folder + QLatin1Char('/') + name);
+        if (QFileInfo(path).isFile())
+            return path;
+    }
+    return QString();
+}
+
+QString Utils::openManual()
+{
+    const QString manual = findManual(QCoreApplication::applicationDirPath(), m_currentlanguage);
+    if (manual.isEmpty())
+        return tr("The user manual is not installed.");
+    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(manual)))
+        return tr("No program to open the user manual (PDF) was found.");
+    return QString();
 }
 
 void Utils::setParamToCopy(ushort pid, const QVariantList &values)

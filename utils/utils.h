@@ -35,7 +35,14 @@ public:
     Q_INVOKABLE QString powerStateDefine(int state) const;
 
     Q_INVOKABLE void setLanguage(int lang);
-    Q_INVOKABLE void openManual();
+    // Opens the user manual of the running language with the desktop's PDF viewer. Returns an
+    // empty text when the manual was handed over, otherwise what went wrong, for the banner.
+    Q_INVOKABLE QString openManual();
+    // The manual of a language for a program in programDir, or an empty text when there is
+    // none. Looked for beside the program (the build tree, an unpacked copy), then where an
+    // installation keeps it: share/zt460/manual under the program's prefix, then the same
+    // folder in the system's data directories.
+    static QString findManual(const QString &programDir, int language);
 
     Q_INVOKABLE void setParamToCopy(ushort pid, const QVariantList &values);
     Q_INVOKABLE void deleteParamToCopy(ushort pid);

@@ -1,9 +1,24 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
+import QtQuick.Layouts 1.15
+import "qrc:/gui/style/kv_components"
 
-// Sets the level of a range of channels; the window dims itself behind it.
+// Sets the level of one channel at a time, or of every n-th channel of a range, on the DMX OUT
+// page (`dmxout`). Stepping through channels shows the dialog's level on one channel at a time
+// and gives each channel its own level back when the dialog moves on. The window dims itself
+// behind it.
 Dialog {
     id: setselected
+
+    property int previousChannel: dmxout.currentChannel
+    property int previousChannelValue: 0
+    // 1-based channel numbers of the range, and its step.
+    property int startChannel: dmxout.checkedCount === 1 ? dmxout.currentChannel + 1 : 1
+    property int endChannel: dmxout.checkedCount === 1 ? dmxout.currentChannel + 1 : 1
+    property int stepChannel: 1
+    property int setChannelsCount: 0
+    // The level the dialog sets; the slider shows it (animated) and the spin box follows it.
+    property int level: 255
 
     signal dialogOpend()
     signal dialogClosed()
@@ -12,12 +27,315 @@ Dialog {
     height: 550
     modal: true
     dim: false
+    padding: 0
+    closePolicy: Popup.CloseOnEscape
 
-    onVisibleChanged: visible ? dialogOpend() : dialogClosed()
+    function setValue(value) {
+        converter.setChannelsInRangeValue(startChannel - 1, endChannel, stepChannel, value)
+    }
+
+    function resetChannelsSelection() {
+        converter.selectChannelsInRange(0, 512, 1, false)
+    }
+
+    function resetRangePolicy() {
+        resetChannelsSelection()
+        var number = fieldNumber(currentChannelField)
+        if (number > 0) {
+            startChannel = number
+            endChannel = number
+        }
+        stepChannel = 1
+        setChannelsCount = converter.countChannelsInRange(startChannel - 1, endChannel, stepChannel)
+    }
+
+    function fieldNumber(field) {
+        return field.acceptableInput ? parseInt(field.text, 10) : -1
+    }
+
+    function channel(number) {
+        return converter.channels[number - 1]
+    }
+
+    // Moves the dialog's level from the channel shown so far to channel `number`.
+    function showChannel(number) {
+        var previous = converter.channels[previousChannel]
+        if (previous) {
+            previous.selected = false
+            if (previous.value !== previousChannelValue)
+                previous.value = previousChannelValue
+        }
+        var current = channel(number)
+        current.selected = true
+        if (current.value !== level) {
+            previousChannelValue = current.value
+            converter.setSelectedChannelsValues(level)
+        }
+        previousChannel = number - 1
+    }
+
+    // The user typed a new number into a range field: select the channels of the new range.
+    function rangeEdited(field, apply) {
+        var number = fieldNumber(field)
+        if (number < 0)
+            return
+        resetChannelsSelection()
+        apply(number)
+        converter.selectChannelsInRange(startChannel - 1, endChannel, stepChannel, true)
+        setChannelsCount = converter.countChannelsInRange(startChannel - 1, endChannel, stepChannel)
+    }
+
+    onVisibleChanged: {
+        if (!visible) {
+            dialogClosed()
+            return
+        }
+        dialogOpend()
+        if (dmxout.checkedCount === 0) {
+            channel(1).selected = true
+            dmxout.checkedCount = 1
+            dmxout.currentChannel = 0
+        }
+        level = 255
+        var shown = channel(fieldNumber(currentChannelField))
+        if (shown && shown.value !== 255) {
+            previousChannelValue = shown.value
+            converter.setSelectedChannelsValues(255)
+        }
+        resetRangePolicy()
+    }
+
+    onOpened: {
+        var number = dmxout.checkedCount === 1 ? dmxout.currentChannel + 1 : 1
+        // The same number as before changes no text; the channel still takes the dialog's level.
+        if (fieldNumber(currentChannelField) === number)
+            showChannel(number)
+        else
+            currentChannelField.text = number
+    }
 
     background: Rectangle {
         color: "#282828"
         border.width: 1
         border.color: "#323232"
+    }
+
+    header: Rectangle {
+        implicitHeight: 200
+        color: "transparent"
+
+        KvLabel {
+            id: captionCurrent
+            anchors.top: parent.top
+            anchors.topMargin: 10
+            anchors.horizontalCenter: parent.horizontalCenter
+            font.pointSize: 8
+            text: qsTr("Set current channel")
+        }
+
+        Item {
+            id: currentRow
+            anchors.top: captionCurrent.bottom
+            anchors.topMargin: 10
+            anchors.left: parent.left
+            anchors.right: parent.right
+            height: 30
+
+            KvImageButton {
+                id: btnBack
+                objectName: "btnBack"
+                width: 40
+                height: 30
+                imgSource: "qrc:/back"
+                enabled: setselected.fieldNumber(currentChannelField) > 1
+                onClicked: {
+                    var number = setselected.fieldNumber(currentChannelField)
+                    if (number > 1 && number <= 512) {
+                        setselected.resetRangePolicy()
+                        currentChannelField.text = number - 1
+                    }
+                }
+            }
+
+            KvTextField {
+                id: currentChannelField
+                objectName: "currentChannelField"
+                anchors.centerIn: parent
+                width: 45
+                validator: IntValidator { bottom: 1; top: 512 }
+                text: "1"
+                onTextChanged: {
+                    var number = setselected.fieldNumber(currentChannelField)
+                    if (setselected.visible && number > 0)
+                        setselected.showChannel(number)
+                }
+            }
+
+            KvImageButton {
+                id: btnForward
+                objectName: "btnForward"
+                anchors.left: undefined
+                anchors.right: parent.right
+                anchors.rightMargin: 3
+                width: 40
+                height: 30
+                imgSource: "qrc:/forward"
+                enabled: {
+                    var number = setselected.fieldNumber(currentChannelField)
+                    return number >= 1 && number <= 511
+                }
+                onClicked: {
+                    var number = setselected.fieldNumber(currentChannelField)
+                    if (number >= 1 && number < 512) {
+                        setselected.resetRangePolicy()
+                        currentChannelField.text = number + 1
+                    }
+                }
+            }
+        }
+
+        KvLabel {
+            id: captionRange
+            anchors.top: currentRow.bottom
+            anchors.topMargin: 30
+            anchors.horizontalCenter: parent.horizontalCenter
+            font.pointSize: 8
+            text: qsTr("Set channels in range")
+        }
+
+        GridLayout {
+            anchors.top: captionRange.bottom
+            anchors.topMargin: 10
+            anchors.left: parent.left
+            anchors.leftMargin: 10
+            rows: 2
+            columns: 3
+            rowSpacing: 10
+            columnSpacing: 2
+
+            KvLabel {
+                font.pointSize: 8
+                text: qsTr("Every")
+            }
+            KvTextField {
+                id: stepField
+                objectName: "stepField"
+                Layout.preferredWidth: 40
+                validator: IntValidator { bottom: 0; top: 512 }
+                text: setselected.stepChannel
+                onTextEdited: setselected.rangeEdited(stepField, function(n) { setselected.stepChannel = n })
+            }
+            KvLabel {
+                font.pointSize: 8
+                text: qsTr("channel")
+            }
+            KvLabel {
+                font.pointSize: 8
+                text: qsTr("In range")
+            }
+            KvTextField {
+                id: startField
+                objectName: "startField"
+                Layout.preferredWidth: 40
+                validator: IntValidator { bottom: 1; top: 512 }
+                text: setselected.startChannel
+                onTextEdited: setselected.rangeEdited(startField, function(n) { setselected.startChannel = n })
+            }
+            Row {
+                spacing: 2
+
+                KvLabel {
+                    anchors.verticalCenter: parent.verticalCenter
+                    font.pointSize: 8
+                    text: qsTr("to")
+                }
+                KvTextField {
+                    id: endField
+                    objectName: "endField"
+                    width: 40
+                    validator: IntValidator { bottom: 1; top: 512 }
+                    text: setselected.endChannel
+                    onTextEdited: setselected.rangeEdited(endField, function(n) { setselected.endChannel = n })
+                }
+            }
+        }
+
+        Rectangle {
+            anchors.bottom: parent.bottom
+            width: parent.width
+            height: 1
+            color: "#484848"
+        }
+    }
+
+    contentItem: Item {
+        KvLabel {
+            id: levelLabel
+            objectName: "levelLabel"
+            anchors.top: parent.top
+            anchors.topMargin: 5
+            anchors.horizontalCenter: parent.horizontalCenter
+            text: Math.round(levelSlider.value)
+        }
+
+        KvSlider {
+            id: levelSlider
+            objectName: "levelSlider"
+            anchors.top: levelLabel.bottom
+            anchors.topMargin: 5
+            anchors.horizontalCenter: parent.horizontalCenter
+            height: 230
+            from: 0
+            to: 255
+            stepSize: 1
+            value: setselected.level
+
+            Behavior on value { NumberAnimation { duration: 300 } }
+
+            onMoved: {
+                if (setselected.setChannelsCount <= 16) {
+                    setselected.level = Math.round(value)
+                    setselected.setValue(setselected.level)
+                }
+            }
+            onPressedChanged: {
+                if (!pressed && setselected.setChannelsCount > 16) {
+                    setselected.level = Math.round(value)
+                    setselected.setValue(setselected.level)
+                }
+            }
+        }
+
+        KvSpinBox {
+            id: levelSpinBox
+            objectName: "levelSpinBox"
+            anchors.bottom: parent.bottom
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: 112
+            height: 40
+            from: 0
+            to: 255
+            value: setselected.level
+            onValueChanged: {
+                setselected.level = value
+                if (up.pressed || down.pressed || activeFocus || contentItem.activeFocus)
+                    setselected.setValue(value)
+            }
+        }
+    }
+
+    footer: Item {
+        implicitHeight: 50
+
+        KvButton {
+            objectName: "btnCloseSetSelected"
+            width: 80
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.bottom: parent.bottom
+            anchors.bottomMargin: 5
+            // Shown as it is in every language.
+            text: "Zamknij"
+            onClicked: setselected.close()
+        }
     }
 }

@@ -32,61 +32,6 @@
     </message>
 </context>
 <context>
-    <name>DMXout</name>
-    <message>
-        <source>SEND DMX</source>
-        <translation>Wyślij DMX</translation>
-    </message>
-    <message>
-        <source>Break</source>
-        <translation>Przerwa [Break]</translation>
-    </message>
-    <message>
-        <source>Mark after break</source>
-        <translation>Znak po przerwie [MAB]</translation>
-    </message>
-    <message>
-        <source>Mark between frames</source>
-        <translation>Znak pomiędzy ramkami [MBF]</translation>
-    </message>
-    <message>
-        <source>Wait</source>
-        <translation>Znak oczekiwania [WAIT]</translation>
-    </message>
-    <message>
-        <source>DEFAULTS</source>
-        <translation>DOMYŚLNE</translation>
-    </message>
-    <message>
-        <source>ALL TO 100%</source>
-        <translation>WSZYSTKO NA 100%</translation>
-    </message>
-    <message>
-        <source>ALL TO 0%</source>
-        <translation>WSZYSTKO NA 0%</translation>
-    </message>
-    <message>
-        <source>SELECT ALL</source>
-        <translation>ZAZNACZ WSZYSTKIE</translation>
-    </message>
-    <message>
-        <source>DESELECT ALL</source>
-        <translation>ODZNACZ WSZYSTKIE</translation>
-    </message>
-    <message>
-        <source>SET SELECTED</source>
-        <translation>USTAW WYBRANY</translation>
-    </message>
-    <message>
-        <source>SHOW CHANNELS FROM</source>
-        <translation>POKAŻ KANAŁ OD</translation>
-    </message>
-    <message>
-        <source>TO</source>
-        <translation>DO</translation>
-    </message>
-</context>
-<context>
     <name>DMXoutForm</name>
     <message>
         <source>SEND DMX</source>
@@ -139,6 +84,14 @@
     <message>
         <source>TO</source>
         <translation>DO</translation>
+    </message>
+    <message>
+        <source>SENDING</source>
+        <translation>WYSYŁANIE</translation>
+    </message>
+    <message>
+        <source>STOPPED</source>
+        <translation>ZATRZYMANE</translation>
     </message>
 </context>
 <context>
@@ -193,6 +146,18 @@
         <source>Controller busy! Operation not permited</source>
         <translation>Urządzenie zajęte! Operacja niedozwolona</translation>
     </message>
+    <message>
+        <source>Rig saved as %1</source>
+        <translation>Zapisano zestaw jako %1</translation>
+    </message>
+    <message>
+        <source>Cannot save the rig as %1: %2</source>
+        <translation>Nie można zapisać zestawu jako %1: %2</translation>
+    </message>
+    <message>
+        <source>not a local file</source>
+        <translation>to nie jest plik lokalny</translation>
+    </message>
 </context>
 <context>
     <name>KvMainMenu</name>
@@ -227,6 +192,10 @@
     <message>
         <source>Refresh parameters</source>
         <translation>Odśwież parametry</translation>
+    </message>
+    <message>
+        <source>Save rig as…</source>
+        <translation>Zapisz zestaw jako…</translation>
     </message>
     <message>
         <source>Update FW ZT460</source>
@@ -699,6 +668,28 @@
     </message>
 </context>
 <context>
+    <name>RigWriter</name>
+    <message>
+        <source>not all of it could be written; the disk may be full</source>
+        <translation>nie udało się zapisać całości; dysk może być pełny</translation>
+    </message>
+</context>
+<context>
+    <name>SaveRigDialog</name>
+    <message>
+        <source>Save rig as</source>
+        <translation>Zapisz zestaw jako</translation>
+    </message>
+    <message>
+        <source>Rig files (*.json)</source>
+        <translation>Pliki zestawów (*.json)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Wszystkie pliki (*)</translation>
+    </message>
+</context>
+<context>
     <name>SetSelectedDialog</name>
     <message>
         <source>Set current channel</source>
@@ -919,6 +910,14 @@
         <source>Normal operating mode.</source>
         <translation>Normalny tryb działania.</translation>
     </message>
+    <message>
+        <source>The user manual is not installed.</source>
+        <translation>Instrukcja obsługi nie jest zainstalowana.</translation>
+    </message>
+    <message>
+        <source>No program to open the user manual (PDF) was found.</source>
+        <translation>Nie znaleziono programu do otwarcia instrukcji obsługi (PDF).</translation>
+    </message>
 </context>
 <context>
     <name>Zt460</name>
@@ -956,6 +955,14 @@
     <message>
         <source>PLEASE WAIT</source>
         <translation>PROSZĘ CZEKAĆ</translation>
+    </message>
+    <message>
+        <source>Interface: %1
+Serial number: %2
+Firmware: %3</source>
+        <translation>Interfejs: %1
+Numer seryjny: %2
+Oprogramowanie układowe: %3</translation>
     </message>
 </context>
 </TS>

@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
+import "qrc:/gui/dialogs"
 
 // The window's menu bar. Each button remembers whether its menu counts as open
 // (itemsVisible), because a press outside a menu closes it before the button sees the click:
@@ -67,6 +68,22 @@ ToolBar {
         z: 100
         visible: false
         onClicked: bar.menuDone()
+    }
+
+    // Built when first asked for: without a desktop file dialog, Qt Quick's own one is heavy.
+    property var saveRigDialog: null
+
+    function openSaveRigDialog() {
+        if (!saveRigDialog)
+            saveRigDialog = saveRigDialogComponent.createObject(bar)
+        saveRigDialog.open()
+    }
+
+    Component {
+        id: saveRigDialogComponent
+        SaveRigDialog {
+            objectName: "saveRigDialog"
+        }
     }
 
     Shortcut {
@@ -138,6 +155,15 @@ ToolBar {
                         dmxout.stopDMX()
                         bar.refreshParameters()
                         bar.closeTabs()
+                        bar.menuDone()
+                    }
+                }
+                KvMenuItem {
+                    objectName: "menuSaveRig"
+                    text: qsTr("Save rig as…")
+                    enabled: converter.rdmdevices.length > 0
+                    onTriggered: {
+                        bar.openSaveRigDialog()
                         bar.menuDone()
                     }
                 }
@@ -223,7 +249,9 @@ ToolBar {
                     objectName: "menuManual"
                     text: qsTr("Manual")
                     onTriggered: {
-                        utils.openManual()
+                        const problem = utils.openManual()
+                        if (problem !== "")
+                            converter.showInfo(problem, 4000)
                         bar.menuDone()
                     }
                 }

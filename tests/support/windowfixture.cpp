@@ -1,0 +1,176 @@
+#include "support/windowfixture.h"
+
+#include "app/fonts.h"
+#include "app/metatypes.h"
+#include "controller/kvconverter.h"
+#include "utils/licenseprovider.h"
+#include "utils/utils.h"
+
+#include <QCoreApplication>
+#include <QQmlApplicationEngine>
+#include <QQmlContext>
+#include <QQmlError>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QScreen>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTranslator>
+#include <QtTest>
+
+WindowFixture::WindowFixture() = default;
+
+WindowFixture::~WindowFixture()
+{
+    unload();
+    delete m_converter;
+    delete m_utils;
+    delete m_licenseProvider;
+}
+
+bool WindowFixture::start(QString *error)
+{
+    QSettings(QStringLiteral("Kovo"), QStringLiteral("ZT460")).clear();
+    QCoreApplication::setApplicationVersion(QStringLiteral("2.3.0"));
+    registerFonts();
+    registerMetaTypes();
+    RigFixture::instance();
+    m_converter = new KvConverter;
+    m_utils = new Utils;
+    m_utils->setCurrentlanguage(0);
+    m_licenseProvider = new LicenseProvider;
+    return load(error);
+}
+
+bool WindowFixture::connect()
+{
+    return rig().connect(m_converter);
+}
+
+bool WindowFixture::reload(int language, QString *error)
+{
+    unload();
+    if (m_translator) {
+        QCoreApplication::removeTranslator(m_translator);
+        delete m_translator;
+        m_translator = nullptr;
+    }
+    if (language == 1) {
+        m_translator = new QTranslator;
+        if (!m_translator->load(QStringLiteral(":/translations/polish.qm"))) {
+            *error = QStringLiteral("no Polish catalogue");
+            return false;
+        }
+        QCoreApplication::installTranslator(m_translator);
+    }
+    m_utils->setCurrentlanguage(language);
+    return load(error);
+}
+
+bool WindowFixture::load(QString *error)
+{
+    m_engine = new QQmlApplicationEngine;
+    QQmlContext *context = m_engine->rootContext();
+    context->setContextProperty(QStringLiteral("converter"), m_converter);
+    context->setContextProperty(QStringLiteral("utils"), m_utils);
+    context->setContextProperty(QStringLiteral("licenseProvider"), m_licenseProvider);
+    QObject::connect(m_engine, &QQmlEngine::warnings, m_engine,
+                     [this](const QList<QQmlError> &warnings) {
+                         for (const QQmlError &warning : warnings)
+                             m_warnings << warning.toString();
+                     });
+    m_engine->load(QUrl(QStringLiteral("qrc:/gui/main.qml")));
+    if (m_engine->rootObjects().size() != 1) {
+        *error = QStringLiteral("main.qml did not load: ") + m_warnings.join(QLatin1Char('\n'));
+        return false;
+    }
+    m_window = qobject_cast<QQuickWindow *>(m_engine->rootObjects().constFirst());
+    if (!m_window || !QTest::qWaitForWindowExposed(m_window)) {
+        *error = QStringLiteral("the window is not shown");
+        return false;
+    }
+    return true;
+}
+
+void WindowFixture::unload()
+{
+    // The engine goes first: the documents still bind to the controller while it is deleted.
+    delete m_engine;
+    m_engine = nullptr;
+    m_window = nullptr;
+}
+
+bool WindowFixture::discover(int level)
+{
+    if (!waitIdle())
+        return false;
+    return runBusy([this, level] { m_converter->discoverDevices(level); });
+}
+
+bool WindowFixture::runBusy(const std::function<void()> &action)
+{
+    // On the virtual clock a whole discovery can run between two looks at `busy`: count the
+    // changes instead.
+    QSignalSpy changes(m_converter, &KvConverter::busyChanged);
+    action();
+    RigFixture::syncLink();
+    if (!QTest::qWaitFor([&] { return changes.count() >= 2 && !m_converter->busy(); }, 60000))
+        return false;
+    RigFixture::syncLink();
+    return true;
+}
+
+bool WindowFixture::waitIdle()
+{
+    if (!QTest::qWaitFor([this] { return !m_converter->busy(); }, 60000))
+        return false;
+    RigFixture::syncLink();
+    return !m_converter->busy();
+}
+
+QQuickItem *WindowFixture::find(const QString &objectName) const
+{
+    return m_window ? m_window->findChild<QQuickItem *>(objectName) : nullptr;
+}
+
+QQuickItem *WindowFixture::item(const QString &objectName) const
+{
+    QQuickItem *found = find(objectName);
+    if (!found)
+        qFatal("no item %s in the window", qPrintable(objectName));
+    return found;
+}
+
+QPoint WindowFixture::centre(QQuickItem *item) const
+{
+    return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+}
+
+void WindowFixture::click(QQuickItem *item, Qt::MouseButton button) const
+{
+    QTest::mouseClick(m_window, button, Qt::NoModifier, centre(item));
+}
+
+void WindowFixture::click(const QString &objectName) const
+{
+    click(item(objectName));
+}
+
+bool WindowFixture::grab(const QString &path) const
+{
+    if (!m_window)
+        return false;
+    // The offscreen screen grabs from the backing store, which holds a frame once one is drawn.
+    QSignalSpy drawn(m_window, &QQuickWindow::frameSwapped);
+    m_window->update();
+    drawn.wait(2000);
+    // QQuickWindow::grabWindow() comes back empty here; the screen reads the backing store.
+    return m_window->screen()->grabWindow(m_window->winId()).save(path);
+}
+
+QStringList WindowFixture::takeWarnings()
+{
+    QStringList warnings;
+    warnings.swap(m_warnings);
+    return warnings;
+}

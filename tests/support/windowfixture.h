@@ -1,0 +1,77 @@
+#ifndef WINDOWFIXTURE_H
+#define WINDOWFIXTURE_H
+
+#include "support/rigfixture.h"
+
+#include <QPoint>
+#include <functional>
+#include <QString>
+#include <QStringList>
+
+class KvConverter;
+class LicenseProvider;
+class QQmlApplicationEngine;
+class QQuickItem;
+class QQuickWindow;
+class QTranslator;
+class Utils;
+
+// The real main window (qrc:/gui/main.qml) on the real controller, with the built-in rig on the
+// simulated interface below it (RigFixture). One per test program, like the window in the
+// program. The window can be loaded again in the other language; the controller, and so the
+// state of the rig and the device list, stays.
+class WindowFixture
+{
+public:
+    WindowFixture();
+    ~WindowFixture();
+
+    // Registers fonts and types, builds the controller and loads the window in English.
+    // False (with the reason in `error`) when the window does not load.
+    bool start(QString *error);
+    // Connects the controller to the simulated interface (about 2 s of virtual time).
+    bool connect();
+    // Loads the window again: 0 = English, 1 = Polish (the catalogue the program uses).
+    bool reload(int language, QString *error);
+
+    // A discovery as the controller runs it (0 add, 1 plain, 2 with data); true once the
+    // controller is idle again with the responders of the line in its list.
+    bool discover(int level);
+    // Runs `action` (a click, a call) and returns true once the controller has reported busy
+    // and then idle again, and what the link reported has reached the model.
+    bool runBusy(const std::function<void()> &action);
+    // True once the controller is idle and what the link reported has reached the model.
+    bool waitIdle();
+
+    // Items by objectName; null when there is none.
+    QQuickItem *find(const QString &objectName) const;
+    // The same, fatal when missing, for tests that need the item to go on.
+    QQuickItem *item(const QString &objectName) const;
+    QPoint centre(QQuickItem *item) const;
+    void click(QQuickItem *item, Qt::MouseButton button = Qt::LeftButton) const;
+    void click(const QString &objectName) const;
+    // Saves what the window shows, for looking at it.
+    bool grab(const QString &path) const;
+
+    // QML warnings since the last call; a failing binding or handler shows up here.
+    QStringList takeWarnings();
+
+    QQuickWindow *window() const { return m_window; }
+    KvConverter *converter() const { return m_converter; }
+    Utils *utils() const { return m_utils; }
+    RigFixture &rig() const { return RigFixture::instance(); }
+
+private:
+    bool load(QString *error);
+    void unload();
+
+    QQmlApplicationEngine *m_engine = nullptr;
+    QQuickWindow *m_window = nullptr;
+    KvConverter *m_converter = nullptr;
+    Utils *m_utils = nullptr;
+    LicenseProvider *m_licenseProvider = nullptr;
+    QTranslator *m_translator = nullptr;
+    QStringList m_warnings;
+};
+
+#endif // WINDOWFIXTURE_H

@@ -126,8 +126,6 @@ void KvConverter::postFence(FenceKind kind)
 {
     if (kind == AfterClear)
         ++m_pendingClears;
-    else
-        ++m_pendingBusyRequests;
     QMetaObject::invokeMethod(m_fence, "pass", Qt::QueuedConnection, Q_ARG(int, kind));
 }
 
@@ -135,14 +133,19 @@ void KvConverter::fencePassed(int kind)
 {
     if (kind == AfterClear)
         m_pendingClears = qMax(m_pendingClears - 1, 0);
-    else
-        m_pendingBusyRequests = qMax(m_pendingBusyRequests - 1, 0);
+    else if (m_discoveryPending)
+        m_discoveryStarting = true;
 }
 
 // --- Connection, identity and busy state -------------------------------------------------
 
 void KvConverter::setBusy(bool busy)
 {
+    // The discovery has begun: from here on `busy` itself refuses the next one.
+    if (busy && m_discoveryStarting) {
+        m_discoveryStarting = false;
+        m_discoveryPending = false;
+    }
     if (m_busy == busy)
         return;
     m_busy = busy;
@@ -416,17 +419,18 @@ RdmDevice *KvConverter::unitOf(const RdmRootDevice *root, int subdevice)
 
 void KvConverter::discoverDevices(int discoveryLevel)
 {
-    // The link reports busy only once it takes up a request; one posted a moment ago (a double
-    // click in the same event-loop turn) counts as busy already.
-    if (m_busy || m_pendingBusyRequests > 0) {
+    // The link reports busy only once it takes up the discovery; one posted a moment ago (a
+    // double click in the same event-loop turn) counts as busy already.
+    if (m_busy || m_discoveryPending) {
         showInfo(tr("Controller busy! Operation not permited"), 4000);
         return;
     }
     if (discoveryLevel != 0)
         clearDevices();
+    m_discoveryPending = true;
+    postFence(BeforeDiscovery);
     QMetaObject::invokeMethod(m_link, "searchRDMDevices", Qt::QueuedConnection,
                               Q_ARG(int, discoveryLevel));
-    postFence(AfterBusyRequest);
 }
 
 void KvConverter::rdmdevicesFound(QByteArrayList devices)
@@ -487,7 +491,6 @@ void KvConverter::getRootdeviceInfo(QString uid)
     }
     QMetaObject::invokeMethod(m_link, "getRootrdmdeviceCoreInfo", Qt::QueuedConnection,
                               Q_ARG(QByteArray, bytes));
-    postFence(AfterBusyRequest);
 }
 
 void KvConverter::setDeviceInfo(QByteArray deviceuid, int subdevice, RdmDeviceInfo info)
@@ -550,7 +553,6 @@ void KvConverter::requestDeviceParameters(int rootindex, int subdevindex)
     QMetaObject::invokeMethod(m_link, "getDeviceParametersData", Qt::QueuedConnection,
                               Q_ARG(QByteArray, RdmUid::fromText(rootAt(rootindex)->uid())),
                               Q_ARG(int, subdevindex));
-    postFence(AfterBusyRequest);
 }
 
 void KvConverter::requestDeviceSensors(int rootindex, int subdevindex)
@@ -562,7 +564,6 @@ void KvConverter::requestDeviceSensors(int rootindex, int subdevindex)
     QMetaObject::invokeMethod(m_link, "getDeviceSensorsData", Qt::QueuedConnection,
                               Q_ARG(QByteArray, RdmUid::fromText(rootAt(rootindex)->uid())),
                               Q_ARG(int, subdevindex));
-    postFence(AfterBusyRequest);
 }
 
 void KvConverter::identifyAll(bool identify)

@@ -130,8 +130,8 @@ public slots:
 private:
     // What a fence queued behind link requests marks.
     enum FenceKind {
-        AfterBusyRequest, // a request that the link brackets with busy signals
-        AfterClear,       // the end of what the link reports on a list since cleared
+        BeforeDiscovery, // the link's next busy report is the discovery's own
+        AfterClear,      // the end of what the link reports on a list since cleared
     };
 
     struct InfoEntry
@@ -158,9 +158,11 @@ private:
     Zt460 *m_link;
     QThread *m_linkthread;
     LinkFence *m_fence;
-    // Fences not yet back: busy-bracketed requests the link may not have reported busy for
-    // yet, and clears whose earlier requests the link may still report on.
-    int m_pendingBusyRequests = 0;
+    // A discovery posted whose busy report has not arrived yet: still queued (pending), or
+    // taken up by the link a moment ago (starting).
+    bool m_discoveryPending = false;
+    bool m_discoveryStarting = false;
+    // Clears whose earlier requests the link may still report on.
     int m_pendingClears = 0;
     bool m_busy = false;
     bool m_showinfo = false;

@@ -2,31 +2,18 @@
 // unplugged, responders falling silent or refusing, answers spoiled on their way to the link,
 // and a garbled identity. Whatever happens, the run ends idle, the device list is the line's,
 // and the views hold nothing that has been deleted.
-#include "app/fonts.h"
-#include "app/metatypes.h"
 #include "controller/dmxchannel.h"
 #include "controller/kvconverter.h"
-#include "link/virtuallinkclock.h"
 #include "link/zt460.h"
-#include "model/devicesensor.h"
 #include "model/rdmdevice.h"
 #include "model/rdmrootdevice.h"
 #include "rdm/rdmuid.h"
-#include "sim/simulatedinterface.h"
-#include "support/faultport.h"
 #include "support/linkfixture.h"
-#include "utils/licenseprovider.h"
-#include "utils/utils.h"
+#include "support/windowfixture.h"
 
 #include <QMetaProperty>
-#include <QQmlApplicationEngine>
-#include <QQmlContext>
-#include <QQmlError>
 #include <QQuickItem>
-#include <QQuickWindow>
 #include <QSet>
-#include <QSettings>
-#include <QSignalSpy>
 #include <QtTest>
 
 using Answers = FaultPort::Answers;
@@ -47,7 +34,6 @@ class TestFaults : public QObject
 private slots:
     void initTestCase();
     void cleanup();
-    void cleanupTestCase();
 
     void faultDuringDiscovery_data();
     void faultDuringDiscovery();
@@ -55,94 +41,36 @@ private slots:
     void garbledIdentity();
 
 private:
-    // Runs `action` and returns once the link has been busy and is idle again.
-    bool runToIdle(const std::function<void()> &action);
-    static void syncLink();
     bool reconnect();
     RdmRootDevice *rootOf(const QByteArray &uid) const;
     RdmDevice *unitOf(const QByteArray &uid, int subdevice) const;
-    QQuickItem *item(const char *name) const;
     // The list holds the line's responders, once each, and every object the views can reach
     // from the controller is alive; the channels name only units of listed devices.
     void checkListMatchesLine();
     void checkFullRead();
 
-    VirtualLinkClock m_clock;
+    WindowFixture window;
+    RigFixture *rig = nullptr;
     SimulatedInterface *m_sim = nullptr;
     FaultPort *m_port = nullptr;
-    QQmlApplicationEngine *m_engine = nullptr;
     KvConverter *m_converter = nullptr;
-    Utils *m_utils = nullptr;
-    LicenseProvider *m_licenseProvider = nullptr;
-    QQuickWindow *m_window = nullptr;
-    QStringList m_qmlWarnings;
 };
 
 void TestFaults::initTestCase()
 {
-    QSettings(QStringLiteral("Kovo"), QStringLiteral("ZT460")).clear();
-    registerFonts();
-    registerMetaTypes();
-
-    m_sim = new SimulatedInterface(&m_clock, this);
     QString error;
-    QVERIFY2(m_sim->loadRig(QStringLiteral(":/sim/builtin.json"), &error), qPrintable(error));
-    m_port = new FaultPort(m_sim);
-    Zt460::setBackend(m_port, &m_clock);
-
-    m_engine = new QQmlApplicationEngine;
-    m_converter = new KvConverter;
-    m_utils = new Utils;
-    m_utils->setCurrentlanguage(0);
-    m_licenseProvider = new LicenseProvider;
-    m_engine->rootContext()->setContextProperty(QStringLiteral("converter"), m_converter);
-    m_engine->rootContext()->setContextProperty(QStringLiteral("utils"), m_utils);
-    m_engine->rootContext()->setContextProperty(QStringLiteral("licenseProvider"), m_licenseProvider);
-    connect(m_engine, &QQmlEngine::warnings, this, [this](const QList<QQmlError> &warnings) {
-        for (const QQmlError &warning : warnings)
-            m_qmlWarnings << warning.toString();
-    });
-    m_engine->load(QUrl(QStringLiteral("qrc:/gui/main.qml")));
-    QCOMPARE(m_engine->rootObjects().size(), 1);
-    m_window = qobject_cast<QQuickWindow *>(m_engine->rootObjects().constFirst());
-    QVERIFY(m_window);
-    QVERIFY(QTest::qWaitForWindowExposed(m_window));
-
-    // The controller asks to connect 100 ms after it starts; the link opens 2000 ms later.
-    QVERIFY(QTest::qWaitFor([this] { return m_clock.pendingTimers() > 0; }, 5000));
-    m_clock.advanceMs(2000);
-    QTRY_VERIFY_WITH_TIMEOUT(m_converter->connected(), 5000);
+    QVERIFY2(window.start(&error), qPrintable(error));
+    QVERIFY(window.connect());
+    rig = &window.rig();
+    m_sim = &rig->sim;
+    m_port = &rig->faults;
+    m_converter = window.converter();
 }
 
 void TestFaults::cleanup()
 {
-    QVERIFY2(m_qmlWarnings.isEmpty(), qPrintable(m_qmlWarnings.join(QLatin1Char('\n'))));
-}
-
-void TestFaults::cleanupTestCase()
-{
-    delete m_engine;
-    delete m_converter;
-    delete m_utils;
-    delete m_licenseProvider;
-}
-
-void TestFaults::syncLink()
-{
-    QMetaObject::invokeMethod(Zt460::instance(), [] {}, Qt::BlockingQueuedConnection);
-    QCoreApplication::processEvents();
-}
-
-bool TestFaults::runToIdle(const std::function<void()> &action)
-{
-    QSignalSpy busy(m_converter, &KvConverter::busyChanged);
-    action();
-    return QTest::qWaitFor(
-        [&] {
-            syncLink();
-            return busy.count() >= 2 && !m_converter->busy();
-        },
-        30000);
+    const QStringList warnings = window.takeWarnings();
+    QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(QLatin1Char('\n'))));
 }
 
 // What the arrival watcher does once the interface is back: the link closes and opens again.
@@ -151,10 +79,10 @@ bool TestFaults::reconnect()
     if (!m_sim->isPlugged())
         m_sim->plug();
     emit Zt460::instance()->deviceAttached(true);
-    if (!QTest::qWaitFor([this] { return m_clock.pendingTimers() > 0; }, 5000))
+    if (!QTest::qWaitFor([this] { return rig->clock.pendingTimers() > 0; }, 5000))
         return false;
-    m_clock.advanceMs(2000);
-    syncLink();
+    rig->clock.advanceMs(2000);
+    RigFixture::syncLink();
     return QTest::qWaitFor([this] { return m_converter->connected(); }, 5000);
 }
 
@@ -172,14 +100,6 @@ RdmDevice *TestFaults::unitOf(const QByteArray &uid, int subdevice) const
 {
     RdmRootDevice *root = rootOf(uid);
     return root ? root->subdevices().value(subdevice).value<RdmDevice *>() : nullptr;
-}
-
-QQuickItem *TestFaults::item(const char *name) const
-{
-    auto *found = m_window->findChild<QQuickItem *>(QLatin1String(name));
-    if (!found)
-        qFatal("no item %s in the window", name);
-    return found;
 }
 
 namespace {
@@ -231,7 +151,8 @@ void TestFaults::checkListMatchesLine()
         for (const QVariant &device : channel->occupieddevices())
             QVERIFY2(reached.contains(device.value<QObject *>()), "a channel names a unit no list holds");
     }
-    QVERIFY2(m_qmlWarnings.isEmpty(), qPrintable(m_qmlWarnings.join(QLatin1Char('\n'))));
+    const QStringList warnings = window.takeWarnings();
+    QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(QLatin1Char('\n'))));
 }
 
 void TestFaults::checkFullRead()
@@ -289,7 +210,7 @@ void TestFaults::faultDuringDiscovery()
         m_port->setAnswers(Answers::Empty);
     }
 
-    QVERIFY(runToIdle([this] { m_converter->discoverDevices(2); }));
+    QVERIFY(window.runBusy([this] { m_converter->discoverDevices(2); }));
 
     if (fault == "unplug discovery") {
         // The answer never came: nothing found, and so nothing listed.
@@ -334,7 +255,7 @@ void TestFaults::faultDuringDiscovery()
         m_sim->setResponderAnswering(uid, true);
     if (fault.startsWith("unplug"))
         QVERIFY(reconnect());
-    QVERIFY(runToIdle([this] { m_converter->discoverDevices(2); }));
+    QVERIFY(window.runBusy([this] { m_converter->discoverDevices(2); }));
     checkFullRead();
 }
 
@@ -378,7 +299,6 @@ void TestFaults::garbledIdentity()
     m_port->setSerialDescriptor(descriptor);
 
     QVERIFY(reconnect());
-    syncLink();
     QTRY_COMPARE(m_converter->sn(), sn);
     if (name.startsWith('*')) {
         QCOMPARE(m_converter->devicename().size(), name.mid(1).toInt());
@@ -387,16 +307,16 @@ void TestFaults::garbledIdentity()
         QCOMPARE(m_converter->devicename(), name);
         QCOMPARE(m_converter->firmware(), firmware);
     }
-    QQuickItem *nameLabel = item("lbldevicename");
-    QQuickItem *firmwareLabel = item("labelfw");
+    QQuickItem *nameLabel = window.item(QStringLiteral("lbldevicename"));
+    QQuickItem *firmwareLabel = window.item(QStringLiteral("labelfw"));
     QTRY_COMPARE(nameLabel->property("text").toString(),
                  m_converter->devicename() + QStringLiteral(" CONNECTED"));
     QCOMPARE(firmwareLabel->property("text").toString(), " FW: " + m_converter->firmware());
-    for (QQuickItem *label : {nameLabel, firmwareLabel, item("labelsn")})
+    for (QQuickItem *label : {nameLabel, firmwareLabel, window.item(QStringLiteral("labelsn"))})
         QCOMPARE(label->property("textFormat").toInt(), int(Qt::PlainText));
 
     // The devices on the line are read as ever.
-    QVERIFY(runToIdle([this] { m_converter->discoverDevices(2); }));
+    QVERIFY(window.runBusy([this] { m_converter->discoverDevices(2); }));
     checkFullRead();
 
     m_port->reset();

@@ -128,7 +128,7 @@ public slots:
     int countChannelsInRange(int start, int end, int step);
 
 private:
-    // What a fence queued behind link requests marks.
+    // What a fence queued among the requests to the link marks.
     enum FenceKind {
         BeforeDiscovery, // the link's next busy report is the discovery's own
         AfterClear,      // the end of what the link reports on a list since cleared

@@ -1,98 +1,34 @@
-// What the controller costs on the simulated interface, with every control transfer taking
-// about as long as on a full-speed bus:
-//  1. a burst of 512 level changes with output on (one whole frame per change, no coalescing):
-//     frames emitted, control transfers made, and link-thread time until the interface holds
-//     the final levels;
-//  2. a discovery with data of the built-in rig: time until the link is idle again, GETs sent.
-// Each runs on the virtual link clock (modelled line and bus time, no real waiting) and on the
-// real clock (true wall time). Columns: "GUI" is the time the GUI thread spends making the 512
-// changes and emitting their frames; "link time" is the link clock's time from the start until
-// the link has run everything (with the virtual clock: the modelled bus and line time alone);
-// "wall" is real time for the same span. Run by hand from the build tree: bench/bench_controller.
+// What the controller and the link cost on the simulated interface, with every control
+// transfer taking about as long as on a full-speed bus, on the virtual link clock (modelled bus
+// and line time, no real waiting). Each figure is measured twice in the same run: the way the
+// program once worked (a whole frame per level change, every frame sent; every request of the
+// reads sent) and as it works now.
+//  - a change of all 512 levels with output on: DMX transfers, link time until the interface
+//    holds the final levels, GUI-thread time (median of several changes);
+//  - an RDM GET queued right behind that change: link time until its request goes out;
+//  - a discovery with data of the built-in rig and of a generated rig of 100 responders with
+//    8 sub-devices each: link time, RDM requests sent, requests that got no data back.
+// Prints tab-separated rows; scripts/bench lines them up with the other benchmarks' rows.
 #include "app/metatypes.h"
-#include "controller/dmxchannel.h"
 #include "controller/kvconverter.h"
-#include "link/systemlinkclock.h"
-#include "link/usbport.h"
 #include "link/virtuallinkclock.h"
 #include "link/zt460.h"
 #include "sim/simulatedinterface.h"
+#include "support/benchreport.h"
+#include "support/benchrigs.h"
+#include "support/countingport.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QMutex>
 #include <QThread>
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 
 namespace {
 
-// One of two clocks, chosen between runs while the link is idle.
-class SwitchableClock : public LinkClock
-{
-public:
-    explicit SwitchableClock(LinkClock *initial) : active(initial) {}
-    LinkClock *active;
-    qint64 elapsedMs() const override { return active->elapsedMs(); }
-    void sleepMs(int ms) override { active->sleepMs(ms); }
-    void singleShot(int ms, QObject *context, std::function<void()> fn) override
-    {
-        active->singleShot(ms, context, std::move(fn));
-    }
-};
-
-// Counts what the link sends on its way to the simulated interface.
-class CountingPort : public UsbPort
-{
-public:
-    explicit CountingPort(UsbPort *target) : target(target) {}
-
-    void reset()
-    {
-        QMutexLocker lock(&mutex);
-        transfers = 0;
-        gets = 0;
-    }
-    int transferCount() const
-    {
-        QMutexLocker lock(&mutex);
-        return transfers;
-    }
-    int getCount() const
-    {
-        QMutexLocker lock(&mutex);
-        return gets;
-    }
-
-    int refreshDeviceList() override { return target->refreshDeviceList(); }
-    bool deviceIds(int index, UsbDeviceIds *ids) override { return target->deviceIds(index, ids); }
-    UsbDeviceHandle *open(quint16 v, quint16 p) override { return target->open(v, p); }
-    int setConfiguration(UsbDeviceHandle *h, int c) override { return target->setConfiguration(h, c); }
-    int claimInterface(UsbDeviceHandle *h, int i) override { return target->claimInterface(h, i); }
-    void close(UsbDeviceHandle *h) override { target->close(h); }
-    int controlTransfer(UsbDeviceHandle *handle, quint8 requestType, quint8 request,
-                        quint16 value, quint16 index, unsigned char *data, quint16 length,
-                        unsigned int timeoutMs) override
-    {
-        {
-            QMutexLocker lock(&mutex);
-            ++transfers;
-            // The command class sits at byte 20 of an RDM request.
-            if (requestType == 0x40 && request == Zt460::RDM_NONDISCOVERY_REQUEST && data
-                && length > 20 && data[20] == RdmPacket::GetCmd)
-                ++gets;
-        }
-        return target->controlTransfer(handle, requestType, request, value, index, data,
-                                       length, timeoutMs);
-    }
-
-private:
-    UsbPort *const target;
-    mutable QMutex mutex;
-    int transfers = 0;
-    int gets = 0;
-};
+const QByteArray spotUid = QByteArray::fromHex("7ff000000101");
 
 bool waitFor(const std::function<bool()> &done, int timeoutMs)
 {
@@ -102,111 +38,134 @@ bool waitFor(const std::function<bool()> &done, int timeoutMs)
         if (timer.elapsed() > timeoutMs)
             return false;
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        QThread::msleep(1);
+        QThread::usleep(200);
     }
     return true;
 }
 
-// Returns once the link has run everything posted to it so far.
+// Returns once the GUI thread's queued work and everything posted to the link so far has run.
 void syncLink()
 {
+    QCoreApplication::processEvents();
     QMetaObject::invokeMethod(Zt460::instance(), [] {}, Qt::BlockingQueuedConnection);
     QCoreApplication::processEvents();
 }
 
-struct Row
+struct Burst
 {
-    QString scenario;
-    QString clock;
-    int frames = -1;
-    int transfers = 0;
-    int gets = -1;
-    qint64 guiMs = 0;
-    qint64 linkClockMs = 0;
-    qint64 wallMs = 0;
+    int frames = 0;
+    qint64 linkMs = 0;
+    qint64 getWaitMs = 0;
+    double guiMs = 0;
+};
+
+struct Discovery
+{
+    qint64 linkMs = 0;
+    int requests = 0;
+    int refused = 0;
 };
 
 struct Bench
 {
-    VirtualLinkClock virtualClock;
-    SystemLinkClock systemClock;
-    SwitchableClock clock{&virtualClock};
+    VirtualLinkClock clock;
     SimulatedInterface sim{&clock};
-    CountingPort port{&sim};
+    CountingPort port{&sim, &clock};
     KvConverter *converter = nullptr;
-    QList<Row> rows;
 
     bool connect()
     {
-        if (!waitFor([&] { return virtualClock.pendingTimers() > 0; }, 5000))
+        if (!waitFor([&] { return clock.pendingTimers() > 0; }, 5000))
             return false;
-        virtualClock.advanceMs(2000);
+        clock.advanceMs(2000);
         return waitFor([&] { return converter->connected(); }, 5000);
     }
 
-    void burst(const QString &clockName, int level)
+    Burst burst(bool asBefore)
     {
+        converter->setFrameEveryLevelChange(asBefore);
         converter->setAllChannelsValue(0);
         converter->setSenddmx(true);
-        // Past the switch-on steps (200 ms timing, 400 ms levels) and their transfers.
+        // Past the switch-on steps (timing at 200 ms, levels at 400 ms).
         waitFor([] { return false; }, 600);
         syncLink();
 
-        QByteArray expected(2, '\0');
-        expected.append(QByteArray(512, char(level)));
-        int frames = 0;
-        auto counting = QObject::connect(converter, &KvConverter::newDMXValues, [&] { ++frames; });
-        port.reset();
-        const qint64 clockStart = clock.elapsedMs();
-        QElapsedTimer wall;
-        wall.start();
-        converter->setAllChannelsValue(level);
-        const qint64 guiMs = wall.elapsed();
-        syncLink();
-        const qint64 wallMs = wall.elapsed();
-        QObject::disconnect(counting);
-        if (sim.lastDmxPayload() != expected)
-            std::fprintf(stderr, "burst: the interface does not hold the final levels\n");
-        rows.append({QStringLiteral("512 level changes, output on"), clockName, frames,
-                     port.transferCount(), -1, guiMs, clock.elapsedMs() - clockStart, wallMs});
+        const int runs = 7;
+        QVector<double> guiMs;
+        Burst result;
+        for (int run = 0; run < runs; ++run) {
+            const int level = run % 2 ? 128 : 255;
+            port.reset();
+            const qint64 start = clock.elapsedMs();
+            QElapsedTimer gui;
+            gui.start();
+            converter->setAllChannelsValue(level);
+            // The frame the change queued on the GUI thread is part of its work.
+            QCoreApplication::sendPostedEvents(converter, QEvent::MetaCall);
+            guiMs << gui.nsecsElapsed() / 1e6;
+            QMetaObject::invokeMethod(Zt460::instance(), "getSensorValue", Qt::QueuedConnection,
+                                      Q_ARG(QByteArray, spotUid), Q_ARG(int, 0), Q_ARG(int, 0));
+            syncLink();
+            const CountingPort::Counts counts = port.counts();
+            if (sim.lastDmxPayload() != QByteArray(2, '\0') + QByteArray(512, char(level)))
+                std::fprintf(stderr, "burst: the interface does not hold the final levels\n");
+            result.frames = std::max(result.frames, counts.frames);
+            result.linkMs = std::max(result.linkMs, counts.lastFrameDoneMs - start);
+            result.getWaitMs = std::max(result.getWaitMs, counts.firstRequestMs - start);
+        }
+        std::sort(guiMs.begin(), guiMs.end());
+        result.guiMs = guiMs.at(runs / 2);
         converter->setSenddmx(false);
         syncLink();
+        converter->setFrameEveryLevelChange(false);
+        return result;
     }
 
-    void discovery(const QString &clockName)
+    Discovery discovery(bool asBefore, const SimulatedRig &rig)
     {
+        sim.setRig(rig);
+        syncLink();
+        Zt460::instance()->setSendsRequestsBoundToFail(asBefore);
         port.reset();
         int busyChanges = 0;
         auto counting = QObject::connect(converter, &KvConverter::busyChanged,
                                          [&] { ++busyChanges; });
-        const qint64 clockStart = clock.elapsedMs();
-        QElapsedTimer wall;
-        wall.start();
+        const qint64 start = clock.elapsedMs();
         converter->discoverDevices(2);
         const bool done = waitFor([&] { return busyChanges >= 2 && !converter->busy(); },
-                                  10 * 60 * 1000);
-        const qint64 wallMs = wall.elapsed();
+                                  30 * 60 * 1000);
         QObject::disconnect(counting);
-        if (!done || converter->rdmdevices().size() != 3)
-            std::fprintf(stderr, "discovery: did not find the rig\n");
-        rows.append({QStringLiteral("discovery with data, built-in rig"), clockName, -1,
-                     port.transferCount(), port.getCount(), -1, clock.elapsedMs() - clockStart,
-                     wallMs});
-    }
-
-    void print() const
-    {
-        std::printf("%-36s %-8s %7s %10s %6s %9s %14s %10s\n", "scenario", "clock", "frames",
-                    "transfers", "GETs", "GUI (ms)", "link time (ms)", "wall (ms)");
-        for (const Row &r : rows) {
-            auto optional = [](int v) { return v < 0 ? QStringLiteral("-") : QString::number(v); };
-            std::printf("%-36s %-8s %7s %10d %6s %9s %14lld %10lld\n", qPrintable(r.scenario),
-                        qPrintable(r.clock), qPrintable(optional(r.frames)), r.transfers,
-                        qPrintable(optional(r.gets)), qPrintable(optional(int(r.guiMs))),
-                        r.linkClockMs, r.wallMs);
-        }
+        if (!done || converter->rdmdevices().size() != rig.responders.size())
+            std::fprintf(stderr, "discovery: did not find the whole rig\n");
+        Zt460::instance()->setSendsRequestsBoundToFail(false);
+        const CountingPort::Counts counts = port.counts();
+        return {clock.elapsedMs() - start, counts.requests, counts.refused};
     }
 };
+
+QString seconds(qint64 ms)
+{
+    return QString::number(ms / 1000.0, 'f', 1) + QStringLiteral(" s");
+}
+
+// `shareTarget`: the most the link time now may be, in percent of before; 0 for none.
+void reportDiscovery(const QString &rigName, const Discovery &before, const Discovery &now,
+                     int shareTarget)
+{
+    const double share = 100.0 * now.linkMs / before.linkMs;
+    const QString what = QStringLiteral("discovery with data, %1: link time").arg(rigName);
+    const QString nowText =
+        seconds(now.linkMs) + QStringLiteral(" (%1 %)").arg(QString::number(share, 'f', 1));
+    if (shareTarget > 0)
+        reportRow(what, seconds(before.linkMs), nowText,
+                  QStringLiteral("<= %1 %").arg(shareTarget), share <= shareTarget);
+    else
+        reportRow(what, seconds(before.linkMs), nowText);
+    reportRow(QStringLiteral("discovery with data, %1: requests sent").arg(rigName),
+              QString::number(before.requests), QString::number(now.requests));
+    reportRow(QStringLiteral("discovery with data, %1: requests refused").arg(rigName),
+              QString::number(before.refused), QString::number(now.refused));
+}
 
 } // namespace
 
@@ -216,11 +175,7 @@ int main(int argc, char *argv[])
     registerMetaTypes();
 
     Bench bench;
-    QString error;
-    if (!bench.sim.loadRig(QStringLiteral(":/sim/builtin.json"), &error)) {
-        std::fprintf(stderr, "%s\n", qPrintable(error));
-        return 1;
-    }
+    bench.sim.setRig(builtinRig());
     bench.sim.setTransferCostModelled(true);
     Zt460::setBackend(&bench.port, &bench.clock);
     KvConverter converter;
@@ -230,12 +185,28 @@ int main(int argc, char *argv[])
         return 1;
     }
 
-    bench.burst(QStringLiteral("virtual"), 255);
-    bench.discovery(QStringLiteral("virtual"));
-    bench.clock.active = &bench.systemClock;
-    bench.burst(QStringLiteral("real"), 128);
-    bench.discovery(QStringLiteral("real"));
+    const Burst burstBefore = bench.burst(true);
+    const Burst burstNow = bench.burst(false);
+    reportRow(QStringLiteral("512-level change, output on: DMX transfers"),
+              QString::number(burstBefore.frames), QString::number(burstNow.frames),
+              QStringLiteral("<= 2"), burstNow.frames <= 2);
+    reportRow(QStringLiteral("512-level change, output on: link time"),
+              milliseconds(burstBefore.linkMs, 0), milliseconds(burstNow.linkMs, 0),
+              QStringLiteral("<= 3 ms"), burstNow.linkMs <= 3);
+    reportRow(QStringLiteral("512-level change, output on: GUI-thread time"),
+              milliseconds(burstBefore.guiMs, 2), milliseconds(burstNow.guiMs, 2),
+              QStringLiteral("< 1 ms"), burstNow.guiMs < 1.0);
+    reportRow(QStringLiteral("RDM GET queued behind it: link time until it starts"),
+              milliseconds(burstBefore.getWaitMs, 0), milliseconds(burstNow.getWaitMs, 0));
 
-    bench.print();
+    const SimulatedRig builtin = builtinRig();
+    const Discovery builtinBefore = bench.discovery(true, builtin);
+    const Discovery builtinNow = bench.discovery(false, builtin);
+    reportDiscovery(QStringLiteral("built-in rig"), builtinBefore, builtinNow, 55);
+
+    const SimulatedRig generated = generatedRig(100, 8);
+    const Discovery generatedBefore = bench.discovery(true, generated);
+    const Discovery generatedNow = bench.discovery(false, generated);
+    reportDiscovery(QStringLiteral("100 x 8 rig"), generatedBefore, generatedNow, 0);
     return 0;
 }

@@ -53,10 +53,13 @@ KvConverter::KvConverter(QObject *parent)
     connect(m_fence, &LinkFence::passed, this, &KvConverter::fencePassed);
 
     m_channels.reserve(ChannelCount);
+    m_frame.reserve(ChannelCount);
     for (int i = 0; i < ChannelCount; ++i) {
         auto *channel = new DmxChannel(this);
-        connect(channel, &DmxChannel::valueChanged, this, &KvConverter::updateDMXVals);
+        connect(channel, &DmxChannel::valueChanged, this,
+                [this, i](uchar value) { levelChanged(i, value); });
         m_channels.append(QVariant::fromValue(channel));
+        m_frame.append(channel->value());
     }
     emit channelsChanged();
 
@@ -67,7 +70,10 @@ KvConverter::KvConverter(QObject *parent)
     connect(m_link, &Zt460::devicenameChanged, this, &KvConverter::setDevicename);
     connect(m_link, &Zt460::showInfo, this, &KvConverter::showInfo);
     connectLinkResults();
-    connect(this, &KvConverter::newDMXValues, m_link, &Zt460::sendDMXValues);
+    connect(m_link, &Zt460::discoveryProgress, this, &KvConverter::showDiscoveryProgress);
+    // Frames go to the link's waiting-frame slot from this thread; it sends the newest.
+    connect(this, &KvConverter::newDMXValues, m_link, &Zt460::queueDMXValues,
+            Qt::DirectConnection);
     connect(this, &KvConverter::senddmxChanged, m_link, &Zt460::startDMX);
     connect(this, &KvConverter::setDMXTimeouts, m_link, &Zt460::setDMXTimeouts);
 
@@ -149,7 +155,27 @@ void KvConverter::setBusy(bool busy)
     if (m_busy == busy)
         return;
     m_busy = busy;
+    // A new spell starts without the last one's progress; the overlay keeps showing that
+    // while it fades out.
+    if (busy)
+        setBusyinfo(QString());
     emit busyChanged(busy);
+}
+
+void KvConverter::setBusyinfo(QString info)
+{
+    if (m_busyinfo == info)
+        return;
+    m_busyinfo = info;
+    emit busyinfoChanged(info);
+}
+
+void KvConverter::showDiscoveryProgress(int device, int devices)
+{
+    if (device == 0)
+        setBusyinfo(tr("Searching the line…"));
+    else
+        setBusyinfo(tr("Reading device %1 of %2").arg(device).arg(devices));
 }
 
 void KvConverter::setShowinfo(bool show)
@@ -360,6 +386,9 @@ void KvConverter::setSenddmx(bool send)
 {
     if (m_senddmx == send)
         return;
+    // Levels changed before a stop go out before it.
+    if (!send)
+        sendFrame();
     m_senddmx = send;
     emit senddmxChanged(send);
     if (send) {
@@ -369,9 +398,43 @@ void KvConverter::setSenddmx(bool send)
     }
 }
 
+void KvConverter::setFrameEveryLevelChange(bool every)
+{
+    m_frameEveryLevelChange = every;
+    disconnect(this, &KvConverter::newDMXValues, m_link, nullptr);
+    if (every)
+        connect(this, &KvConverter::newDMXValues, m_link, &Zt460::sendDMXValues);
+    else
+        connect(this, &KvConverter::newDMXValues, m_link, &Zt460::queueDMXValues,
+                Qt::DirectConnection);
+}
+
+void KvConverter::levelChanged(int index, uchar value)
+{
+    m_frame[index] = value;
+    if (m_frameEveryLevelChange) {
+        updateDMXVals();
+        return;
+    }
+    // While output is off nothing is sent; a bulk change is one frame, sent once the change is
+    // done (the link sends at most the newest frame, whatever else is queued).
+    if (!m_senddmx || m_frameQueued)
+        return;
+    m_frameQueued = true;
+    QMetaObject::invokeMethod(this, &KvConverter::sendFrame, Qt::QueuedConnection);
+}
+
+void KvConverter::sendFrame()
+{
+    if (!m_frameQueued)
+        return;
+    m_frameQueued = false;
+    if (m_senddmx)
+        emit newDMXValues(m_frame);
+}
+
 void KvConverter::updateDMXVals()
 {
-    // While output is off nothing is sent, so a bulk level change need not build 512 frames.
     if (!m_senddmx)
         return;
     QList<quint8> frame;
@@ -380,6 +443,9 @@ void KvConverter::updateDMXVals()
         const DmxChannel *channel = entry.value<DmxChannel *>();
         frame.append(channel ? channel->value() : 0);
     }
+    // This frame holds every change so far; a send queued for them has nothing left to do.
+    m_frameQueued = false;
+    m_frame = frame;
     emit newDMXValues(frame);
 }
 

@@ -40,6 +40,7 @@ class KvConverter : public QObject
     Q_PROPERTY(double spacebetweenslots READ spacebetweenslots WRITE setSpacebetweenslots NOTIFY spacebetweenslotsChanged)
     Q_PROPERTY(double spacebetweenpackets READ spacebetweenpackets WRITE setSpacebetweenpackets NOTIFY spacebetweenpacketsChanged)
     Q_PROPERTY(QVariantList rdmdevices READ rdmdevices NOTIFY rdmdevicesChanged)
+    Q_PROPERTY(QString busyinfo READ busyinfo NOTIFY busyinfoChanged)
 
 public:
     explicit KvConverter(QObject *parent = nullptr);
@@ -58,6 +59,12 @@ public:
     double spacebetweenslots() const { return m_spacebetweenslots; }
     double spacebetweenpackets() const { return m_spacebetweenpackets; }
     QVariantList rdmdevices() const { return m_rdmdevices; }
+    // What the link is doing in the current (or the last) busy spell; empty when it did not say.
+    QString busyinfo() const { return m_busyinfo; }
+
+    // As the program once paced DMX output: every level change builds a whole frame from the
+    // channels at once, and the link sends every frame. For the benchmark's comparison only.
+    void setFrameEveryLevelChange(bool every);
 
     // Saves what has been read of the devices, with the interface's identity, as a rig file
     // for --simulate=FILE; the banner tells how it went.
@@ -82,6 +89,7 @@ signals:
                         uint spacebetweenpackets);
     void rdmdevicesChanged();
     void devicesAddressed();
+    void busyinfoChanged(QString info);
 
 private slots:
     void setBusy(bool busy);
@@ -103,6 +111,8 @@ private slots:
     void changeDevicePersonality(int subdevicenumber, int personality);
     void changeChannelOccupation(QString uid, int subdevice, int dmxstart, int dmxfootprint);
     void fencePassed(int kind);
+    void setBusyinfo(QString info);
+    void showDiscoveryProgress(int device, int devices);
 
 public slots:
     void showInfo(QString info, int duration);
@@ -154,6 +164,8 @@ private:
     // True while the link may still report on requests made before the last clearDevices().
     bool reportingOnClearedList() const { return m_pendingClears > 0; }
     void connectLinkResults();
+    void levelChanged(int index, uchar value);
+    void sendFrame();
 
     Zt460 *m_link;
     QThread *m_linkthread;
@@ -165,6 +177,7 @@ private:
     // Clears whose earlier requests the link may still report on.
     int m_pendingClears = 0;
     bool m_busy = false;
+    QString m_busyinfo;
     bool m_showinfo = false;
     QList<InfoEntry> m_infolist;
     QTimer *m_infotimer = nullptr;
@@ -179,6 +192,11 @@ private:
     double m_spacebetweenslots = 0.0;
     double m_spacebetweenpackets = 0.0;
     bool m_senddmx = false;
+    // The levels as the channels hold them; frames are copies of it.
+    QList<quint8> m_frame;
+    // A frame send is queued on this thread, after the level changes that are under way.
+    bool m_frameQueued = false;
+    bool m_frameEveryLevelChange = false;
     QHash<QByteArray, int> m_uidindex;
     QVariantList m_rdmdevices;
 };

@@ -1,10 +1,433 @@
 import QtQuick 2.15
+import QtQuick.Controls 2.15
+import "qrc:/gui/style/kv_components"
+import "qrc:/gui/address"
 
-// The ADDRESS page: the map of the 512 DMX channels.
+// The ADDRESS page: the map of the 512 DMX channels. Devices get a new start address by being
+// dragged over the map; overlaps are resolved by dragging one device out of a channel's list
+// of occupants; linked sub-devices of a responder move as one contiguous block.
 Item {
     id: address
 
     property bool currentView: false
+    // True while a drag started on a map cell, false while it started in the occupant menu.
+    property bool rectHold: true
+    property int currentChannel: -1
+    property int currentRootIndex: -1
+    property int deviceChannelsNumber: 0
+    // The cell whose block is held, or null.
+    property Item heldCell: null
+    // True while a device is dragged out of the occupant menu.
+    property bool stripDragging: false
+
+    // The 512 channels never change; one copy spares a conversion per look-up.
+    readonly property var channels: converter.channels
 
     signal refreshRootDevAddress()
+
+    // The units of the responder `device` belongs to (entry 0 = the responder's root unit).
+    // The device's `rootindex` is tried first; a device that was never tagged, or whose tag
+    // is stale, is looked up in the controller's list.
+    function entriesOf(device) {
+        if (!device)
+            return []
+        var roots = converter.rdmdevices
+        var tagged = device.rootindex
+        if (tagged >= 0 && tagged < roots.length && roots[tagged]) {
+            var entries = roots[tagged].subdevices
+            if (entries.indexOf(device) >= 0)
+                return entries
+        }
+        for (var i = 0; i < roots.length; ++i) {
+            var candidate = roots[i] ? roots[i].subdevices : []
+            if (candidate.indexOf(device) >= 0)
+                return candidate
+        }
+        return []
+    }
+
+    // Channels of the linked sub-devices (entries 1 to n - 1) together.
+    function linkedChannels(entries) {
+        var sum = 0
+        for (var i = 1; i < entries.length; ++i)
+            sum += entries[i].dmxfootprint
+        return sum
+    }
+
+    function channelsOf(device) {
+        return device.subdeviceslinked ? linkedChannels(entriesOf(device)) : device.dmxfootprint
+    }
+
+    function firstOccupant(index) {
+        var channel = channels[index]
+        return channel && channel.occupied ? channel.occupieddevices[0] : null
+    }
+
+    function firstAddressed(entries) {
+        if (entries.length === 0)
+            return null
+        return entries[0].dmxfootprint === 0 && entries.length > 1 ? entries[1] : entries[0]
+    }
+
+    // The start at which `count` channels fit from `wanted` on, or the last one at which they do.
+    function fittingStart(wanted, count) {
+        if (wanted > 0 && wanted <= channels.length - count)
+            return wanted
+        return Math.max(1, channels.length - count + 1)
+    }
+
+    function setStart(entries, device, start) {
+        if (device.dmxstart === start)
+            return
+        device.dmxstart = start
+        if (device === firstAddressed(entries))
+            refreshRootDevAddress()
+    }
+
+    // Entries 1 to n - 1 one after another from `start`; entry 0 never moves with them.
+    function chainFrom(entries, start) {
+        var next = start
+        for (var i = 1; i < entries.length; ++i) {
+            setStart(entries, entries[i], next)
+            next += entries[i].dmxfootprint
+        }
+    }
+
+    function setLink(entries, linked) {
+        for (var i = 1; i < entries.length; ++i)
+            entries[i].subdeviceslinked = linked
+    }
+
+    // Hides (or shows again) the other parts of the pressed device while its block is dragged.
+    function hide(hidden) {
+        var device = grid.currentdevice
+        if (!device)
+            return
+        var index, occupant
+        if (device.nosubdevices) {
+            var first = device.dmxstart - 1
+            for (index = Math.max(first, 0);
+                 index < first + device.dmxfootprint && index < channels.length; ++index) {
+                occupant = firstOccupant(index)
+                if (occupant)
+                    occupant.hidechannel = hidden
+            }
+            return
+        }
+        var entries = entriesOf(device)
+        for (var i = 1; i < entries.length; ++i) {
+            index = entries[i].dmxstart - 1
+            if (index === currentChannel || index < 0 || index >= channels.length)
+                continue
+            occupant = firstOccupant(index)
+            if (occupant)
+                occupant.hidechannel = hidden
+        }
+    }
+
+    // Gives `device` (or, when linked, its responder's sub-devices) the start `wanted`, or the
+    // last start at which its `count` channels fit.
+    function place(device, wanted, count) {
+        var entries = entriesOf(device)
+        if (wanted > 0 && wanted <= channels.length - count)
+            occupantMenu.close()
+        var start = fittingStart(wanted, count)
+        if (device.subdeviceslinked)
+            chainFrom(entries, start)
+        else
+            setStart(entries, device, start)
+    }
+
+    function pressCell(cell, button) {
+        var device = cell.occupant
+        if (!device)
+            return
+        if (button === Qt.RightButton)
+            openMenu(cell, device)
+        rectHold = true
+        grid.currentdevice = device
+        currentChannel = cell.channelIndex
+        currentRootIndex = device.rootindex
+        deviceChannelsNumber = channelsOf(device)
+        heldCell = cell
+        cell.held = true
+    }
+
+    function openMenu(cell, device) {
+        if (cell.multiple) {
+            occupantMenu.occupants = cell.channel.occupieddevices
+            occupantMenu.popup(cell, 0, 2 * grid.cellHeight)
+        } else if (!device.nosubdevices) {
+            (device.subdeviceslinked ? breakMenu : linkMenu).popup(cell, 0, 2 * grid.cellHeight)
+        }
+    }
+
+    function coversSeveral(device) {
+        return device.subdeviceslinked || deviceChannelsNumber > 1
+    }
+
+    function releaseCell(cell) {
+        var device = grid.currentdevice
+        var wanted = cell.newchannel
+        var moved = cell.dragged
+        cell.held = false
+        cell.newchannel = -1
+        cell.dragged = false
+        heldCell = null
+        if (!device)
+            return
+        if (coversSeveral(device))
+            hide(false)
+        if (moved && wanted > 0)
+            place(device, wanted, deviceChannelsNumber)
+    }
+
+    function enterCell(cell) {
+        if (!rectHold) {
+            occupantMenu.newchannel = cell.channelIndex + 1
+            return
+        }
+        if (!heldCell || !grid.currentdevice)
+            return
+        heldCell.newchannel = cell.channelIndex + 1
+        if (coversSeveral(grid.currentdevice))
+            hide(true)
+    }
+
+    function leaveCell(cell) {
+        if (!rectHold || !heldCell || !grid.currentdevice)
+            return
+        if (coversSeveral(grid.currentdevice)
+                && heldCell.newchannel !== grid.currentdevice.dmxstart)
+            hide(false)
+    }
+
+    function grabStrip(strip) {
+        rectHold = false
+        occupantMenu.newchannel = -1
+        var corner = strip.mapToItem(address, 0, 0)
+        stripProxy.x = corner.x
+        stripProxy.y = corner.y
+        stripProxy.device = strip.device
+        stripProxy.baseWidth = strip.width
+    }
+
+    function dropStrip(strip, moved) {
+        var device = stripProxy.device
+        var wanted = occupantMenu.newchannel
+        stripProxy.device = null
+        occupantMenu.newchannel = -1
+        rectHold = true
+        if (moved && device && wanted > 0)
+            place(device, wanted, channelsOf(device))
+    }
+
+    function linkChannels() {
+        var device = grid.currentdevice
+        if (!device)
+            return
+        var entries = entriesOf(device)
+        setLink(entries, true)
+        chainFrom(entries, fittingStart(device.dmxstart, linkedChannels(entries)))
+    }
+
+    function breakChannels() {
+        if (grid.currentdevice)
+            setLink(entriesOf(grid.currentdevice), false)
+    }
+
+    // Tags the sub-devices of a responder whose devices have all been addressed with its index.
+    function tagSubdevices(rootindex) {
+        var roots = converter.rdmdevices
+        if (rootindex < 0 || rootindex >= roots.length || !roots[rootindex])
+            return
+        var entries = roots[rootindex].subdevices
+        for (var i = 1; i < entries.length; ++i)
+            entries[i].rootindex = rootindex
+    }
+
+    Connections {
+        target: devicelist
+        function onFinishDeviceDataSet(rootindex) { address.tagSubdevices(rootindex) }
+    }
+
+    Shortcut {
+        sequence: "Home"
+        enabled: address.currentView
+        onActivated: grid.scrollTo(0)
+    }
+    Shortcut {
+        sequence: "End"
+        enabled: address.currentView
+        onActivated: grid.scrollTo(grid.count)
+    }
+    Shortcut {
+        sequence: "PgUp"
+        enabled: address.currentView
+        onActivated: grid.scrollTo(grid.currentScrollIdx - grid.scrollStep)
+    }
+    Shortcut {
+        sequence: "PgDown"
+        enabled: address.currentView
+        onActivated: grid.scrollTo(grid.currentScrollIdx + grid.scrollStep)
+    }
+
+    Rectangle {
+        id: frame
+        anchors.fill: parent
+        anchors.topMargin: 40
+        anchors.leftMargin: 10
+        anchors.rightMargin: 10
+        anchors.bottomMargin: 20
+        color: "#282828"
+        border.width: 1
+        border.color: "#323232"
+
+        GridView {
+            id: grid
+            objectName: "grid"
+
+            property QtObject currentdevice: null
+            property int currentScrollIdx: 0
+            readonly property int scrollStep: 150
+            readonly property int columns: Math.max(1, Math.floor(width / cellWidth))
+            readonly property int rows: Math.ceil(count / columns)
+
+            // Puts the cell `index` at the top; before the first cell means the beginning,
+            // past the last one the end. Home and End wait for the next pass of the event loop.
+            function scrollTo(index) {
+                if (index <= 0) {
+                    currentScrollIdx = 0
+                    Qt.callLater(positionViewAtBeginning)
+                } else if (index >= count) {
+                    currentScrollIdx = count
+                    Qt.callLater(positionViewAtEnd)
+                } else {
+                    currentScrollIdx = index
+                    positionViewAtIndex(index, GridView.Beginning)
+                }
+            }
+
+            anchors.fill: parent
+            anchors.margins: 1
+            anchors.rightMargin: 16
+            cellWidth: 50
+            cellHeight: 50
+            clip: true
+            boundsBehavior: Flickable.StopAtBounds
+            model: address.channels
+
+            delegate: ChannelCell {
+                objectName: "channel" + (index + 1)
+                channel: modelData
+                channelIndex: index
+                columns: grid.columns
+                rows: grid.rows
+                deviceChannels: address.deviceChannelsNumber
+                dragLayer: grid.contentItem
+                onPressedWith: address.pressCell(cell, button)
+                onReleasedHere: address.releaseCell(cell)
+                onDragEntered: address.enterCell(cell)
+                onDragExited: address.leaveCell(cell)
+            }
+
+            ScrollBar.vertical: ScrollBar {
+                objectName: "gridScrollBar"
+                parent: frame
+                anchors.top: grid.top
+                anchors.bottom: grid.bottom
+                anchors.left: grid.right
+                width: 15
+                interactive: true
+                policy: ScrollBar.AlwaysOn
+            }
+        }
+    }
+
+    // What moves over the map while a device is dragged out of the occupant menu.
+    Rectangle {
+        id: stripProxy
+        objectName: "stripProxy"
+
+        property QtObject device: null
+        property real baseWidth: 0
+
+        width: Math.max(baseWidth, device ? device.dmxfootprint * 50 : 0)
+        height: 49
+        z: 10
+        color: "#323232"
+        visible: address.stripDragging
+
+        Drag.active: address.stripDragging
+        Drag.hotSpot.x: 25
+        Drag.hotSpot.y: 25
+
+        Text {
+            anchors.fill: parent
+            anchors.margins: 2
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+            fontSizeMode: Text.Fit
+            minimumPointSize: 5
+            textFormat: Text.PlainText
+            font.family: "robotoregular"
+            font.pointSize: 10
+            color: "#d7d7d7"
+            text: stripProxy.device ? stripProxy.device.devicelabel : ""
+        }
+    }
+
+    KvMenu {
+        id: occupantMenu
+        objectName: "occupantMenu"
+        width: 180
+
+        property var occupants: []
+        // Channel number (1-based) over which a strip dragged out of the menu was last.
+        property int newchannel: -1
+
+        opacity: address.stripDragging ? 0 : 1
+        Behavior on opacity { NumberAnimation { duration: 500 } }
+
+        Instantiator {
+            model: occupantMenu.occupants
+            delegate: KvMenuItem {
+                objectName: "occupant" + index
+                contentItem: OccupantStrip {
+                    objectName: "occupantStrip" + index
+                    device: modelData
+                    proxy: stripProxy
+                    onGrabbed: address.grabStrip(strip)
+                    onDropped: address.dropStrip(strip, moved)
+                    onDraggingChanged: address.stripDragging = dragging
+                }
+            }
+            onObjectAdded: occupantMenu.insertItem(index, object)
+            onObjectRemoved: occupantMenu.removeItem(object)
+        }
+    }
+
+    KvMenu {
+        id: linkMenu
+        objectName: "linkMenu"
+        width: 150
+
+        KvMenuItem {
+            objectName: "linkChannels"
+            text: qsTr("Link channels")
+            onTriggered: address.linkChannels()
+        }
+    }
+
+    KvMenu {
+        id: breakMenu
+        objectName: "breakMenu"
+        width: 150
+
+        KvMenuItem {
+            objectName: "breakChannels"
+            text: qsTr("Break channels")
+            onTriggered: address.breakChannels()
+        }
+    }
 }

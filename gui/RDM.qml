@@ -1,14 +1,238 @@
 import QtQuick 2.15
+import "AddressOrder.js" as AddressOrder
 
-// The RDM page: the form for the device chosen in the device list.
-Item {
+// The RDM page: loads the device chosen in the device list into the form and writes what the
+// user changes back to the device model, which sends the RDM commands. Loading only reads:
+// every box gets its range before its value, and only the user's own changes are written.
+RDMForm {
     id: rdm
 
-    property int rootdevindex: 0
-    property int subdevindex: 0
+    // The label the field holds when editing finished; Enter sends it.
+    property string labelToSet
+
+    // Marks the responder as edited; the device list shows the marker.
+    function markModified() {
+        var entries = entriesOf(rootdevindex)
+        if (entries.length > 0)
+            entries[0].modifypropertyvalue = true
+    }
+
+    // Puts the sub-devices after entry 1 one behind the other, starting where entry 1 ends.
+    function setOrderAllSubdev() {
+        var entries = entriesOf(rootdevindex)
+        if (entries.length < 3)
+            return
+        var footprint = entries[1].dmxfootprint
+        var start = entries[1].dmxstart
+        for (var i = 2; i < entries.length; ++i) {
+            entries[i].dmxstart = start + footprint
+            footprint += entries[i].dmxfootprint
+        }
+    }
+
+    // Editing the label ended, with Enter or by leaving the field: the field shows the device's
+    // label again; only Enter then sends what was typed.
+    function finishLabelEditing() {
+        labelToSet = tFDevicelabel.text
+        var current = currentDevice ? currentDevice.devicelabel : ""
+        if (tFDevicelabel.text !== current)
+            tFDevicelabel.text = current
+    }
+
+    function emptyLists() {
+        lVStatistics.model = []
+        lVSensors.model = []
+        lVParameters.model = []
+    }
+
+    function showLists(device) {
+        lVStatistics.model = device.parameters
+        lVStatistics.currentIndex = 0
+        lVSensors.model = device.sensors
+        lVSensors.currentIndex = 0
+        lVParameters.model = device.parameters
+        lVParameters.currentIndex = -1
+    }
+
+    // A box's range from 1 up, never below 1 whatever the device reports.
+    function setRange(box, to) {
+        box.from = 1
+        box.to = Math.max(1, to)
+    }
+
+    function showNoDevice() {
+        deviceinformation.enabled = false
+        deviceinformation.devicemodel = ""
+        deviceinformation.productcategory = ""
+        deviceinformation.manufacturer = ""
+        deviceinformation.softwareversion = ""
+        deviceinformation.rdmversion = ""
+        deviceinformation.footprint = ""
+        tFDevicelabel.text = ""
+        personalityModel.clear()
+        sbStartAddress.value = 1
+        sbStartAddressRoot.value = 1
+        sbStartAddressRoot.correctValue = false
+        emptyLists()
+    }
 
     function setCurrentDevice(rootindex, subdeviceindex) {
         rootdevindex = rootindex
         subdevindex = subdeviceindex
+        converter.highlightOccupiedChannel(rootindex, subdeviceindex)
+
+        var entries = rootindex !== -1 && subdeviceindex !== -1 ? entriesOf(rootindex) : []
+        var device = subdeviceindex >= 0 && subdeviceindex < entries.length ? entries[subdeviceindex] : null
+        if (!device) {
+            showNoDevice()
+            return
+        }
+        var first = AddressOrder.firstAddressed(entries)
+
+        deviceinformation.enabled = true
+        deviceinformation.devicemodel = device.devicemodel
+        deviceinformation.productcategory = utils.productCategoryText(device.productcategory)
+        deviceinformation.manufacturer = device.manufacturer
+        deviceinformation.softwareversion = device.softwareversion
+        deviceinformation.rdmversion = device.rdmversion
+        deviceinformation.footprint = String(device.dmxfootprint)
+        tFDevicelabel.text = device.devicelabel
+
+        personalityModel.clear()
+        var personalities = device.personalities
+        for (var i = 0; i < personalities.length; ++i)
+            personalityModel.append({ "description": personalities[i].description })
+        cBPersonality.currentIndex = device.currentpersonality
+
+        sbStartAddressRoot.correctValue = !checkDevicesOrder()
+
+        sbStartAddress.enabled = device.dmxstart <= 512 && device.dmxfootprint !== 0
+        setRange(sbStartAddress, maxPosibleDeviceChannel())
+        sbStartAddress.value = device.dmxstart
+
+        if (entries.length === 1) {
+            sbStartAddressRoot.enabled = device.dmxstart <= 512 && device.dmxfootprint !== 0
+            setRange(sbStartAddressRoot, maxPosibleDeviceChannel())
+            sbStartAddressRoot.value = device.dmxstart
+        } else {
+            sbStartAddressRoot.enabled = first.dmxstart <= 512 && first.dmxfootprint !== 0
+            setRange(sbStartAddressRoot, 512 - allDevicesLength() + 1)
+            sbStartAddressRoot.value = first.dmxstart
+        }
+
+        showLists(device)
+        requestSectionData()
+    }
+
+    // The device shown is gone (a new discovery, a re-read after a personality change): show
+    // nothing rather than what is no longer there.
+    onCurrentDeviceChanged: if (!currentDevice) showNoDevice()
+
+    onChangeManufacturerParameter: {
+        var parameters = currentDevice ? currentDevice.parameters : []
+        if (parindex >= 0 && parindex < parameters.length)
+            parameters[parindex].changeValue(index, value)
+    }
+
+    Connections {
+        target: mainMenu
+        function onRefreshData() { rdm.emptyLists() }
+        function onCloseTabs() { rdm.closeSections() }
+    }
+
+    Connections {
+        target: devicelist
+        function onRefreshData() { rdm.emptyLists() }
+        function onCloseTabs() { rdm.closeSections() }
+    }
+
+    Connections {
+        target: rdm.currentDevice
+        ignoreUnknownSignals: true
+        function onParametersChanged() {
+            if (!deviceinformation.enabled)
+                return
+            lVStatistics.model = rdm.currentDevice.parameters
+            lVParameters.model = rdm.currentDevice.parameters
+        }
+        function onSensorsChanged() {
+            if (deviceinformation.enabled)
+                lVSensors.model = rdm.currentDevice.sensors
+        }
+    }
+
+    // The addressing view moved devices: show the root device's start address again.
+    Connections {
+        target: address
+        function onRefreshRootDevAddress() {
+            var first = AddressOrder.firstAddressed(rdm.entriesOf(rdm.rootdevindex))
+            if (first)
+                sbStartAddressRoot.value = first.dmxstart
+        }
+    }
+
+    Connections {
+        target: converter
+        function onBusyChanged(busy) {
+            if (!busy && rdm.pendingCommandRefresh) {
+                rdm.pendingCommandRefresh = false
+                rdm.setCurrentDevice(rdm.rootdevindex, rdm.subdevindex)
+            }
+        }
+    }
+
+    Connections {
+        target: tFDevicelabel
+        function onTextEdited() { rdm.markModified() }
+        function onEditingFinished() { rdm.finishLabelEditing() }
+    }
+
+    Connections {
+        target: deviceinformation
+        function onLabelEntered() {
+            rdm.finishLabelEditing()
+            if (rdm.rootdevindex === -1 || rdm.subdevindex === -1 || !rdm.currentDevice)
+                return
+            rdm.currentDevice.devicelabel = rdm.labelToSet
+            if (rdm.subdevindex === 0)
+                rdm.rootAt(rdm.rootdevindex).name = rdm.labelToSet
+            tFDevicelabel.text = rdm.labelToSet
+        }
+    }
+
+    Connections {
+        target: cBPersonality
+        function onActivated(index) {
+            rdm.markModified()
+            if (rdm.currentDevice)
+                rdm.currentDevice.currentpersonality = index
+        }
+    }
+
+    Connections {
+        target: sbStartAddress
+        function onValueModified() {
+            rdm.markModified()
+            if (rdm.rootdevindex !== -1 && rdm.subdevindex !== -1 && rdm.currentDevice)
+                rdm.currentDevice.dmxstart = sbStartAddress.value
+        }
+    }
+
+    Connections {
+        target: sbStartAddressRoot
+        function onValueModified() {
+            var value = sbStartAddressRoot.value
+            var entries = rdm.entriesOf(rdm.rootdevindex)
+            if (rdm.rootdevindex !== -1 && rdm.subdevindex !== -1 && entries.length > 0) {
+                if (entries.length === 1) {
+                    entries[0].dmxstart = value
+                } else {
+                    AddressOrder.firstAddressed(entries).dmxstart = value
+                    rdm.setOrderAllSubdev()
+                }
+            }
+            rdm.markModified()
+            sbStartAddressRoot.correctValue = !rdm.checkDevicesOrder()
+        }
     }
 }

@@ -52,6 +52,8 @@ ApplicationWindow {
         objectName: "openrect"
         x: 0
         y: 1
+        // Above the drawer, which slides over it while it opens or closes.
+        z: 1
         width: 15
         height: parent.height - 1
         color: "#323232"
@@ -199,7 +201,7 @@ ApplicationWindow {
                 enabled: converter.connected
             }
 
-            ToolTip {
+            KvToolTip {
                 id: statusTip
                 objectName: "statusTip"
                 visible: statusHover.hovered && converter.connected
@@ -208,15 +210,6 @@ ApplicationWindow {
                 y: parent.height + 2
                 text: qsTr("Interface: %1\nSerial number: %2\nFirmware: %3")
                       .arg(converter.devicename).arg(converter.sn).arg(converter.firmware)
-                contentItem: KvLabel {
-                    text: statusTip.text
-                    font.pointSize: 9
-                }
-                background: Rectangle {
-                    color: "#323232"
-                    border.color: "#484848"
-                    radius: 2
-                }
             }
         }
     }
@@ -316,14 +309,20 @@ ApplicationWindow {
                 running: true
             }
 
+            // What the link is doing, when it says; a long text shrinks to stay in the box.
             KvLabel {
                 id: busyLabel
+                objectName: "busyLabel"
                 anchors.bottom: parent.bottom
                 anchors.left: parent.left
                 anchors.right: parent.right
+                anchors.leftMargin: 8
+                anchors.rightMargin: 8
                 horizontalAlignment: Text.AlignHCenter
                 font.pointSize: 14
-                text: qsTr("PLEASE WAIT")
+                fontSizeMode: Text.HorizontalFit
+                minimumPointSize: 8
+                text: converter.busyinfo !== "" ? converter.busyinfo : qsTr("PLEASE WAIT")
             }
         }
 

@@ -61,6 +61,43 @@ bool isSkippedParameter(int pid)
         != std::end(skippedParameters);
 }
 
+// Standard PIDs that E1.20 defines for SET only: a GET of one is refused by every responder.
+bool isSetOnlyStandardParameter(int pid)
+{
+    return pid == RdmPacket::ClearStatusid || pid == RdmPacket::RecordSensors
+        || pid == RdmPacket::ResetDevice || pid == RdmPacket::CapturePreset;
+}
+
+// E1.20 describes manufacturer-specific PIDs only through PARAMETER_DESCRIPTION.
+bool isManufacturerParameter(int pid)
+{
+    return pid >= 0x8000 && pid <= 0xFFDF;
+}
+
+// The command class of a PARAMETER_DESCRIPTION record (byte 4) says SET only.
+bool describesSetOnly(const QByteArray &description)
+{
+    const quint8 setOnly = 0x02;
+    return description.size() > 4 && quint8(description.at(4)) == setOnly;
+}
+
+QByteArray unitKey(const QByteArray &uid, int subdevice)
+{
+    QByteArray key = uid;
+    key.append(char(subdevice >> 8)).append(char(subdevice));
+    return key;
+}
+
+bool listsParameter(const QByteArray &supported, int pid)
+{
+    const uchar *data = reinterpret_cast<const uchar *>(supported.constData());
+    for (int at = 0; at + 2 <= supported.size(); at += 2) {
+        if (qFromBigEndian<quint16>(data + at) == pid)
+            return true;
+    }
+    return false;
+}
+
 struct ResponseWait
 {
     int timeoutMs;
@@ -293,6 +330,29 @@ void Zt460::startDMX(bool start)
         sendCommand(start ? START_DMX : FINISH_DMX);
 }
 
+void Zt460::queueDMXValues(QList<quint8> values)
+{
+    QMutexLocker lock(&m_frameMutex);
+    m_waitingFrame = std::move(values);
+    if (m_frameSendQueued)
+        return;
+    m_frameSendQueued = true;
+    // Queued behind what was posted before this frame, so a stop posted after it comes after
+    // the transfer that carries it (or a newer frame).
+    QMetaObject::invokeMethod(this, &Zt460::sendWaitingDMXValues, Qt::QueuedConnection);
+}
+
+void Zt460::sendWaitingDMXValues()
+{
+    QList<quint8> frame;
+    {
+        QMutexLocker lock(&m_frameMutex);
+        frame.swap(m_waitingFrame);
+        m_frameSendQueued = false;
+    }
+    sendDMXValues(std::move(frame));
+}
+
 void Zt460::sendDMXValues(QList<quint8> values)
 {
     if (!m_connected)
@@ -325,12 +385,15 @@ void Zt460::searchRDMDevices(int searchLevel)
     if (m_connected) {
         const bool add = searchLevel == 0;
         const ResponseWait wait = add ? ResponseWait{6000, 100} : ResponseWait{180000, 6000};
+        emit discoveryProgress(0, 0);
         if (sendCommand(add ? RDM_ADD_DISCOVERY_REQUEST : RDM_FULL_DISCOVERY_REQUEST)) {
             QByteArray data;
             if (readResponse(data, wait.timeoutMs, wait.initialDelayMs)) {
                 const QByteArrayList uids = RdmUid::fromDiscovery(data);
                 emit rdmDevicesFound(uids);
+                int reading = 0;
                 for (const QByteArray &uid : uids) {
+                    emit discoveryProgress(++reading, uids.size());
                     if (searchLevel == 0) {
                         readDevice(uid, 0, false);
                     } else if (searchLevel == 2) {
@@ -382,9 +445,19 @@ void Zt460::getSensorValue(QByteArray uid, int subdevice, int sensorindex)
 
 void Zt460::getParameterDescription(QByteArray uid, int subdevice, ushort parameterid)
 {
+    QByteArray description;
+    readDescription(uid, subdevice, parameterid, description);
+}
+
+bool Zt460::readDescription(const QByteArray &uid, int subdevice, int pid,
+                            QByteArray &description)
+{
     QByteArray pd(2, '\0');
-    qToBigEndian<quint16>(parameterid, pd.data());
-    getAndReport(uid, subdevice, RdmPacket::ParameterDescription, pd);
+    qToBigEndian<quint16>(quint16(pid), pd.data());
+    if (!get(uid, subdevice, RdmPacket::ParameterDescription, pd, description))
+        return false;
+    emit rdmParameterInfo(uid, subdevice, RdmPacket::ParameterDescription, description);
+    return true;
 }
 
 bool Zt460::get(const QByteArray &uid, int subdevice, int pid,
@@ -429,11 +502,23 @@ void Zt460::readDevice(const QByteArray &uid, int subdevice, bool full)
                           RdmPacket::DeviceModeldescription}) {
         getAndReport(uid, subdevice, pid);
     }
-    for (int personality = 1; personality <= info.personalityCount(); ++personality)
-        getAndReport(uid, subdevice, RdmPacket::DmxPersonalityDescription,
-                     QByteArray(1, char(personality)));
+    // The full read needs the supported list anyway; read before the personalities, it tells
+    // whether the unit has their descriptions at all (other reads go by what it said last). It
+    // is reported where the parameter read reports it, so results leave in the same order.
+    QByteArray supported;
+    const bool early = full && !m_sendsRequestsBoundToFail;
+    const bool listed = early && readSupportedParameters(uid, subdevice, supported);
+    if (m_sendsRequestsBoundToFail
+        || !m_withoutPersonalityDescriptions.contains(unitKey(uid, subdevice))) {
+        for (int personality = 1; personality <= info.personalityCount(); ++personality)
+            getAndReport(uid, subdevice, RdmPacket::DmxPersonalityDescription,
+                         QByteArray(1, char(personality)));
+    }
     if (full) {
-        readParameters(uid, subdevice);
+        if (early)
+            readListedParameters(uid, subdevice, listed, supported);
+        else
+            readParameters(uid, subdevice);
         readSensors(uid, subdevice);
     }
     if (subdevice != 0)
@@ -447,19 +532,50 @@ void Zt460::readDevice(const QByteArray &uid, int subdevice, bool full)
 void Zt460::readParameters(const QByteArray &uid, int subdevice)
 {
     QByteArray supported;
-    if (get(uid, subdevice, RdmPacket::SupportedParameters, QByteArray(), supported)) {
+    const bool listed = readSupportedParameters(uid, subdevice, supported);
+    readListedParameters(uid, subdevice, listed, supported);
+}
+
+bool Zt460::readSupportedParameters(const QByteArray &uid, int subdevice, QByteArray &supported)
+{
+    if (!get(uid, subdevice, RdmPacket::SupportedParameters, QByteArray(), supported))
+        return false;
+    const QByteArray key = unitKey(uid, subdevice);
+    if (listsParameter(supported, RdmPacket::DmxPersonalityDescription))
+        m_withoutPersonalityDescriptions.remove(key);
+    else
+        m_withoutPersonalityDescriptions.insert(key);
+    return true;
+}
+
+void Zt460::readListedParameters(const QByteArray &uid, int subdevice, bool listed,
+                                 const QByteArray &supported)
+{
+    if (listed) {
         emit rdmParameterInfo(uid, subdevice, RdmPacket::SupportedParameters, supported);
         const uchar *data = reinterpret_cast<const uchar *>(supported.constData());
         for (int at = 0; at + 2 <= supported.size(); at += 2) {
             const quint16 pid = qFromBigEndian<quint16>(data + at);
             if (isSkippedParameter(pid))
                 continue;
-            if (!RdmPacket::isStandardParameter(pid))
-                getParameterDescription(uid, subdevice, pid);
+            if (!m_sendsRequestsBoundToFail && isSetOnlyStandardParameter(pid))
+                continue;
+            QByteArray description;
+            if (readsDescription(pid) && readDescription(uid, subdevice, pid, description)
+                && !m_sendsRequestsBoundToFail && describesSetOnly(description)) {
+                continue;
+            }
             getAndReport(uid, subdevice, pid);
         }
     }
     emit deviceParametersReady(uid, subdevice);
+}
+
+bool Zt460::readsDescription(int pid) const
+{
+    if (m_sendsRequestsBoundToFail)
+        return !RdmPacket::isStandardParameter(pid);
+    return isManufacturerParameter(pid);
 }
 
 void Zt460::readSensors(const QByteArray &uid, int subdevice)

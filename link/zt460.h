@@ -7,7 +7,9 @@
 #include <QByteArray>
 #include <QByteArrayList>
 #include <QList>
+#include <QMutex>
 #include <QObject>
+#include <QSet>
 #include <QString>
 
 #include <memory>
@@ -61,6 +63,18 @@ public:
     UsbPort *port() const { return m_port; }
     LinkClock *clock() const { return m_clock; }
 
+    // Callable from any thread: makes `values` the frame waiting for the interface, replacing
+    // an older one that has not gone out yet, and has the link thread send the waiting frame.
+    // However many frames arrive while the link is busy, one transfer carries the newest, and
+    // work posted after a frame waits behind that one transfer at most.
+    void queueDMXValues(QList<quint8> values);
+
+    // The reads skip requests that E1.20 and what the device reported say it must refuse
+    // (GETs of SET-only PIDs, PARAMETER_DESCRIPTION of non-manufacturer PIDs, personality
+    // descriptions of a unit that does not list them). With this on they send them as they
+    // once did; only the comparison test and the benchmark turn it on.
+    void setSendsRequestsBoundToFail(bool send) { m_sendsRequestsBoundToFail = send; }
+
 signals:
     void controllerBusy(bool busy);
     void deviceAttached(bool attached);
@@ -76,6 +90,9 @@ signals:
     void rootdeviceHasFullInfo(QByteArray deviceuid);
     void deviceParametersReady(QByteArray deviceuid, int subdevicenumber);
     void deviceSensorsReady(QByteArray deviceuid, int subdevicenumber);
+    // During a discovery: 0 of 0 while the line is searched, then device n of m while the
+    // found devices are read.
+    void discoveryProgress(int device, int devices);
 
 private slots:
     void setConnected(bool connected);
@@ -111,8 +128,14 @@ private:
     void getAndReport(const QByteArray &uid, int subdevice, int pid,
                       const QByteArray &parameterData = QByteArray());
     RdmDeviceInfo readDeviceInfo(const QByteArray &uid, int subdevice);
+    void sendWaitingDMXValues();
     void readDevice(const QByteArray &uid, int subdevice, bool full);
     void readParameters(const QByteArray &uid, int subdevice);
+    bool readSupportedParameters(const QByteArray &uid, int subdevice, QByteArray &supported);
+    void readListedParameters(const QByteArray &uid, int subdevice, bool listed,
+                              const QByteArray &supported);
+    bool readsDescription(int pid) const;
+    bool readDescription(const QByteArray &uid, int subdevice, int pid, QByteArray &description);
     void readSensors(const QByteArray &uid, int subdevice);
     void readSensor(const QByteArray &uid, int subdevice, int sensor);
 
@@ -122,6 +145,15 @@ private:
     LinkClock *m_clock = nullptr;
     UsbDeviceHandle *m_handle = nullptr;
     bool m_connected = false;
+    bool m_sendsRequestsBoundToFail = false;
+    // Units (UID and sub-device) whose last SUPPORTED_PARAMETERS did not list
+    // DMX_PERSONALITY_DESCRIPTION: their personalities are not asked for.
+    QSet<QByteArray> m_withoutPersonalityDescriptions;
+
+    // The frame waiting for the interface, shared with the threads that queue frames.
+    QMutex m_frameMutex;
+    QList<quint8> m_waitingFrame;
+    bool m_frameSendQueued = false;
 };
 
 #endif // ZT460_H

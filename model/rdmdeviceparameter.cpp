@@ -73,7 +73,8 @@ const qint64 largestSigned32 = 2147483647;
 const Preset presets[] = {
     {RdmPacket::DeviceModeldescription, RdmDeviceParameter::Ascii, 32, keep, keep, keep, Hide},
     {RdmPacket::ManufacturerLabel, RdmDeviceParameter::Ascii, 32, keep, keep, keep, Hide},
-    {RdmPacket::FactoryDefaults, RdmDeviceParameter::UnsignedByte, 1, 2, 0, 1, Button},
+    // Its GET answers one byte, but its SET carries no data: a PDL of 0 sends it empty.
+    {RdmPacket::FactoryDefaults, RdmDeviceParameter::UnsignedByte, 0, 2, 0, 1, Button},
     {RdmPacket::Language, RdmDeviceParameter::Ascii, 2, keep, keep, keep, NoFlag},
     {RdmPacket::BootsoftwareVersionId, RdmDeviceParameter::UnsignedDword, 4, keep, keep, keep, NoFlag},
     {RdmPacket::BootsoftwareVersionLabel, RdmDeviceParameter::Ascii, 32, keep, keep, keep, NoFlag},

@@ -298,12 +298,10 @@ SimulatedResponse SimulatedUnit::set(quint16 pid, const QByteArray &data, qint64
     case RdmPacket::ResetDevice:
         return reset(data, nowMs);
     case RdmPacket::FactoryDefaults:
-        // E1.20 sends this SET without data. The tool's button sends 1 and then 0; a non-zero
-        // byte counts as the command, a zero byte as its release.
-        if (data.size() > 1)
+        // E1.20 defines this SET without parameter data; any data is a format error.
+        if (!data.isEmpty())
             return SimulatedResponse::nack(SimulatedResponse::FormatError);
-        if (data.isEmpty() || data.at(0) != 0)
-            restoreFactorySettings();
+        restoreFactorySettings();
         return SimulatedResponse::ack();
     case RdmPacket::DeviceInfo:
     case RdmPacket::SupportedParameters:

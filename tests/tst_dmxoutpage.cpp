@@ -651,11 +651,10 @@ void TestDmxOutPage::screenshots()
     QCOMPARE(m_window.item("lblSendState")->property("text").toString(), sending);
     channel(3)->setValue(200);
     QTRY_COMPARE(qRound(part(cell(3), "channelSlider")->property("value").toDouble()), 200);
-    const QString dir = QCoreApplication::applicationDirPath();
-    QVERIFY(m_window.grab(dir + QStringLiteral("/dmxout-%1.png").arg(language)));
+    QVERIFY(m_window.shot(QStringLiteral("dmxout-%1").arg(language)));
     m_window.item("dmxout")->setProperty("checkedCount", 1);
     openDialog();
-    QVERIFY(m_window.grab(dir + QStringLiteral("/setselected-%1.png").arg(language)));
+    QVERIFY(m_window.shot(QStringLiteral("setselected-%1").arg(language)));
     closeDialog();
 }
 

@@ -150,6 +150,8 @@ void TestKvConverterDmxLine::levelPayloads()
     for (const auto &frame : frames)
         QCOMPARE(frame.data.size(), 514);
     QCOMPARE(frames.last().data, payload);
+    // Levels changed in one go reach the interface as one frame.
+    QCOMPARE(frames.size(), 1);
 }
 
 void TestKvConverterDmxLine::defaultTimingGoesOutOnce()

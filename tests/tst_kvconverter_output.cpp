@@ -27,7 +27,9 @@ private slots:
     void switchOnSendsTimingThenLevels();
     void switchOffBeforeTheLevelsAreDue();
     void levelsChangedWhileOffGoOutAtSwitchOn();
-    void everyLevelChangeWhileOnSendsAFrame();
+    void levelChangesWhileOnGoOutAsOneFrame();
+    void levelsChangedBeforeAStopGoOutBeforeIt();
+    void frameEveryLevelChange();
 
 private:
     static Timing timing(const QList<QVariant> &emission);
@@ -219,14 +221,62 @@ void TestKvConverterOutput::levelsChangedWhileOffGoOutAtSwitchOn()
     QVERIFY(std::all_of(frame.begin(), frame.end(), [](quint8 level) { return level == 255; }));
 }
 
-void TestKvConverterOutput::everyLevelChangeWhileOnSendsAFrame()
+void TestKvConverterOutput::levelChangesWhileOnGoOutAsOneFrame()
 {
     QSignalSpy frames(converter.get(), &KvConverter::newDMXValues);
     converter->setSenddmx(true);
     QVERIFY(frames.wait(2000));
     frames.clear();
 
-    // One frame per changed channel, each with the levels as they are at that moment.
+    // The frame goes out once the change is done, with every level it made.
+    converter->setChannelsInRangeValue(0, 3, 1, 9);
+    QVERIFY(frames.isEmpty());
+    QVERIFY(frames.wait(2000));
+    QTest::qWait(50);
+    QCOMPARE(frames.count(), 1);
+    auto frame = frames.at(0).at(0).value<QList<quint8>>();
+    QCOMPARE(frame.size(), 512);
+    QCOMPARE(frame.mid(0, 4), QList<quint8>({9, 9, 9, 0}));
+
+    converter->setAllChannelsValue(200);
+    QVERIFY(frames.wait(2000));
+    QTest::qWait(50);
+    QCOMPARE(frames.count(), 2);
+    frame = frames.at(1).at(0).value<QList<quint8>>();
+    QVERIFY(std::all_of(frame.begin(), frame.end(), [](quint8 level) { return level == 200; }));
+
+    // A write that changes nothing sends nothing.
+    channel(0)->setValue(200);
+    QTest::qWait(50);
+    QCOMPARE(frames.count(), 2);
+}
+
+void TestKvConverterOutput::levelsChangedBeforeAStopGoOutBeforeIt()
+{
+    QStringList seen;
+    connect(converter.get(), &KvConverter::newDMXValues, this,
+            [&](QList<quint8> values) { seen << QStringLiteral("frame %1").arg(values.at(5)); });
+    connect(converter.get(), &KvConverter::senddmxChanged, this,
+            [&](bool send) { seen << (send ? "start" : "stop"); });
+    converter->setSenddmx(true);
+    QTRY_COMPARE_WITH_TIMEOUT(seen.size(), 2, 2000);
+
+    channel(5)->setValue(7);
+    converter->setSenddmx(false);
+    QTest::qWait(50);
+    QCOMPARE(seen, QStringList({"start", "frame 0", "frame 7", "stop"}));
+}
+
+// The pacing the benchmark compares with: a whole frame per changed channel, each with the
+// levels as they are at that moment.
+void TestKvConverterOutput::frameEveryLevelChange()
+{
+    converter->setFrameEveryLevelChange(true);
+    QSignalSpy frames(converter.get(), &KvConverter::newDMXValues);
+    converter->setSenddmx(true);
+    QVERIFY(frames.wait(2000));
+    frames.clear();
+
     converter->setChannelsInRangeValue(0, 3, 1, 9);
     QCOMPARE(frames.count(), 3);
     for (int k = 0; k < 3; ++k) {
@@ -235,9 +285,7 @@ void TestKvConverterOutput::everyLevelChangeWhileOnSendsAFrame()
         for (int i = 0; i < 4; ++i)
             QCOMPARE(int(frame.at(i)), i <= k ? 9 : 0);
     }
-
-    // A write that changes nothing sends nothing.
-    channel(0)->setValue(9);
+    QTest::qWait(50);
     QCOMPARE(frames.count(), 3);
 }
 

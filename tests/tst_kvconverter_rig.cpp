@@ -42,6 +42,7 @@ private slots:
 
     void discoveryWithDataReadsTheRig();
     void discoveryWhileBusyIsRefused();
+    void discoveryTellsItsProgress();
     void additionalDiscoveryKeepsRootIndices();
     void labelAndStartAddressReachTheResponder();
     void personalityChangeRefillsWithTheNewFootprint();
@@ -168,6 +169,22 @@ void TestKvConverterRig::discoveryWithDataReadsTheRig()
         QCOMPARE(channel(i)->multiplyoccupied(), i >= 9 && i <= 15);
     }
     QCOMPARE(rig->sim.rejectedRequests(), 0);
+}
+
+void TestKvConverterRig::discoveryTellsItsProgress()
+{
+    QStringList seen;
+    auto recording = connect(converter.get(), &KvConverter::busyinfoChanged, this,
+                             [&](const QString &info) { seen << info; });
+    const QStringList steps = {"Searching the line…", "Reading device 1 of 3",
+                               "Reading device 2 of 3", "Reading device 3 of 3"};
+    QVERIFY(runBusy([&] { converter->discoverDevices(2); }));
+    // The text stays while the overlay fades out.
+    QCOMPARE(converter->busyinfo(), steps.last());
+    // The next busy spell starts without the last one's progress.
+    QVERIFY(runBusy([&] { converter->discoverDevices(2); }));
+    disconnect(recording);
+    QCOMPARE(seen.mid(seen.size() - steps.size() - 1), QStringList(QString()) + steps);
 }
 
 void TestKvConverterRig::discoveryWhileBusyIsRefused()

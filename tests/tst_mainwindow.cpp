@@ -46,6 +46,8 @@ private slots:
     void statusLineShowsConnection();
     void drawerFollowsWindowWidth();
     void busyShowsOverlayAndBlocksInput();
+    void busyOverlayTellsTheProgress_data();
+    void busyOverlayTellsTheProgress();
     void showInfoShowsBanner();
     void languageChoiceIsStoredAndAnnounced_data();
     void languageChoiceIsStoredAndAnnounced();
@@ -254,6 +256,66 @@ void TestMainWindow::busyShowsOverlayAndBlocksInput()
     QCOMPARE(tabBar->property("currentIndex").toInt(), 1);
     click("tabRDM");
     QCOMPARE(tabBar->property("currentIndex").toInt(), 0);
+}
+
+void TestMainWindow::busyOverlayTellsTheProgress_data()
+{
+    QTest::addColumn<QString>("catalogue");
+    QTest::addColumn<QStringList>("texts");
+    QTest::newRow("English") << QString()
+                             << QStringList({"PLEASE WAIT", "Searching the line…",
+                                             "Reading device 100 of 100"});
+    QTest::newRow("Polish") << QStringLiteral("polish.qm")
+                            << QStringList({"PROSZĘ CZEKAĆ", "Wyszukiwanie urządzeń…",
+                                            "Odczyt urządzenia 100 z 100"});
+}
+
+void TestMainWindow::busyOverlayTellsTheProgress()
+{
+    QFETCH(QString, catalogue);
+    QFETCH(QStringList, texts);
+    QTranslator translator;
+    const auto backToEnglish = qScopeGuard([&] {
+        QCoreApplication::removeTranslator(&translator);
+        m_engine->retranslate();
+    });
+    if (!catalogue.isEmpty()) {
+        QVERIFY(translator.load(catalogue, QStringLiteral(":/translations")));
+        QCoreApplication::installTranslator(&translator);
+        m_engine->retranslate();
+    }
+    QQuickItem *overlay = item("recIndicatorBusy");
+    QQuickItem *label = item("busyLabel");
+    const auto inTheBox = [&] {
+        const QRectF box(overlay->mapToScene(QPointF(0, 0)),
+                         QSizeF(overlay->width(), overlay->height()));
+        const QPointF at = label->mapToScene(QPointF(0, 0));
+        const qreal left = at.x() + (label->width() - label->property("contentWidth").toReal()) / 2;
+        const QRectF text(left, at.y(), label->property("contentWidth").toReal(),
+                          label->property("contentHeight").toReal());
+        return box.contains(text);
+    };
+
+    setBusy(true);
+    QTRY_VERIFY(overlay->isVisible());
+    QCOMPARE(label->property("text").toString(), texts.at(0));
+    QVERIFY(QMetaObject::invokeMethod(m_converter, "showDiscoveryProgress", Q_ARG(int, 0),
+                                      Q_ARG(int, 0)));
+    QCOMPARE(label->property("text").toString(), texts.at(1));
+    QVERIFY(inTheBox());
+    QVERIFY(QMetaObject::invokeMethod(m_converter, "showDiscoveryProgress", Q_ARG(int, 100),
+                                      Q_ARG(int, 100)));
+    QCOMPARE(label->property("text").toString(), texts.at(2));
+    QCOMPARE(label->property("textFormat").toInt(), int(Qt::PlainText));
+    QTRY_VERIFY(inTheBox());
+
+    // The next spell of work starts without the last one's progress.
+    setBusy(false);
+    QTRY_VERIFY(!overlay->isVisible());
+    setBusy(true);
+    QCOMPARE(label->property("text").toString(), texts.at(0));
+    setBusy(false);
+    QTRY_VERIFY(!overlay->isVisible());
 }
 
 void TestMainWindow::showInfoShowsBanner()

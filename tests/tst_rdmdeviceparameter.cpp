@@ -23,6 +23,7 @@ private slots:
     void asciiAlwaysHasAField();
     void presets_data();
     void presets();
+    void factoryDefaultsSetCarriesNoData();
     void descriptionRecordFields();
     void descriptionRecordAppliedInOrder();
     void descriptionCommandClass_data();
@@ -241,7 +242,7 @@ void TestRdmDeviceParameter::presets_data()
         << 0x0080 << "Device description" << int(Parameter::Ascii) << 32 << 0 << 0u << 0u
         << "hide" << QVariantList{QString()};
     QTest::newRow("factory defaults") << 0x0090 << "Factory defaults"
-                                      << int(Parameter::UnsignedByte) << 1 << 2 << 0u << 1u
+                                      << int(Parameter::UnsignedByte) << 0 << 2 << 0u << 1u
                                       << "button" << QVariantList();
     QTest::newRow("boot software id") << 0x00C1 << "Boot software version id"
                                       << int(Parameter::UnsignedDword) << 4 << 0 << 0u << 0u << ""
@@ -287,6 +288,22 @@ void TestRdmDeviceParameter::presets()
     QCOMPARE(parameter.isLampState(), expectedFlags.contains("lamp"));
     QCOMPARE(parameter.isResetDevice(), expectedFlags.contains("reset"));
     QCOMPARE(parameter.value(), value);
+}
+
+// FACTORY_DEFAULTS reads as one byte (whether the defaults are in place) but its SET has no
+// parameter data; responders refuse the command with a byte.
+void TestRdmDeviceParameter::factoryDefaultsSetCarriesNoData()
+{
+    Parameter parameter(RdmPacket::FactoryDefaults, nullptr);
+    setupStandardParameter(&parameter);
+    parameter.setValue(QByteArray::fromHex("00"));
+    QCOMPARE(parameter.value(), QVariantList{0});
+
+    QSignalSpy sent(&parameter, &Parameter::setParameterValue);
+    parameter.changeValue(0, 1);
+    QCOMPARE(sent.count(), 1);
+    QCOMPARE(sent.at(0).at(0).value<ushort>(), ushort(RdmPacket::FactoryDefaults));
+    QCOMPARE(sent.at(0).at(1).toByteArray(), QByteArray());
 }
 
 namespace {

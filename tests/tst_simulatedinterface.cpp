@@ -517,11 +517,14 @@ void TestSimulatedInterface::factoryDefaultsAndReset()
     f.set(spot, RdmPacket::PanInvert, QByteArray::fromHex("01"));
     QCOMPARE(f.get(spot, RdmPacket::FactoryDefaults).data, QByteArray::fromHex("00"));
 
-    // The tool's button sends 1 and then 0: the first restores, the second changes nothing.
-    QCOMPARE(f.set(spot, RdmPacket::FactoryDefaults, QByteArray::fromHex("01")).status,
-             int(RdmPacket::RdmOk));
-    QCOMPARE(f.set(spot, RdmPacket::FactoryDefaults, QByteArray::fromHex("00")).status,
-             int(RdmPacket::RdmOk));
+    // The SET carries no data; with a byte, whatever it is, it is refused and changes nothing.
+    for (const char *hex : {"01", "00"}) {
+        const Outcome refused = f.set(spot, RdmPacket::FactoryDefaults, QByteArray::fromHex(hex));
+        QCOMPARE(refused.status, int(RdmPacket::RdmFail));
+        QCOMPARE(refused.data, QByteArray::fromHex("0001"));
+        QCOMPARE(f.get(spot, RdmPacket::FactoryDefaults).data, QByteArray::fromHex("00"));
+    }
+    QCOMPARE(f.set(spot, RdmPacket::FactoryDefaults, QByteArray()).status, int(RdmPacket::RdmOk));
     const SimulatedUnit restored = f.sim.responder(spot).unit(0);
     QCOMPARE(restored.label, QByteArray("  Spot stage left  \0\0\0\0", 23));
     QCOMPARE(restored.startAddress, quint16(1));

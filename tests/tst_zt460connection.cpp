@@ -83,6 +83,7 @@ void TestZt460Connection::metaObjectInterface()
         "rootdeviceHasFullInfo(QByteArray)",
         "deviceParametersReady(QByteArray,int)",
         "deviceSensorsReady(QByteArray,int)",
+        "discoveryProgress(int,int)",
         "private setConnected(bool)",
         "private connectToDevice(bool)",
         "private disconnectFromDevice()",

@@ -1,4 +1,5 @@
-// DMX output of the link: the payloads of its three slots and the retry rule of the writes.
+// DMX output of the link: the payloads of its three slots, the retry rule of the writes, and
+// the waiting frame that stands for every frame queued while the link is busy.
 
 #include "app/metatypes.h"
 #include "link/zt460.h"
@@ -31,6 +32,8 @@ private slots:
     void nothingWhileClosed();
     void retries_data();
     void retries();
+    void waitingFrame_data();
+    void waitingFrame();
 
 private:
     std::unique_ptr<LinkFixture> f;
@@ -173,6 +176,61 @@ void TestZt460Dmx::retries()
         if (replies[i].durationMs < 0)
             expectedEnd += 7000;
     }
+}
+
+void TestZt460Dmx::waitingFrame_data()
+{
+    // Steps run before the link gets to its queue: "f<n>" queues a frame of three levels n,
+    // "stop" posts a stop, "rdm" posts an RDM SET. Then the request codes that went out, with
+    // the levels of each frame.
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QStringList>("sent");
+    QTest::newRow("a burst is one frame, the newest")
+        << QStringList({"f1", "f2", "f3", "f4"}) << QStringList({"dmx 040404"});
+    QTest::newRow("a stop comes after the frames before it")
+        << QStringList({"f1", "f2", "stop"}) << QStringList({"dmx 020202", "stop"});
+    QTest::newRow("a newer frame may overtake a stop")
+        << QStringList({"f1", "stop", "f2"}) << QStringList({"dmx 020202", "stop"});
+    QTest::newRow("a frame after a sent one goes out after it")
+        << QStringList({"f1", "run", "f2", "f3"})
+        << QStringList({"dmx 010101", "dmx 030303"});
+    QTest::newRow("an RDM request waits behind one frame at most")
+        << QStringList({"f1", "f2", "rdm", "f3", "f4"}) << QStringList({"dmx 040404", "rdm"});
+}
+
+void TestZt460Dmx::waitingFrame()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(QStringList, sent);
+    f->port.clearTransfers();
+    for (const QString &step : steps) {
+        if (step == "stop") {
+            QMetaObject::invokeMethod(&f->link, "startDMX", Qt::QueuedConnection,
+                                      Q_ARG(bool, false));
+        } else if (step == "rdm") {
+            const RdmPacket identify(QByteArray::fromHex("123456789abc"), RdmPacket::SetCmd,
+                                     RdmPacket::IdentifyDevice, 0);
+            QMetaObject::invokeMethod(&f->link, "sendRdm", Qt::QueuedConnection,
+                                      Q_ARG(RdmPacket, identify));
+        } else if (step == "run") {
+            QCoreApplication::processEvents();
+        } else {
+            const quint8 level = quint8(step.mid(1).toInt());
+            f->link.queueDMXValues({level, level, level});
+        }
+    }
+    QCoreApplication::processEvents();
+
+    QStringList seen;
+    for (const ScriptedPort::Transfer &t : f->port.transfers()) {
+        if (t.request == Zt460::TRANSMIT_DMX)
+            seen << "dmx " + QString::fromLatin1(t.data.mid(2).toHex());
+        else if (t.request == Zt460::FINISH_DMX)
+            seen << "stop";
+        else if (t.request == Zt460::RDM_NONDISCOVERY_REQUEST)
+            seen << "rdm";
+    }
+    QCOMPARE(seen, sent);
 }
 
 QTEST_GUILESS_MAIN(TestZt460Dmx)

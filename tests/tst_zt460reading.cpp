@@ -7,6 +7,7 @@
 #include "support/respondertable.h"
 
 #include <QSet>
+#include <QtEndian>
 #include <QtTest>
 
 #include <memory>
@@ -25,6 +26,7 @@ struct EchoResponder
     QHash<int, QByteArray> deviceInfo; // by sub-device; a missing one is refused
     QByteArray supported;              // empty: refused
     QSet<int> refused;
+    QHash<int, QByteArray> descriptions; // PARAMETER_DESCRIPTION records by the PID described
 
     static QByteArray echo(int pid, const QByteArray &pd)
     {
@@ -38,6 +40,11 @@ struct EchoResponder
                 return Outcome::ok(deviceInfo.value(r.subdevice));
             if (r.pid == RdmPacket::SupportedParameters && !supported.isEmpty())
                 return Outcome::ok(supported);
+            if (r.pid == RdmPacket::ParameterDescription && r.parameterData.size() == 2) {
+                const int described = qFromBigEndian<quint16>(r.parameterData.constData());
+                if (descriptions.contains(described))
+                    return Outcome::ok(descriptions.value(described));
+            }
             if (r.pid == RdmPacket::DeviceInfo || r.pid == RdmPacket::SupportedParameters
                 || refused.contains(r.pid))
                 return Outcome::withStatus(RdmPacket::RdmFail);
@@ -53,6 +60,15 @@ QString param(int subdevice, int pid, const QByteArray &pd = QByteArray())
         .arg(subdevice)
         .arg(pid, 4, 16, QLatin1Char('0'))
         .arg(QString::fromLatin1(EchoResponder::echo(pid, pd).toHex()));
+}
+
+// A PARAMETER_DESCRIPTION record of `pid` with E1.20 command class `commandClass`.
+QByteArray descriptionRecord(quint16 pid, quint8 commandClass)
+{
+    QByteArray record(20, '\0');
+    qToBigEndian<quint16>(pid, record.data());
+    record[4] = char(commandClass);
+    return record + "Command";
 }
 
 QStringList labels(int subdevice)
@@ -93,7 +109,9 @@ private slots:
     void parameterRead_data();
     void parameterRead();
     void coreReadWithSubdevices();
+    void fullReadOrder_data();
     void fullReadOrder();
+    void coreReadGoesByTheLastSupportedList();
     void invalidDeviceInfo_data();
     void invalidDeviceInfo();
     void sensorRead_data();
@@ -111,11 +129,12 @@ void TestZt460Reading::parameterRead_data()
 {
     QTest::addColumn<QByteArray>("supported");
     QTest::addColumn<QList<int>>("refused");
+    QTest::addColumn<bool>("boundToFail");
     QTest::addColumn<QStringList>("values");
 
     const QByteArray worked = QByteArray::fromHex("006004008001");
     QTest::newRow("standard, skipped and manufacturer PIDs")
-        << worked << QList<int>()
+        << worked << QList<int>() << false
         << QStringList({"param 123456789abc/0 0050 " + worked.toHex(), param(0, 0x0400),
                         param(0, 0x0051, QByteArray::fromHex("8001")), param(0, 0x8001)});
 
@@ -127,23 +146,43 @@ void TestZt460Reading::parameterRead_data()
         skipped.append(char(pid >> 8)).append(char(pid));
     }
     QTest::newRow("the 29 skipped PIDs")
-        << skipped + QByteArray::fromHex("0500") << QList<int>()
+        << skipped + QByteArray::fromHex("0500") << QList<int>() << false
         << QStringList({"param 123456789abc/0 0050 " + (skipped + QByteArray::fromHex("0500")).toHex(),
                         param(0, 0x0500)});
-    // Manufacturer PIDs right beside standard ones, and the last standard one.
-    QTest::newRow("neighbours of standard PIDs")
-        << QByteArray::fromHex("00610604") << QList<int>()
+    // Unnamed PIDs beside standard ones and past the manufacturer range have no description.
+    QTest::newRow("unnamed PIDs outside the manufacturer range")
+        << QByteArray::fromHex("00610604ffe0") << QList<int>() << false
+        << QStringList({"param 123456789abc/0 0050 00610604ffe0", param(0, 0x0061),
+                        param(0, 0x0604), param(0, 0xFFE0)});
+    QTest::newRow("unnamed PIDs described as they once were")
+        << QByteArray::fromHex("00610604") << QList<int>() << true
         << QStringList({"param 123456789abc/0 0050 00610604",
                         param(0, 0x0051, QByteArray::fromHex("0061")), param(0, 0x0061),
                         param(0, 0x0051, QByteArray::fromHex("0604")), param(0, 0x0604)});
+    QTest::newRow("edges of the manufacturer range")
+        << QByteArray::fromHex("8000ffdf") << QList<int>() << false
+        << QStringList({"param 123456789abc/0 0050 8000ffdf",
+                        param(0, 0x0051, QByteArray::fromHex("8000")), param(0, 0x8000),
+                        param(0, 0x0051, QByteArray::fromHex("ffdf")), param(0, 0xFFDF)});
+    // RESET_DEVICE is SET only in E1.20; 0x8005 says so of itself, 0x8006 is GET and SET.
+    const QString setOnly = "param 123456789abc/0 0051 " + descriptionRecord(0x8005, 2).toHex();
+    const QString getSet = "param 123456789abc/0 0051 " + descriptionRecord(0x8006, 3).toHex();
+    QTest::newRow("SET-only PIDs are not read")
+        << QByteArray::fromHex("100180058006") << QList<int>() << false
+        << QStringList({"param 123456789abc/0 0050 100180058006", setOnly, getSet,
+                        param(0, 0x8006)});
+    QTest::newRow("SET-only PIDs read as they once were")
+        << QByteArray::fromHex("100180058006") << QList<int>() << true
+        << QStringList({"param 123456789abc/0 0050 100180058006", param(0, 0x1001), setOnly,
+                        param(0, 0x8005), getSet, param(0, 0x8006)});
     QTest::newRow("odd trailing byte ignored")
-        << QByteArray::fromHex("050080") << QList<int>()
+        << QByteArray::fromHex("050080") << QList<int>() << false
         << QStringList({"param 123456789abc/0 0050 050080", param(0, 0x0500)});
     QTest::newRow("refused values and descriptions are missing")
-        << QByteArray::fromHex("040004018002") << QList<int>({0x0400, 0x0051})
+        << QByteArray::fromHex("040004018002") << QList<int>({0x0400, 0x0051}) << false
         << QStringList({"param 123456789abc/0 0050 040004018002", param(0, 0x0401),
                         param(0, 0x8002)});
-    QTest::newRow("supported parameters refused") << QByteArray() << QList<int>()
+    QTest::newRow("supported parameters refused") << QByteArray() << QList<int>() << false
                                                   << QStringList();
 }
 
@@ -151,9 +190,13 @@ void TestZt460Reading::parameterRead()
 {
     QFETCH(QByteArray, supported);
     QFETCH(QList<int>, refused);
+    QFETCH(bool, boundToFail);
     QFETCH(QStringList, values);
     rig.supported = supported;
     rig.refused = QSet<int>(refused.begin(), refused.end());
+    rig.descriptions.insert(0x8005, descriptionRecord(0x8005, 2));
+    rig.descriptions.insert(0x8006, descriptionRecord(0x8006, 3));
+    f->link.setSendsRequestsBoundToFail(boundToFail);
 
     f->link.getDeviceParametersData(uid, 0);
     QCOMPARE(f->recorder.take(), QStringList("busy true") + values
@@ -175,24 +218,70 @@ void TestZt460Reading::coreReadWithSubdevices()
     QCOMPARE(f->recorder.take(), expected);
 }
 
+void TestZt460Reading::fullReadOrder_data()
+{
+    QTest::addColumn<QByteArray>("supported");
+    QTest::addColumn<bool>("boundToFail");
+    QTest::addColumn<bool>("describesPersonalities");
+    QTest::newRow("personality descriptions listed") << QByteArray::fromHex("00e10400") << false
+                                                     << true;
+    QTest::newRow("not listed") << QByteArray::fromHex("0400") << false << false;
+    QTest::newRow("not listed, asked as they once were") << QByteArray::fromHex("0400") << true
+                                                         << true;
+}
+
+// The supported list is read before the personalities, yet reported where the parameter read
+// reports it: the signals leave in the same order either way.
 void TestZt460Reading::fullReadOrder()
 {
+    QFETCH(QByteArray, supported);
+    QFETCH(bool, boundToFail);
+    QFETCH(bool, describesPersonalities);
     f->port.setCommandOutcome(Zt460::RDM_FULL_DISCOVERY_REQUEST, Outcome::ok(uid));
     rig.deviceInfo.insert(0, ResponderTable::deviceInfo(1, 1, 1));
     rig.deviceInfo.insert(1, ResponderTable::deviceInfo(1, 0, 1));
-    rig.supported = QByteArray::fromHex("0400");
+    rig.supported = supported;
+    f->link.setSendsRequestsBoundToFail(boundToFail);
 
     f->link.searchRDMDevices(2);
     QStringList expected = {"busy true", "found 123456789abc"};
     for (int sub = 0; sub <= 1; ++sub) {
-        expected << unitSignal("deviceinfo", sub) << labels(sub) << personalities(sub, 1)
-                 << "param 123456789abc/" + QString::number(sub) + " 0050 0400"
+        expected << unitSignal("deviceinfo", sub) << labels(sub)
+                 << personalities(sub, describesPersonalities ? 1 : 0)
+                 << "param 123456789abc/" + QString::number(sub) + " 0050 " + supported.toHex()
                  << param(sub, 0x0400) << unitSignal("parameters", sub)
                  << param(sub, 0x0200, QByteArray(1, '\0'))
                  << param(sub, 0x0201, QByteArray(1, '\0')) << unitSignal("sensors", sub);
     }
     expected << "full 123456789abc" << "busy false";
     QCOMPARE(f->recorder.take(), expected);
+}
+
+// The core read does not fetch SUPPORTED_PARAMETERS; it goes by what the unit listed last.
+void TestZt460Reading::coreReadGoesByTheLastSupportedList()
+{
+    rig.deviceInfo.insert(0, ResponderTable::deviceInfo(2, 0, 0));
+    const auto coreRead = [&] {
+        f->recorder.take();
+        f->link.getRootrdmdeviceCoreInfo(uid);
+        return f->recorder.take().filter(" 00e1 ").size();
+    };
+    const auto listing = [&](const char *supported) {
+        rig.supported = QByteArray::fromHex(supported);
+        f->link.getDeviceParametersData(uid, 0);
+    };
+
+    QCOMPARE(coreRead(), 2); // nothing known yet
+    listing("0400");
+    QCOMPARE(coreRead(), 0);
+    f->link.setSendsRequestsBoundToFail(true);
+    QCOMPARE(coreRead(), 2);
+    f->link.setSendsRequestsBoundToFail(false);
+    listing("00e10400");
+    QCOMPARE(coreRead(), 2);
+    // A refused list says nothing new.
+    listing("");
+    QCOMPARE(coreRead(), 2);
 }
 
 void TestZt460Reading::invalidDeviceInfo_data()

@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
+import "qrc:/gui/style/kv_components"
 
 // Chooses the parameters of the selected device whose values are copied.
 Dialog {
@@ -8,21 +9,147 @@ Dialog {
     property int rootdeviceindex: 0
     property int subdeviceindex: 0
     property bool deviceSelected: false
+    property bool emptySelected: true
+    property int itemCount: 0
 
     signal valuesCopied()
 
     function setModelCopyParam(rootindex, subdeviceindex) {
+        itemCount = 0
         rootdeviceindex = rootindex
         copydialog.subdeviceindex = subdeviceindex
         deviceSelected = true
     }
 
+    // Counters, hidden parameters and commands are not settings to copy.
+    function copyable(parameter) {
+        return !(parameter.isStatistic || parameter.isParameterToHide || parameter.isResetDevice
+                 || parameter.isButton)
+    }
+
+    // The parameters of the selected device, or none when it is gone.
+    function selectedParameters() {
+        var roots = converter.rdmdevices
+        if (rootdeviceindex < 0 || rootdeviceindex >= roots.length)
+            return []
+        var units = roots[rootdeviceindex].subdevices
+        if (subdeviceindex < 0 || subdeviceindex >= units.length)
+            return []
+        return units[subdeviceindex].parameters
+    }
+
     modal: true
     Overlay.modal: Rectangle { color: "#b3101010" }
+    padding: 0
+    topPadding: 0
+    bottomPadding: 0
+
+    onAboutToShow: {
+        parameterList.model = []
+        itemCount = 0
+        if (!deviceSelected)
+            return
+        var parameters = selectedParameters()
+        var shown = 0
+        for (var i = 0; i < parameters.length; ++i) {
+            if (copyable(parameters[i]))
+                ++shown
+        }
+        parameterList.model = parameters
+        itemCount = shown
+    }
+
+    Connections {
+        target: devicelist
+        function onRefreshData() { copydialog.deviceSelected = false }
+    }
+
+    Connections {
+        target: mainMenu
+        function onRefreshData() { copydialog.deviceSelected = false }
+    }
 
     background: Rectangle {
         color: "#282828"
         border.width: 1
         border.color: "#323232"
+    }
+
+    Rectangle {
+        id: header
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
+        anchors.margins: 1
+        height: 30
+        color: "#323232"
+
+        KvLabel {
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.top: parent.top
+            anchors.topMargin: 10
+            text: qsTr("Select parameters to copy:")
+        }
+    }
+
+    ListView {
+        id: parameterList
+        objectName: "copyList"
+        anchors.fill: parent
+        anchors.topMargin: 30
+        anchors.bottomMargin: 30
+        anchors.leftMargin: 10
+        anchors.rightMargin: 10
+        spacing: 5
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+        ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
+
+        delegate: CopyRow {
+            width: parameterList.width
+            parameter: modelData
+            parindex: index
+            shown: copyable(modelData)
+            onSelectionChanged: copydialog.emptySelected = utils.emptyParamToCopy()
+        }
+    }
+
+    KvLabel {
+        objectName: "copyEmptyText"
+        anchors.centerIn: parent
+        visible: copydialog.itemCount === 0
+        text: qsTr("NO PARAMETERS TO COPY")
+    }
+
+    Row {
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 2
+        anchors.horizontalCenter: parent.horizontalCenter
+        spacing: 5
+
+        KvButton {
+            objectName: "copyButton"
+            width: 80
+            height: 26
+            enabled: copydialog.itemCount > 0 && !copydialog.emptySelected
+            text: qsTr("Copy")
+            onClicked: {
+                copydialog.itemCount = 0
+                copydialog.valuesCopied()
+                copydialog.close()
+            }
+        }
+
+        KvButton {
+            objectName: "cancelButton"
+            width: 80
+            height: 26
+            text: qsTr("Cancel")
+            onClicked: {
+                utils.clearParamToCopy()
+                copydialog.itemCount = 0
+                copydialog.close()
+            }
+        }
     }
 }

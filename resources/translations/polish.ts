@@ -13,6 +13,13 @@
     </message>
 </context>
 <context>
+    <name>CommandButton</name>
+    <message>
+        <source>Apply</source>
+        <translation>Zastosuj</translation>
+    </message>
+</context>
+<context>
     <name>CopyDialog</name>
     <message>
         <source>Select parameters to copy:</source>
@@ -126,6 +133,13 @@
     </message>
 </context>
 <context>
+    <name>FixedValueButton</name>
+    <message>
+        <source>Apply</source>
+        <translation>Zastosuj</translation>
+    </message>
+</context>
+<context>
     <name>InfoDialog</name>
     <message>
         <source>Software version:</source>
@@ -145,6 +159,14 @@
     <message>
         <source>Controller busy! Operation not permited</source>
         <translation>Urządzenie zajęte! Operacja niedozwolona</translation>
+    </message>
+    <message>
+        <source>Searching the line…</source>
+        <translation>Wyszukiwanie urządzeń…</translation>
+    </message>
+    <message>
+        <source>Reading device %1 of %2</source>
+        <translation>Odczyt urządzenia %1 z %2</translation>
     </message>
     <message>
         <source>Rig saved as %1</source>
@@ -224,6 +246,13 @@
     <message>
         <source>Info</source>
         <translation>Info</translation>
+    </message>
+</context>
+<context>
+    <name>ParametersList</name>
+    <message>
+        <source>NO PARAMETERS TO DISPLAY</source>
+        <translation>BRAK PARAMETRÓW DO WYŚWIETLENIA</translation>
     </message>
 </context>
 <context>
@@ -422,129 +451,6 @@
     </message>
 </context>
 <context>
-    <name>RDM</name>
-    <message>
-        <source>Device model ID:</source>
-        <translation>Model urządzenia ID:</translation>
-    </message>
-    <message>
-        <source>Product category:</source>
-        <translation>Kategoria produktu:</translation>
-    </message>
-    <message>
-        <source>Manufacturer:</source>
-        <translation>Producent:</translation>
-    </message>
-    <message>
-        <source>Software version:</source>
-        <translation>Wersja oprogramowania:</translation>
-    </message>
-    <message>
-        <source>RDM protocol version:</source>
-        <translation>Wersja protokołu RDM:</translation>
-    </message>
-    <message>
-        <source>Device label:</source>
-        <translation>Etykieta urządzenia:</translation>
-    </message>
-    <message>
-        <source>Personality:</source>
-        <translation>Profil:</translation>
-    </message>
-    <message>
-        <source>Footprint:</source>
-        <translation>Ilość kanałów:</translation>
-    </message>
-    <message>
-        <source>Start address:</source>
-        <translation>Adres początkowy:</translation>
-    </message>
-    <message>
-        <source>Device model ID</source>
-        <translation>Model urządzenia ID</translation>
-    </message>
-    <message>
-        <source>Product category</source>
-        <translation>Kategoria produktu</translation>
-    </message>
-    <message>
-        <source>Manufacturer</source>
-        <translation>Producent</translation>
-    </message>
-    <message>
-        <source>Software version</source>
-        <translation>Wersja oprogramowania</translation>
-    </message>
-    <message>
-        <source>RDM protocol version</source>
-        <translation>Wersja protokołu RDM</translation>
-    </message>
-    <message>
-        <source>Device label</source>
-        <translation>Etykieta urządzenia</translation>
-    </message>
-    <message>
-        <source>Personality</source>
-        <translation>Charakter</translation>
-    </message>
-    <message>
-        <source>Footprint</source>
-        <translation>Ilość kanałów</translation>
-    </message>
-    <message>
-        <source>Start address</source>
-        <translation>Adres początkowy</translation>
-    </message>
-    <message>
-        <source>STATISTIC</source>
-        <translation>STATYSTYKI</translation>
-    </message>
-    <message>
-        <source>SENSORS</source>
-        <translation>CZUJNIKI</translation>
-    </message>
-    <message>
-        <source>ADVANCED RDM PARAMETERS</source>
-        <translation>ZAAWANSOWANE PARAMETRY RDM</translation>
-    </message>
-    <message>
-        <source>NO STATISTICS TO DISPLAY</source>
-        <translation>BRAK STATYSTYK DO WYŚWIETLENIA</translation>
-    </message>
-    <message>
-        <source>NO SENSORS DATA TO DISPLAY</source>
-        <translation>BRAK CZUJNIKÓW DO WYŚWIETLENIA</translation>
-    </message>
-    <message>
-        <source>NO PARAMETERS TO DISPLAY</source>
-        <translation>BRAK PARAMETRÓW DO WYŚWIETLENIA</translation>
-    </message>
-    <message>
-        <source>Last update</source>
-        <translation>Ostatnia aktualizacja</translation>
-    </message>
-    <message>
-        <source>REFRESH</source>
-        <translation>ODŚWIEŻ</translation>
-    </message>
-    <message>
-        <source>Value:</source>
-        <translation>Wartość:</translation>
-    </message>
-    <message>
-        <source>Apply</source>
-        <translation>Zastosuj</translation>
-    </message>
-    <message>
-        <source>Warm</source>
-        <translation>Ciepły</translation>
-    </message>
-    <message>
-        <source>Cold</source>
-        <translation>Zimny</translation>
-    </message>
-</context>
-<context>
     <name>RDMForm</name>
     <message>
         <source>Device model ID:</source>
@@ -630,34 +536,9 @@
         <source>ADVANCED RDM PARAMETERS</source>
         <translation>ZAAWANSOWANE PARAMETRY RDM</translation>
     </message>
-    <message>
-        <source>NO STATISTICS TO DISPLAY</source>
-        <translation>BRAK STATYSTYK DO WYŚWIETLENIA</translation>
-    </message>
-    <message>
-        <source>NO SENSORS DATA TO DISPLAY</source>
-        <translation>BRAK CZUJNIKÓW DO WYŚWIETLENIA</translation>
-    </message>
-    <message>
-        <source>NO PARAMETERS TO DISPLAY</source>
-        <translation>BRAK PARAMETRÓW DO WYŚWIETLENIA</translation>
-    </message>
-    <message>
-        <source>Last update</source>
-        <translation>Ostatnia aktualizacja</translation>
-    </message>
-    <message>
-        <source>REFRESH</source>
-        <translation>ODŚWIEŻ</translation>
-    </message>
-    <message>
-        <source>Value:</source>
-        <translation>Wartość:</translation>
-    </message>
-    <message>
-        <source>Apply</source>
-        <translation>Zastosuj</translation>
-    </message>
+</context>
+<context>
+    <name>ResetButtons</name>
     <message>
         <source>Warm</source>
         <translation>Ciepły</translation>
@@ -690,6 +571,28 @@
     </message>
 </context>
 <context>
+    <name>SensorRow</name>
+    <message>
+        <source>Last update</source>
+        <translation>Ostatnia aktualizacja</translation>
+    </message>
+    <message>
+        <source>REFRESH</source>
+        <translation>ODŚWIEŻ</translation>
+    </message>
+    <message>
+        <source>Value:</source>
+        <translation>Wartość:</translation>
+    </message>
+</context>
+<context>
+    <name>SensorsList</name>
+    <message>
+        <source>NO SENSORS DATA TO DISPLAY</source>
+        <translation>BRAK CZUJNIKÓW DO WYŚWIETLENIA</translation>
+    </message>
+</context>
+<context>
     <name>SetSelectedDialog</name>
     <message>
         <source>Set current channel</source>
@@ -714,6 +617,20 @@
     <message>
         <source>to</source>
         <translation>do</translation>
+    </message>
+</context>
+<context>
+    <name>StatisticsList</name>
+    <message>
+        <source>NO STATISTICS TO DISPLAY</source>
+        <translation>BRAK STATYSTYK DO WYŚWIETLENIA</translation>
+    </message>
+</context>
+<context>
+    <name>TextEditor</name>
+    <message>
+        <source>Apply</source>
+        <translation>Zastosuj</translation>
     </message>
 </context>
 <context>

@@ -60,6 +60,23 @@ TestCase {
         }
     }
 
+    function test_normalLimitAtRangeLimitHidden_data() {
+        return [
+            { tag: "both at the range", normalMin: 0, normalMax: 100, hidden: ["normalMinimumLabel", "normalMaximumLabel"] },
+            { tag: "minimum at the range", normalMin: 0, normalMax: 80, hidden: ["normalMinimumLabel"] },
+            { tag: "maximum next to the range", normalMin: 20, normalMax: 99, hidden: ["normalMaximumLabel"] }
+        ]
+    }
+
+    function test_normalLimitAtRangeLimitHidden(data) {
+        var gauge = makeGauge({ sensor: { normalminimum: data.normalMin, normalmaximum: data.normalMax },
+                                value: 50 })
+        for (var i = 0; i < labelNames.length; ++i) {
+            var label = findChild(gauge, labelNames[i])
+            compare(label.visible, data.hidden.indexOf(labelNames[i]) < 0, labelNames[i])
+        }
+    }
+
     function test_labelsShowScaledValues_data() {
         return [
             { tag: "deci", prefix: 1, present: "21.5", minimum: "0.0", normalMax: "80.0", maximum: "100.0" },

@@ -35,6 +35,8 @@ bool RigFixture::connect(KvConverter *converter)
 
 void RigFixture::syncLink()
 {
+    // What the GUI thread has queued for itself (a DMX frame, say) goes to the link first.
+    QCoreApplication::processEvents();
     QMetaObject::invokeMethod(Zt460::instance(), [] {}, Qt::BlockingQueuedConnection);
     QCoreApplication::processEvents();
 }

@@ -7,6 +7,7 @@
 #include "utils/utils.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
 #include <QQmlError>
@@ -130,7 +131,23 @@ bool WindowFixture::waitIdle()
 
 QQuickItem *WindowFixture::find(const QString &objectName) const
 {
-    return m_window ? m_window->findChild<QQuickItem *>(objectName) : nullptr;
+    if (!m_window)
+        return nullptr;
+    if (QQuickItem *found = m_window->findChild<QQuickItem *>(objectName))
+        return found;
+    return findIn(m_window->contentItem(), objectName);
+}
+
+QQuickItem *WindowFixture::findIn(QQuickItem *root, const QString &objectName)
+{
+    const QList<QQuickItem *> children = root->childItems();
+    for (QQuickItem *child : children) {
+        if (child->objectName() == objectName)
+            return child;
+        if (QQuickItem *found = findIn(child, objectName))
+            return found;
+    }
+    return nullptr;
 }
 
 QQuickItem *WindowFixture::item(const QString &objectName) const
@@ -166,6 +183,15 @@ bool WindowFixture::grab(const QString &path) const
     drawn.wait(2000);
     // QQuickWindow::grabWindow() comes back empty here; the screen reads the backing store.
     return m_window->screen()->grabWindow(m_window->winId()).save(path);
+}
+
+bool WindowFixture::shot(const QString &name) const
+{
+    QString dir = qEnvironmentVariable("ZT460_SHOTS");
+    if (dir.isEmpty())
+        dir = QStringLiteral("screens");
+    QDir().mkpath(dir);
+    return grab(dir + QLatin1Char('/') + name + QStringLiteral(".png"));
 }
 
 QStringList WindowFixture::takeWarnings()

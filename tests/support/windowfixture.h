@@ -43,8 +43,11 @@ public:
     // True once the controller is idle and what the link reported has reached the model.
     bool waitIdle();
 
-    // Items by objectName; null when there is none.
+    // Items by objectName; null when there is none. Delegates of views are found too.
     QQuickItem *find(const QString &objectName) const;
+    // The first item called `objectName` in the visual tree under `root`. Views do not make
+    // their delegates QObject children of themselves, so findChild() misses those.
+    static QQuickItem *findIn(QQuickItem *root, const QString &objectName);
     // The same, fatal when missing, for tests that need the item to go on.
     QQuickItem *item(const QString &objectName) const;
     QPoint centre(QQuickItem *item) const;
@@ -52,6 +55,8 @@ public:
     void click(const QString &objectName) const;
     // Saves what the window shows, for looking at it.
     bool grab(const QString &path) const;
+    // Saves it as NAME.png in $ZT460_SHOTS, or in screens/ beside the test when that is unset.
+    bool shot(const QString &name) const;
 
     // QML warnings since the last call; a failing binding or handler shows up here.
     QStringList takeWarnings();

@@ -96,7 +96,9 @@ ProgressBar {
             y: track.height + 2
             x: lowBand.x + lowBand.width - width / 2
             text: control.displayed(control.normalMinimum)
+            // A normal limit at (or next to) the range limit would print over the range label.
             visible: !(x - presentLabel.width < presentLabel.x && presentLabel.x < x + presentLabel.width)
+                     && x >= minimumLabel.x + minimumLabel.width
         }
 
         KvLabel {
@@ -106,6 +108,7 @@ ProgressBar {
             x: highBand.x - width / 2
             text: control.displayed(control.normalMaximum)
             visible: !(x - presentLabel.width < presentLabel.x && presentLabel.x < x + presentLabel.width)
+                     && x + width <= maximumLabel.x
         }
 
         KvLabel {

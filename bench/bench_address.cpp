@@ -1,0 +1,155 @@
+// What dragging a device over the ADDRESS map costs the GUI thread when every one of the 512
+// channels is occupied (32 responders of 16 channels each, on the simulated interface, the real
+// main window on the real controller, drawn by Qt Quick's software renderer offscreen).
+// One drag step is one mouse move with the button held: the block follows the pointer, the
+// cells under it take the drag, and the window draws the next frame. The time per step is
+// measured from the move to the end of that frame and compared with a 60 Hz display's 16.7 ms.
+// Two window sizes: the program's own (1050 x 600, part of the map in view) and one tall enough
+// to show the whole map. Run by hand from the build tree: bench/bench_address.
+#include "controller/dmxchannel.h"
+#include "controller/kvconverter.h"
+#include "sim/rigloader.h"
+#include "support/addresspagedriver.h"
+#include "support/windowfixture.h"
+
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+QByteArray fullRig()
+{
+    QJsonArray responders;
+    for (int i = 0; i < 32; ++i) {
+        responders.append(QJsonObject{
+            {QStringLiteral("uid"), QStringLiteral("7ff00000%1").arg(0x2001 + i, 4, 16, QLatin1Char('0'))},
+            {QStringLiteral("label"), QStringLiteral("Fixture %1").arg(i + 1)},
+            {QStringLiteral("startAddress"), 1 + 16 * i},
+            {QStringLiteral("footprint"), 16}});
+    }
+    return QJsonDocument(QJsonObject{{QStringLiteral("responders"), responders}}).toJson();
+}
+
+struct Steps
+{
+    double median = 0;
+    double mean = 0;
+    double worst = 0;
+    int count = 0;
+};
+
+// Drags the block of channel `from` to channel `to` and back twice, one frame per mouse move.
+Steps measure(WindowFixture &fixture, AddressPageDriver &page, int from, int to)
+{
+    QQuickWindow *window = fixture.window();
+    const QPoint start = page.centre(from);
+    const QPoint end = page.centre(to);
+    QSignalSpy frames(window, &QQuickWindow::frameSwapped);
+    QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, start);
+    // Past the drag threshold first, so that every measured step moves the block.
+    page.moveMouse(start, start + QPoint(15, 15), 3);
+    std::vector<double> times;
+    const int stepsPerWay = 120;
+    for (int pass = 0; pass < 4; ++pass) {
+        const QPoint a = pass % 2 ? end : start + QPoint(15, 15);
+        const QPoint b = pass % 2 ? start + QPoint(15, 15) : end;
+        for (int i = 1; i <= stepsPerWay; ++i) {
+            const int before = frames.count();
+            QElapsedTimer timer;
+            timer.start();
+            QTest::mouseMove(window, a + (b - a) * i / stepsPerWay);
+            window->update();
+            while (frames.count() == before)
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+            times.push_back(timer.nsecsElapsed() / 1e6);
+        }
+    }
+    // Released where it started, so that nothing is re-addressed.
+    QTest::mouseMove(window, start);
+    QCoreApplication::processEvents();
+    QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, start);
+    QCoreApplication::processEvents();
+
+    Steps result;
+    result.count = int(times.size());
+    std::vector<double> sorted = times;
+    std::sort(sorted.begin(), sorted.end());
+    result.median = sorted[sorted.size() / 2];
+    result.worst = sorted.back();
+    for (double t : times)
+        result.mean += t;
+    result.mean /= times.size();
+    return result;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QT_QUICK_BACKEND", "software");
+    qputenv("QT_LOGGING_RULES", "qt.qpa.*=false");
+    // The fixture starts from empty settings: give it its own, never the user's.
+    QTemporaryDir settings;
+    qputenv("XDG_CONFIG_HOME", settings.path().toLocal8Bit());
+    QGuiApplication app(argc, argv);
+
+    WindowFixture fixture;
+    QString error;
+    SimulatedRig rig;
+    if (!fixture.start(&error) || !RigLoader::parse(fullRig(), QStringLiteral("full rig"), &rig, &error)) {
+        std::fprintf(stderr, "%s\n", qPrintable(error));
+        return 1;
+    }
+    fixture.rig().sim.setRig(rig);
+    if (!fixture.connect() || !fixture.discover(0)) {
+        std::fprintf(stderr, "the simulated rig was not found\n");
+        return 1;
+    }
+    const QVariantList channels = fixture.converter()->channels();
+    if (!QTest::qWaitFor([&] {
+            return std::all_of(channels.begin(), channels.end(), [](const QVariant &c) {
+                return c.value<DmxChannel *>()->occupied();
+            });
+        }, 60000)) {
+        std::fprintf(stderr, "not every channel is occupied\n");
+        return 1;
+    }
+
+    AddressPageDriver page(fixture);
+    struct Case
+    {
+        const char *name;
+        QSize size;
+        int from;
+        int to;
+    } cases[] = {
+        {"1050 x 600 window", QSize(1050, 600), 1, 170},
+        {"whole map in view", QSize(1050, 1520), 1, 500},
+    };
+    std::printf("%-58s %-18s %9s %9s %9s %6s\n", "scenario", "window", "median", "mean", "worst",
+                "steps");
+    for (const Case &c : cases) {
+        fixture.window()->resize(c.size);
+        page.show();
+        QTest::qWait(300);
+        const Steps steps = measure(fixture, page, c.from, c.to);
+        std::printf("%-58s %-18s %6.2f ms %6.2f ms %6.2f ms %6d\n",
+                    "address: one drag step on a fully occupied map", c.name, steps.median,
+                    steps.mean, steps.worst, steps.count);
+    }
+    std::printf("(a 60 Hz display draws a frame every 16.7 ms)\n");
+    return 0;
+}

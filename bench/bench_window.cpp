@@ -1,0 +1,252 @@
+// The program with its window on the simulated interface (with modelled transfer cost, line
+// time running a hundred times faster than real time): time from the
+// start of the process to the window's first frame, and the peak resident set idle (connected,
+// window shown) and after a discovery with data of the chosen rig, with the device list built.
+// Peak memory is the process's own, so each rig runs in a process of its own:
+//   bench_window builtin     the built-in rig
+//   bench_window generated   100 responders with 8 sub-devices each
+//   bench_window pages       the pages' GUI-thread work, with a rig read that occupies every
+//                            channel (64 responders with 8 one-channel dimmers each): a
+//                            change of all 512 levels with the DMX OUT page shown, and one
+//                            step of a drag over the ADDRESS map
+// Prints tab-separated rows; scripts/bench lines them up with the other benchmarks' rows.
+#include "app/fonts.h"
+#include "app/metatypes.h"
+#include "controller/dmxchannel.h"
+#include "controller/kvconverter.h"
+#include "link/zt460.h"
+#include "sim/simulatedinterface.h"
+#include "support/benchreport.h"
+#include "support/acceleratedlinkclock.h"
+#include "support/benchrigs.h"
+#include "utils/licenseprovider.h"
+#include "utils/utils.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QGuiApplication>
+#include <QQmlApplicationEngine>
+#include <QQmlContext>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+#include <QThread>
+
+#include <algorithm>
+#include <atomic>
+#include <cstdio>
+#include <ctime>
+#include <functional>
+#include <memory>
+
+#include <unistd.h>
+
+namespace {
+
+// Milliseconds since this process was started, as the kernel counts (10 ms steps).
+double sinceProcessStartMs()
+{
+    QFile stat(QStringLiteral("/proc/self/stat"));
+    if (!stat.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray line = stat.readAll();
+    // Fields after the command name, which is in parentheses; starttime is field 22.
+    const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+    const double startedS = fields.value(19).toDouble() / double(sysconf(_SC_CLK_TCK));
+    timespec now {};
+    clock_gettime(CLOCK_BOOTTIME, &now);
+    return (double(now.tv_sec) + now.tv_nsec / 1e9 - startedS) * 1000.0;
+}
+
+bool waitFor(const std::function<bool()> &done, int timeoutMs)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!done()) {
+        if (timer.elapsed() > timeoutMs)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        QThread::usleep(200);
+    }
+    return true;
+}
+
+// Lets the window render what changed.
+void settle(int ms)
+{
+    waitFor([] { return false; }, ms);
+}
+
+// GUI-thread time of a change of all 512 levels with the DMX OUT page shown (output on): the
+// controller's work and the page's bindings, median of several changes.
+double pageBurstMs(QQuickWindow *window, KvConverter *converter, SimulatedInterface *sim,
+                   bool frameEveryLevelChange)
+{
+    converter->setFrameEveryLevelChange(frameEveryLevelChange);
+    if (QObject *tabBar = window->findChild<QObject *>(QStringLiteral("tabBar")))
+        tabBar->setProperty("currentIndex", 2);
+    if (!waitFor([&] { return sim->dmxOutputOn(); }, 5000))
+        std::fprintf(stderr, "DMX OUT page: output did not start\n");
+    settle(800);
+    QVector<double> times;
+    for (int run = 0; run < 7; ++run) {
+        QElapsedTimer gui;
+        gui.start();
+        converter->setAllChannelsValue(run % 2 ? 128 : 255);
+        QCoreApplication::sendPostedEvents(converter, QEvent::MetaCall);
+        times << gui.nsecsElapsed() / 1e6;
+        settle(100);
+    }
+    std::sort(times.begin(), times.end());
+    converter->setFrameEveryLevelChange(false);
+    return times.at(times.size() / 2);
+}
+
+// The item called `name` among the visual descendants of `root`; view cells are found only so.
+QQuickItem *findItem(QQuickItem *root, const QString &name)
+{
+    for (QQuickItem *child : root->childItems()) {
+        if (child->objectName() == name)
+            return child;
+        if (QQuickItem *found = findItem(child, name))
+            return found;
+    }
+    return nullptr;
+}
+
+// GUI-thread time of one step of a drag on the ADDRESS page, every channel occupied: the
+// mouse moves one cell, and the drag reaches the cells' drop areas (median of the steps).
+double dragStepMs(QQuickWindow *window, KvConverter *converter)
+{
+    if (QObject *tabBar = window->findChild<QObject *>(QStringLiteral("tabBar")))
+        tabBar->setProperty("currentIndex", 1);
+    settle(800);
+    for (const QVariant &entry : converter->channels()) {
+        if (!entry.value<DmxChannel *>()->occupied())
+            std::fprintf(stderr, "ADDRESS page: a channel is free\n");
+    }
+    QQuickItem *map = findItem(window->contentItem(), QStringLiteral("grid"));
+    QQuickItem *first = map ? findItem(map, QStringLiteral("channel20")) : nullptr;
+    if (!first) {
+        std::fprintf(stderr, "ADDRESS page: no map cell to drag\n");
+        return -1;
+    }
+    const QPoint start = first->mapToScene(QPointF(25, 25)).toPoint();
+    QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, start);
+    QCoreApplication::processEvents();
+    QVector<double> times;
+    QPoint at = start;
+    for (int step = 1; step <= 12; ++step) {
+        // Along the row, then down a row, so the block crosses cells either way.
+        at += step % 4 == 0 ? QPoint(0, 50) : QPoint(50, 0);
+        QElapsedTimer gui;
+        gui.start();
+        QTest::mouseMove(window, at);
+        QCoreApplication::processEvents();
+        // The first steps pass the drag threshold and start the drag.
+        if (step > 2)
+            times << gui.nsecsElapsed() / 1e6;
+        settle(30);
+    }
+    QTest::mouseMove(window, start);
+    QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, start);
+    settle(300);
+    std::sort(times.begin(), times.end());
+    return times.at(times.size() / 2);
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    const bool generated = argc > 1 && qstrcmp(argv[1], "generated") == 0;
+    const bool pages = argc > 1 && qstrcmp(argv[1], "pages") == 0;
+    QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
+    QGuiApplication app(argc, argv);
+    app.setApplicationVersion(QStringLiteral("2.3.0"));
+    registerFonts();
+    registerMetaTypes();
+
+    // Line time runs a hundred times faster than real time: a long discovery takes seconds,
+    // and what the link reports reaches the window at the pace a line allows.
+    AcceleratedLinkClock clock(100);
+    SimulatedInterface sim(&clock);
+    const SimulatedRig rig =
+        generated ? generatedRig(100, 8) : pages ? generatedRig(64, 8) : builtinRig();
+    sim.setRig(rig);
+    sim.setTransferCostModelled(true);
+    Zt460::setBackend(&sim, &clock);
+
+    // Declared in this order so that the window goes before the objects it binds to.
+    const auto converterOwner = std::make_unique<KvConverter>();
+    const auto utils = std::make_unique<Utils>();
+    const auto licenseProvider = std::make_unique<LicenseProvider>();
+    const auto engine = std::make_unique<QQmlApplicationEngine>();
+    KvConverter *converter = converterOwner.get();
+    engine->rootContext()->setContextProperty(QStringLiteral("converter"), converter);
+    engine->rootContext()->setContextProperty(QStringLiteral("utils"), utils.get());
+    engine->rootContext()->setContextProperty(QStringLiteral("licenseProvider"),
+                                              licenseProvider.get());
+    engine->load(QUrl(QStringLiteral("qrc:/gui/main.qml")));
+    auto *window = engine->rootObjects().isEmpty()
+        ? nullptr
+        : qobject_cast<QQuickWindow *>(engine->rootObjects().constFirst());
+    if (!window) {
+        std::fprintf(stderr, "the window did not load\n");
+        return 1;
+    }
+    std::atomic<double> firstFrameMs{-1};
+    QObject::connect(window, &QQuickWindow::frameSwapped, window, [&] {
+        if (firstFrameMs < 0)
+            firstFrameMs = sinceProcessStartMs();
+    }, Qt::DirectConnection);
+    if (!waitFor([&] { return firstFrameMs >= 0; }, 10000)) {
+        std::fprintf(stderr, "the window never showed a frame\n");
+        return 1;
+    }
+
+    if (!waitFor([&] { return converter->connected(); }, 5000)) {
+        std::fprintf(stderr, "the simulated interface did not connect\n");
+        return 1;
+    }
+    settle(500);
+    const double idleMb = peakRssMb();
+
+    int busyChanges = 0;
+    QObject::connect(converter, &KvConverter::busyChanged, [&] { ++busyChanges; });
+    converter->discoverDevices(2);
+    if (!waitFor([&] { return busyChanges >= 2 && !converter->busy(); }, 30 * 60 * 1000)
+        || converter->rdmdevices().size() != rig.responders.size()) {
+        std::fprintf(stderr, "discovery: did not find the whole rig\n");
+        return 1;
+    }
+    settle(1000);
+    const double afterMb = peakRssMb();
+
+    if (pages) {
+        const double before = pageBurstMs(window, converter, &sim, true);
+        const double now = pageBurstMs(window, converter, &sim, false);
+        reportRow(QStringLiteral("512-level change, DMX OUT shown: GUI-thread time"),
+                  milliseconds(before, 2), milliseconds(now, 2));
+        reportRow(QStringLiteral("drag step on a fully occupied ADDRESS map: GUI-thread time"),
+                  QStringLiteral("-"), milliseconds(dragStepMs(window, converter), 2));
+        return 0;
+    }
+
+    const QString rigName =
+        generated ? QStringLiteral("100 x 8 rig") : QStringLiteral("built-in rig");
+    // Start and idle do not depend on the rig; the built-in run reports them.
+    if (!generated) {
+        reportRow(QStringLiteral("start to first frame"), QStringLiteral("-"),
+                  milliseconds(firstFrameMs, 0));
+        reportRow(QStringLiteral("peak RSS idle, window shown"), QStringLiteral("-"),
+                  QStringLiteral("%1 MB").arg(idleMb, 0, 'f', 1));
+    }
+    const QString what = QStringLiteral("peak RSS after discovery with data, %1").arg(rigName);
+    const QString figure = QStringLiteral("%1 MB").arg(afterMb, 0, 'f', 1);
+    if (generated)
+        reportRow(what, QStringLiteral("-"), figure, QStringLiteral("<= 60 MB"), afterMb <= 60);
+    else
+        reportRow(what, QStringLiteral("-"), figure);
+    return 0;
+}

@@ -1,0 +1,37 @@
+#include "support/benchrigs.h"
+
+#include "sim/rigloader.h"
+
+#include <QtEndian>
+
+#include <cstdio>
+
+SimulatedRig builtinRig()
+{
+    SimulatedRig rig;
+    QString error;
+    if (!RigLoader::load(QStringLiteral(":/sim/builtin.json"), &rig, &error))
+        std::fprintf(stderr, "built-in rig: %s\n", qPrintable(error));
+    return rig;
+}
+
+SimulatedRig generatedRig(int responders, int subdevices)
+{
+    const SimulatedRig builtin = builtinRig();
+    SimulatedRig rig = builtin;
+    rig.responders.clear();
+    const SimulatedResponder &rack = builtin.responders.at(1);
+    for (int i = 0; i < responders; ++i) {
+        QVector<SimulatedUnit> units;
+        units << builtin.responders.at(i % builtin.responders.size()).unit(0);
+        for (int sub = 0; sub < subdevices; ++sub) {
+            SimulatedUnit dimmer = rack.unit(1 + sub % rack.subDeviceCount());
+            dimmer.startAddress = quint16((i * subdevices + sub) % 512 + 1);
+            units << dimmer;
+        }
+        QByteArray uid = QByteArray::fromHex("7ff000000000");
+        qToBigEndian<quint32>(quint32(0x10000 + i), uid.data() + 2);
+        rig.responders << SimulatedResponder(uid, units);
+    }
+    return rig;
+}

@@ -1,0 +1,12 @@
+#ifndef BENCHRIGS_H
+#define BENCHRIGS_H
+
+#include "sim/simulatedrig.h"
+
+// The rigs the benchmarks read: the built-in one, and a large one made from its units.
+SimulatedRig builtinRig();
+// `responders` responders with `subdevices` sub-devices each: the roots take turns being the
+// built-in rig's moving head, dimmer rack and LED wash, the sub-devices are its dimmers.
+SimulatedRig generatedRig(int responders, int subdevices);
+
+#endif // BENCHRIGS_H

@@ -1,0 +1,88 @@
+#include "support/countingport.h"
+
+#include "link/linkclock.h"
+#include "link/zt460.h"
+
+#include <QtEndian>
+
+CountingPort::CountingPort(UsbPort *target, LinkClock *clock)
+    : target(target)
+    , clock(clock)
+{
+}
+
+void CountingPort::reset()
+{
+    QMutexLocker lock(&mutex);
+    current = Counts();
+    requestOpen = false;
+}
+
+CountingPort::Counts CountingPort::counts() const
+{
+    QMutexLocker lock(&mutex);
+    Counts result = current;
+    if (requestOpen && !requestAnswered)
+        ++result.refused;
+    return result;
+}
+
+int CountingPort::refreshDeviceList()
+{
+    return target->refreshDeviceList();
+}
+
+bool CountingPort::deviceIds(int index, UsbDeviceIds *ids)
+{
+    return target->deviceIds(index, ids);
+}
+
+UsbDeviceHandle *CountingPort::open(quint16 vendorId, quint16 productId)
+{
+    return target->open(vendorId, productId);
+}
+
+int CountingPort::setConfiguration(UsbDeviceHandle *handle, int configuration)
+{
+    return target->setConfiguration(handle, configuration);
+}
+
+int CountingPort::claimInterface(UsbDeviceHandle *handle, int interfaceNumber)
+{
+    return target->claimInterface(handle, interfaceNumber);
+}
+
+void CountingPort::close(UsbDeviceHandle *handle)
+{
+    target->close(handle);
+}
+
+int CountingPort::controlTransfer(UsbDeviceHandle *handle, quint8 requestType, quint8 request,
+                                  quint16 value, quint16 index, unsigned char *data,
+                                  quint16 length, unsigned int timeoutMs)
+{
+    const bool out = requestType == 0x40;
+    if (out && request == Zt460::RDM_NONDISCOVERY_REQUEST) {
+        QMutexLocker lock(&mutex);
+        if (requestOpen && !requestAnswered)
+            ++current.refused;
+        requestOpen = true;
+        requestAnswered = false;
+        ++current.requests;
+        if (current.firstRequestMs < 0)
+            current.firstRequestMs = clock->elapsedMs();
+    }
+    const int result = target->controlTransfer(handle, requestType, request, value, index, data,
+                                               length, timeoutMs);
+    QMutexLocker lock(&mutex);
+    ++current.transfers;
+    if (out && request == Zt460::TRANSMIT_DMX) {
+        ++current.frames;
+        current.lastFrameDoneMs = clock->elapsedMs();
+    }
+    // A header with the ready status and a length: the request got its data.
+    if (!out && request == Zt460::READ_RESPONSE && index == 0 && result == 3 && data[0] == 1
+        && qFromLittleEndian<quint16>(data + 1) > 0)
+        requestAnswered = true;
+    return result;
+}

@@ -1,0 +1,197 @@
+import QtQuick 2.15
+import "qrc:/gui/style/kv_components"
+import "rdmform"
+import "AddressOrder.js" as AddressOrder
+
+// The RDM page's layout: the information block with the device's settings, and the three
+// collapsible sections with their lists. RDM.qml derives from it and adds the selection and
+// the writes to the device.
+Item {
+    id: rdmform
+
+    // The selection: root device in converter.rdmdevices and entry in its subdevices.
+    property int rootdevindex: 0
+    property int subdevindex: 0
+    // A text parameter was sent: load the device again once the controller is idle.
+    property bool pendingCommandRefresh: false
+    readonly property var currentDevice: deviceAt(rootdevindex, subdevindex)
+
+    property alias deviceinformation: deviceinformation
+    property alias personalityModel: deviceinformation.personalityModel
+    property alias tFDevicelabel: deviceinformation.tFDevicelabel
+    property alias cBPersonality: deviceinformation.cBPersonality
+    property alias sbStartAddress: deviceinformation.sbStartAddress
+    property alias sbStartAddressRoot: deviceinformation.sbStartAddressRoot
+    property alias lVStatistics: lVStatistics
+    property alias lVSensors: lVSensors
+    property alias lVParameters: lVParameters
+    property alias dropDownStatistics: sectionStatistics.arrow
+    property alias dropDownSensors: sectionSensors.arrow
+    property alias dropDownParamiters: sectionParameters.arrow
+
+    // A parameter editor wants value `index` of parameter `parindex` set to `value`.
+    signal changeManufacturerParameter(int parindex, int index, var value)
+    // A button parameter restarted the device; the device list reads it again.
+    signal deviceRestarted()
+
+    function rootAt(index) {
+        var roots = converter.rdmdevices
+        return index >= 0 && index < roots.length ? roots[index] : null
+    }
+
+    // The root device's entries (entry 0 is the root itself), or none.
+    function entriesOf(rootindex) {
+        var root = rootAt(rootindex)
+        return root ? root.subdevices : []
+    }
+
+    function deviceAt(rootindex, subdeviceindex) {
+        var entries = entriesOf(rootindex)
+        return subdeviceindex >= 0 && subdeviceindex < entries.length ? entries[subdeviceindex] : null
+    }
+
+    // The highest start address the current device can take.
+    function maxPosibleDeviceChannel() {
+        var footprint = currentDevice ? currentDevice.dmxfootprint : 0
+        return footprint > 1 ? 512 - footprint + 1 : 512
+    }
+
+    // The slots all entries of the current root device take together.
+    function allDevicesLength() {
+        var entries = entriesOf(rootdevindex)
+        var length = 0
+        for (var i = 0; i < entries.length; ++i)
+            length += entries[i].dmxfootprint
+        return length
+    }
+
+    function checkDevicesOrder() {
+        return AddressOrder.inOrder(entriesOf(rootdevindex))
+    }
+
+    function unfoldedHeight() {
+        var sections = [sectionStatistics, sectionSensors, sectionParameters]
+        var open = 0
+        for (var i = 0; i < sections.length; ++i) {
+            if (sections[i].shown && sections[i].open)
+                ++open
+        }
+        open = Math.max(1, open)
+        var available = height - deviceinformation.height
+        var share = (available - (3 - open) * 100) / open
+        return share < 180 ? 180 : share - open
+    }
+
+    function closeSections() {
+        sectionStatistics.close()
+        sectionSensors.close()
+        sectionParameters.close()
+    }
+
+    // Asks for the data the open sections show; the controller reads each only once.
+    function requestSectionData() {
+        if ((sectionStatistics.shown && sectionStatistics.open) || sectionParameters.open)
+            converter.requestDeviceParameters(rootdevindex, subdevindex)
+        if (sectionSensors.shown && sectionSensors.open)
+            converter.requestDeviceSensors(rootdevindex, subdevindex)
+    }
+
+    InfoBlock {
+        id: deviceinformation
+        objectName: "deviceinformation"
+        anchors.top: parent.top
+        anchors.topMargin: 40
+        anchors.left: parent.left
+        anchors.leftMargin: 10
+        anchors.right: parent.right
+        anchors.rightMargin: 10
+        height: 170
+        enabled: false
+        subdeviceShown: rdmform.subdevindex !== 0
+    }
+
+    FormSection {
+        id: sectionStatistics
+        objectName: "sectionStatistics"
+        arrowName: "dropDownStatistics"
+        anchors.top: deviceinformation.bottom
+        anchors.topMargin: shown ? 25 : 0
+        anchors.left: parent.left
+        anchors.right: parent.right
+        lineWidth: rdmform.width - 15
+        shown: rdmform.subdevindex === 0
+        unfoldedHeight: rdmform.unfoldedHeight()
+        title: qsTr("STATISTIC")
+        onOpened: {
+            sectionSensors.close()
+            sectionParameters.close()
+            converter.requestDeviceParameters(rdmform.rootdevindex, rdmform.subdevindex)
+        }
+
+        StatisticsList {
+            id: lVStatistics
+            objectName: "lVStatistics"
+            form: rdmform
+            anchors.fill: parent
+            anchors.margins: 5
+            anchors.leftMargin: 35
+        }
+    }
+
+    FormSection {
+        id: sectionSensors
+        objectName: "sectionSensors"
+        arrowName: "dropDownSensors"
+        anchors.top: sectionStatistics.bottom
+        anchors.topMargin: shown ? 25 : 0
+        anchors.left: parent.left
+        anchors.right: parent.right
+        lineWidth: rdmform.width - 15
+        shown: rdmform.subdevindex === 0
+        unfoldedHeight: rdmform.unfoldedHeight()
+        title: qsTr("SENSORS")
+        onOpened: {
+            sectionStatistics.close()
+            sectionParameters.close()
+            converter.requestDeviceSensors(rdmform.rootdevindex, rdmform.subdevindex)
+        }
+
+        SensorsList {
+            id: lVSensors
+            objectName: "lVSensors"
+            form: rdmform
+            anchors.fill: parent
+            anchors.leftMargin: 5
+            anchors.rightMargin: 5
+        }
+    }
+
+    FormSection {
+        id: sectionParameters
+        objectName: "sectionParameters"
+        arrowName: "dropDownParamiters"
+        anchors.top: sectionSensors.bottom
+        anchors.topMargin: 25
+        anchors.left: parent.left
+        anchors.leftMargin: 2
+        anchors.right: parent.right
+        anchors.rightMargin: 2
+        lineWidth: rdmform.width - 15
+        unfoldedHeight: rdmform.unfoldedHeight()
+        title: qsTr("ADVANCED RDM PARAMETERS")
+        onOpened: {
+            sectionStatistics.close()
+            sectionSensors.close()
+            converter.requestDeviceParameters(rdmform.rootdevindex, rdmform.subdevindex)
+        }
+
+        ParametersList {
+            id: lVParameters
+            objectName: "lVParameters"
+            form: rdmform
+            anchors.fill: parent
+            anchors.margins: 5
+            anchors.leftMargin: 35
+        }
+    }
+}

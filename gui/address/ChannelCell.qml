@@ -1,0 +1,221 @@
+import QtQuick 2.15
+
+// One channel of the address map: which device sits on it, and the block that is dragged to
+// give that device another start address. The page owns the rules; the cell shows and reports.
+Item {
+    id: cell
+
+    property QtObject channel: null
+    property int channelIndex: -1
+    // Cells per row and rows of the map, and the channels of the device being pressed.
+    property int columns: 1
+    property int rows: 1
+    property int deviceChannels: 0
+    // Where the block goes while it is dragged, so that it can move over the whole map.
+    property Item dragLayer: null
+
+    property bool held: false
+    // Channel number (1-based) over which the dragged block was last; -1 before any.
+    property int newchannel: -1
+    // Whether the block really moved since the press; a plain click places nothing.
+    property bool dragged: false
+
+    readonly property QtObject occupant: channel && channel.occupied ? channel.occupieddevices[0]
+                                                                      : null
+    readonly property bool multiple: channel !== null && channel.multiplyoccupied
+    readonly property bool hovered: dropArea.containsDrag
+    readonly property bool stretched: held && deviceChannels > columns
+    readonly property bool textDark: occupant !== null && !hovered
+
+    signal pressedWith(Item cell, int button)
+    signal releasedHere(Item cell)
+    signal dragEntered(Item cell, var source)
+    signal dragExited(Item cell, var source)
+
+    width: 50
+    height: 50
+    z: held ? 1001 : 0
+
+    function fill(withHighlight) {
+        if (hovered)
+            return "#484848"
+        if (!occupant)
+            return "#282828"
+        if (withHighlight && channel.highlighted)
+            return "#a85742"
+        if (multiple) {
+            if (!held)
+                return "#d5854b"
+            if (occupant.subdeviceslinked)
+                return "#79a842"
+            if (occupant.nosubdevices)
+                return occupant.dmxfootprint > 1 ? "#79a842" : "#d5c94b"
+            return "#d5c94b"
+        }
+        return occupant.nosubdevices || occupant.subdeviceslinked ? "#79a842" : "#d5c94b"
+    }
+
+    function border(withHighlight) {
+        if (!occupant)
+            return "#323232"
+        if (withHighlight && channel.highlighted)
+            return "#a85742"
+        if (multiple) {
+            if (!held)
+                return "#d5854b"
+            if (occupant.subdeviceslinked || occupant.nosubdevices)
+                return "#79a842"
+            return "#d5c94b"
+        }
+        return occupant.nosubdevices || occupant.subdeviceslinked ? "#79a842" : "#d5c94b"
+    }
+
+    Rectangle {
+        id: block
+        objectName: "block"
+        width: 50
+        height: 50
+        color: cell.hovered ? "#484848" : "transparent"
+        border.width: 1
+        border.color: "#323232"
+        opacity: cell.held ? 0.5 : 1
+        z: cell.held ? 1000 : 0
+
+        Behavior on color { ColorAnimation { duration: 100 } }
+
+        Drag.active: mouseArea.drag.active
+        Drag.source: cell
+        Drag.hotSpot.x: 25
+        Drag.hotSpot.y: 25
+
+        Rectangle {
+            id: bar
+            objectName: "deviceBar"
+            x: 0
+            // A pressed device spreads over whole rows from the block down.
+            y: cell.held ? 0 : (parent.height - height) / 2
+            width: cell.held ? Math.min(cell.deviceChannels * 50 - 1, cell.columns * 50) : 49
+            height: cell.stretched ? Math.floor(cell.deviceChannels / cell.columns) * 50 : 49
+            visible: cell.occupant !== null && (cell.held || !cell.occupant.hidechannel)
+            color: cell.fill(true)
+            border.color: cell.border(true)
+        }
+
+        Rectangle {
+            id: continuation
+            objectName: "continuationBar"
+            x: 0
+            anchors.top: bar.bottom
+            width: (cell.deviceChannels - Math.floor(cell.deviceChannels / cell.columns)
+                    * cell.columns) * 50 - 1
+            height: 49
+            visible: cell.stretched && cell.occupant !== null && width > 0
+            color: cell.fill(false)
+            border.color: cell.border(false)
+        }
+
+        Text {
+            objectName: "deviceName"
+            x: bar.x + (bar.width - width) / 2
+            y: bar.y + (bar.height - height) / 2
+            width: block.width - 6
+            horizontalAlignment: Text.AlignHCenter
+            elide: Text.ElideRight
+            textFormat: Text.PlainText
+            font.family: "robotoregular"
+            font.pointSize: 9
+            color: cell.textDark ? "#282828" : "#d7d7d7"
+            text: !cell.occupant || cell.hovered ? ""
+                  : cell.multiple && !cell.held ? "*" : cell.occupant.rootdevicelabel
+        }
+
+        Text {
+            objectName: "subdeviceLabel"
+            anchors.bottom: parent.bottom
+            anchors.bottomMargin: 3
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: block.width - 6
+            horizontalAlignment: Text.AlignHCenter
+            elide: Text.ElideMiddle
+            textFormat: Text.PlainText
+            font.family: "robotoregular"
+            font.pointSize: 6
+            color: cell.textDark ? "#282828" : "#d7d7d7"
+            visible: !(cell.held && cell.occupant && cell.occupant.subdeviceslinked)
+            text: !cell.occupant || cell.hovered || (cell.multiple && !cell.held) ? ""
+                  : cell.occupant.devicelabel
+        }
+    }
+
+    Text {
+        objectName: "channelNumber"
+        anchors.top: parent.top
+        anchors.topMargin: 3
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: 44
+        height: 12
+        horizontalAlignment: Text.AlignHCenter
+        fontSizeMode: Text.Fit
+        minimumPointSize: 5
+        font.family: "robotoregular"
+        font.pointSize: 8
+        color: cell.textDark && !cell.held && !cell.occupant.hidechannel ? "#282828" : "#d7d7d7"
+        text: cell.channelIndex + 1
+    }
+
+    Rectangle {
+        objectName: "overlapMarker"
+        width: 49
+        height: 49
+        color: "#d5854b"
+        visible: cell.held && cell.multiple
+
+        Text {
+            anchors.centerIn: parent
+            font.family: "robotoregular"
+            font.pointSize: 9
+            color: "#282828"
+            text: "*"
+        }
+    }
+
+    MouseArea {
+        id: mouseArea
+        anchors.fill: parent
+        enabled: cell.occupant !== null
+        acceptedButtons: Qt.LeftButton | Qt.RightButton
+        preventStealing: true
+        drag.target: cell.held ? block : null
+        // The block stays under the mouse, so that it lands where the pointer is.
+        drag.smoothed: false
+        drag.minimumX: -1
+        drag.maximumX: (cell.columns - 1) * 50
+        drag.minimumY: -1
+        drag.maximumY: (cell.rows - 1) * 50
+        drag.onActiveChanged: if (drag.active) cell.dragged = true
+
+        onPressed: {
+            cell.dragged = false
+            cell.pressedWith(cell, mouse.button)
+        }
+        onReleased: cell.releasedHere(cell)
+        onCanceled: {
+            // Nothing is placed when the press is taken away.
+            cell.dragged = false
+            cell.releasedHere(cell)
+        }
+    }
+
+    DropArea {
+        id: dropArea
+        anchors.fill: parent
+        onEntered: cell.dragEntered(cell, drag.source)
+        onExited: cell.dragExited(cell, drag.source)
+    }
+
+    // While held the block leaves the cell for the map's layer; it comes back on release.
+    states: State {
+        when: cell.held
+        ParentChange { target: block; parent: cell.dragLayer }
+    }
+}

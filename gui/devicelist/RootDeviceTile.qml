@@ -1,0 +1,168 @@
+import QtQuick 2.15
+import "qrc:/gui/style/kv_components"
+import ".."
+import "../AddressOrder.js" as AddressOrder
+
+// One found responder in the device list: model, label and UID, its start address, the
+// modified marker, the identify switch and, unfolded, the rows of its sub-devices. The tile
+// only shows and reports; the list decides what a release selects.
+Rectangle {
+    id: tile
+
+    // Set by the list.
+    property var root: null
+    property int rootIndex: -1
+    property bool current: false
+    property bool highlighted: false
+    property bool identifyAllowed: true
+
+    property alias expanded: arrow.checked
+    property int selectedRow: 0
+
+    readonly property var entries: root ? root.subdevices : []
+    readonly property bool complete: root ? root.fullinfoavailable : false
+    readonly property string tone: highlighted && selectedRow === 0 ? "#4e94eb" : "#a8a8a8"
+
+    // The top part (texts and arrow) was released; `fromArrow` when through the arrow.
+    signal tileReleased(bool fromArrow)
+    signal rowReleased(int entry)
+    signal identifyToggled(bool on)
+    // The root device's information has just been read in full.
+    signal becameComplete()
+
+    height: 65 + subList.height
+    color: highlighted ? "#484848" : "#323232"
+
+    Behavior on height { NumberAnimation { duration: 200 } }
+
+    // A tile that is no longer current folds up; folding forgets the chosen row.
+    onCurrentChanged: if (!current) expanded = false
+    onExpandedChanged: if (!expanded) selectedRow = 0
+    onCompleteChanged: if (complete) becameComplete()
+
+    MouseArea {
+        objectName: "tileArea"
+        width: tile.width
+        height: 65
+        onReleased: if (containsMouse) tile.tileReleased(false)
+    }
+
+    DropDownImage {
+        id: arrow
+        objectName: "tileArrow"
+        x: 15
+        y: 15
+        width: 24
+        height: 24
+        source: !tile.complete ? "qrc:/reload" : (tile.entries.length > 1 ? "qrc:/expand" : "")
+        onReleased: tile.tileReleased(true)
+    }
+
+    KvLabel {
+        id: modelText
+        objectName: "tileModel"
+        anchors.left: arrow.right
+        anchors.leftMargin: 15
+        anchors.right: addressText.left
+        anchors.rightMargin: 10
+        y: 8
+        font.pointSize: 10
+        elide: Text.ElideRight
+        color: tile.tone
+        text: tile.root ? tile.root.devicemodel : ""
+    }
+
+    KvLabel {
+        id: nameText
+        objectName: "tileName"
+        anchors.left: modelText.left
+        anchors.right: parent.right
+        anchors.rightMargin: 30
+        anchors.top: modelText.bottom
+        anchors.topMargin: 2
+        font.pointSize: 8
+        elide: Text.ElideRight
+        color: tile.tone
+        text: tile.root ? tile.root.name : ""
+    }
+
+    KvLabel {
+        objectName: "tileUid"
+        anchors.left: modelText.left
+        anchors.right: nameText.right
+        anchors.top: nameText.bottom
+        anchors.topMargin: 2
+        font.pointSize: 8
+        elide: Text.ElideRight
+        color: tile.tone
+        text: "UID: " + (tile.root ? tile.root.uid : "")
+    }
+
+    Image {
+        id: marker
+        objectName: "tileModified"
+        anchors.top: parent.top
+        anchors.topMargin: 3
+        anchors.right: parent.right
+        anchors.rightMargin: 5
+        width: 24
+        height: 20
+        sourceSize: Qt.size(width, height)
+        fillMode: Image.PreserveAspectFit
+        source: "qrc:/edit"
+        visible: tile.complete && tile.entries.length > 0 && tile.entries[0].modifypropertyvalue
+    }
+
+    KvLabel {
+        id: addressText
+        objectName: "tileAddress"
+        anchors.top: marker.bottom
+        anchors.topMargin: 4
+        anchors.right: parent.right
+        anchors.rightMargin: 5
+        font.pointSize: 10
+        color: "#a8a8a8"
+        text: {
+            var first = AddressOrder.firstAddressed(tile.entries)
+            return first && AddressOrder.inOrder(tile.entries) ? String(first.dmxstart) : "---"
+        }
+    }
+
+    KvSwitch {
+        id: identify
+        objectName: "tileIdentify"
+        anchors.top: addressText.bottom
+        anchors.topMargin: 4
+        anchors.right: parent.right
+        anchors.rightMargin: 5
+        enabled: tile.identifyAllowed
+        // A rebuilt list starts from what this tool last commanded; from then on the switch
+        // keeps its own state.
+        Component.onCompleted: checked = tile.root ? tile.root.identify : false
+        onToggled: tile.identifyToggled(checked)
+    }
+
+    ListView {
+        id: subList
+        objectName: "subdeviceList"
+        y: 65
+        width: tile.width
+        height: tile.expanded ? Math.max(0, tile.entries.length - 1) * (25 + spacing) : 0
+        visible: tile.expanded
+        spacing: 1
+        interactive: false
+        clip: true
+        model: tile.entries
+
+        delegate: SubDeviceRow {
+            objectName: "subdeviceRow" + index
+            width: subList.width
+            device: modelData
+            entry: index
+            selected: tile.selectedRow === index && index !== 0
+            leftInset: 2 * arrow.width + 5
+            rightInset: identify.width + marker.width + 5
+            onReleased: tile.rowReleased(index)
+        }
+    }
+}

@@ -1,0 +1,71 @@
+import QtQuick 2.15
+import "qrc:/gui/style/kv_components"
+
+// A text parameter. A command line ("CMD") is typed and sent, each Enter or "Apply" once, and
+// the field then empties again; any other text shows the device's value and is read-only.
+Item {
+    id: editor
+
+    property var form
+    property int parindex
+    property int cellindex
+    property var cellValue
+    property bool command: false
+
+    // What the field shows when it is not being edited.
+    property string shown: command ? "" : String(cellValue)
+    // The text that Enter sends.
+    property string toSet: ""
+
+    function remember() {
+        toSet = field.text
+        if (field.text !== shown)
+            field.text = shown
+    }
+
+    function send() {
+        form.markModified()
+        form.changeManufacturerParameter(parindex, cellindex, toSet)
+        shown = command ? "" : toSet
+        field.text = shown
+        // A command can change what the device reports; the form reloads it once it is read.
+        form.pendingCommandRefresh = true
+        converter.getRootdeviceInfo(converter.rdmdevices[form.rootdevindex].uid)
+    }
+
+    implicitWidth: command ? apply.x + apply.width : field.width
+    implicitHeight: field.height
+
+    KvTextField {
+        id: field
+        objectName: "textEditor_" + editor.parindex + "_" + editor.cellindex
+        width: text.length < 14 ? 150 : Math.round(text.length * 8.75)
+        height: editor.height
+        readOnly: !editor.command
+        text: editor.shown
+
+        onEditingFinished: editor.remember()
+        onAccepted: {
+            editor.remember()
+            editor.send()
+        }
+    }
+
+    KvButton {
+        id: apply
+        objectName: "commandApply_" + editor.parindex + "_" + editor.cellindex
+        visible: editor.command
+        anchors.left: field.right
+        anchors.leftMargin: 10
+        anchors.verticalCenter: field.verticalCenter
+        width: 90
+        height: editor.height
+        // The field keeps the focus, so that leaving it does not drop the typed command first.
+        focusPolicy: Qt.NoFocus
+        text: qsTr("Apply")
+        onClicked: {
+            editor.toSet = field.text
+            editor.send()
+        }
+    }
+}

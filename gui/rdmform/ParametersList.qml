@@ -1,0 +1,47 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import "qrc:/gui/style/kv_components"
+
+// ADVANCED RDM PARAMETERS: an editor row for every parameter that is neither a statistic nor
+// hidden.
+ListView {
+    id: list
+
+    // The device form the list is part of.
+    property var form
+
+    function shows(parameter) {
+        return !parameter.isStatistic && !parameter.isParameterToHide
+    }
+
+    // Rows that show; the others stand 0 high.
+    readonly property int shownCount: {
+        var parameters = model && model.length !== undefined ? model : []
+        var count = 0
+        for (var i = 0; i < parameters.length; ++i) {
+            if (shows(parameters[i]))
+                ++count
+        }
+        return count
+    }
+
+    clip: true
+    boundsBehavior: Flickable.StopAtBounds
+    spacing: 10
+    ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
+
+    delegate: ParameterRow {
+        width: list.width - 50
+        form: list.form
+        parameter: modelData
+        parindex: index
+        shown: list.shows(modelData)
+    }
+
+    KvLabel {
+        objectName: "parametersEmpty"
+        anchors.centerIn: parent
+        visible: list.shownCount === 0
+        text: qsTr("NO PARAMETERS TO DISPLAY")
+    }
+}

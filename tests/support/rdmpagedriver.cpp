@@ -1,0 +1,161 @@
+#include "support/rdmpagedriver.h"
+
+#include "controller/kvconverter.h"
+#include "model/rdmdevice.h"
+#include "model/rdmdeviceparameter.h"
+#include "model/rdmrootdevice.h"
+#include "sim/simulatedinterface.h"
+
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSignalSpy>
+#include <QtTest>
+
+QQuickItem *RdmPageDriver::waitFor(QQuickItem *parent, const QString &name) const
+{
+    // A view lays its delegates out before it draws, not at once when its model changes.
+    QQuickItem *found = nullptr;
+    // Null when it does not come: the caller's check says which item was missing.
+    (void)QTest::qWaitFor([&] { return (found = WindowFixture::findIn(parent, name)) != nullptr; }, 5000);
+    return found;
+}
+
+QQuickItem *RdmPageDriver::waitFor(const QString &name) const
+{
+    return waitFor(m_window.window()->contentItem()->parentItem(), name);
+}
+
+QQuickItem *RdmPageDriver::inRow(QQuickItem *list, int index, const QString &name) const
+{
+    // positionViewAtIndex places rows of different heights by estimate until they exist; it
+    // makes the row, which then gives the exact place to scroll to.
+    const int beginning = 1; // ListView.Beginning
+    QMetaObject::invokeMethod(list, "positionViewAtIndex", Q_ARG(int, index), Q_ARG(int, beginning));
+    QQuickItem *row = nullptr;
+    QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, row), Q_ARG(int, index));
+    if (row) {
+        const qreal top = list->property("originY").toReal();
+        const qreal bottom = top + list->property("contentHeight").toReal() - list->height();
+        list->setProperty("contentY", qBound(top, row->y(), qMax(top, bottom)));
+    }
+    return waitFor(list, name);
+}
+
+bool RdmPageDriver::clickAndSettle(QQuickItem *target) const
+{
+    if (!target)
+        return false;
+    QSignalSpy busy(m_window.converter(), &KvConverter::busyChanged);
+    m_window.click(target);
+    RigFixture::syncLink();
+    if (busy.count() > 0 || m_window.converter()->busy())
+        return m_window.waitIdle();
+    return true;
+}
+
+bool RdmPageDriver::showDrawer() const
+{
+    QQuickItem *drawer = m_window.item(QStringLiteral("drawer"));
+    if (!drawer->property("opened").toBool())
+        m_window.click(QStringLiteral("drawerArrow"));
+    // The drawer slides in; its tiles take clicks once it stands still.
+    return QTest::qWaitFor([drawer] { return drawer->property("opened").toBool() && drawer->x() == 15; },
+                           5000);
+}
+
+bool RdmPageDriver::selectRoot(int index) const
+{
+    if (!showDrawer())
+        return false;
+    QObject *form = m_window.item(QStringLiteral("rdmwidget"));
+    auto shown = [form, index] {
+        return form->property("rootdevindex").toInt() == index
+            && form->property("subdevindex").toInt() == 0;
+    };
+    // After a re-read the list builds its tiles again; a click on a tile that is going is
+    // lost, so look the tile up again until the form shows the device.
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        QQuickItem *tile = waitFor(m_window.item(QStringLiteral("lVDevices")),
+                                   QStringLiteral("rootTile%1").arg(index));
+        if (!tile || !clickAndSettle(waitFor(tile, QStringLiteral("tileArea"))))
+            return false;
+        if (QTest::qWaitFor(shown, 1000))
+            return true;
+    }
+    return false;
+}
+
+bool RdmPageDriver::selectSubdevice(int index, int entry) const
+{
+    if (!showDrawer())
+        return false;
+    QQuickItem *tile = waitFor(m_window.item(QStringLiteral("lVDevices")),
+                               QStringLiteral("rootTile%1").arg(index));
+    if (!tile)
+        return false;
+    // The rows show while the tile is unfolded by its arrow.
+    if (!tile->property("expanded").toBool())
+        m_window.click(waitFor(tile, QStringLiteral("tileArrow")));
+    QQuickItem *row = waitFor(tile, QStringLiteral("subdeviceRow%1").arg(entry));
+    if (!row || !QTest::qWaitFor([row] { return row->isVisible() && row->height() > 0; }, 5000))
+        return false;
+    return clickAndSettle(row);
+}
+
+bool RdmPageDriver::openSection(const QString &arrow) const
+{
+    QQuickItem *item = m_window.item(arrow);
+    if (item->property("checked").toBool() && !clickAndSettle(item))
+        return false;
+    if (!clickAndSettle(item) || !item->property("checked").toBool())
+        return false;
+    // The section unfolds in an animation; its list has its final size once that is over.
+    QQuickItem *section = item;
+    while (section && !section->property("unfoldedHeight").isValid())
+        section = section->parentItem();
+    return section && QTest::qWaitFor([section] {
+        return qFuzzyCompare(section->height(), section->property("unfoldedHeight").toReal());
+    }, 5000);
+}
+
+void RdmPageDriver::typeInto(QQuickItem *input, const QString &text) const
+{
+    m_window.click(input);
+    if (!QTest::qWaitFor([&] { return input->hasActiveFocus(); }, 5000))
+        qWarning("%s did not take the focus", qPrintable(input->objectName()));
+    QTest::keyClick(m_window.window(), Qt::Key_A, Qt::ControlModifier);
+    for (const QChar c : text)
+        QTest::keyClick(m_window.window(), c.toLatin1());
+}
+
+QVector<ScriptedPort::RdmRequest> RdmPageDriver::requests(quint8 commandClass, int pid) const
+{
+    QVector<ScriptedPort::RdmRequest> found;
+    for (const ScriptedPort::RdmRequest &request : m_window.rig().port.rdmRequests()) {
+        if (request.commandClass == commandClass && (pid < 0 || request.pid == pid))
+            found.append(request);
+    }
+    return found;
+}
+
+const SimulatedUnit RdmPageDriver::unit(const char *uid, int subdevice) const
+{
+    return m_window.rig().sim.responder(QByteArray::fromHex(uid)).unit(subdevice);
+}
+
+int RdmPageDriver::parameterIndex(int root, int subdevice, quint16 pid) const
+{
+    const QVariantList roots = m_window.converter()->rdmdevices();
+    if (root < 0 || root >= roots.size())
+        return -1;
+    const QVariantList units = roots.at(root).value<RdmRootDevice *>()->subdevices();
+    if (subdevice < 0 || subdevice >= units.size())
+        return -1;
+    const QVariantList parameters = units.at(subdevice).value<RdmDevice *>()->parameters();
+    for (int i = 0; i < parameters.size(); ++i) {
+        if (parameters.at(i).value<RdmDeviceParameter *>()->pid() == pid)
+            return i;
+    }
+    return -1;
+}
+

@@ -1,0 +1,425 @@
+#include "controller/dmxchannel.h"
+#include "controller/kvconverter.h"
+#include "model/rdmdevice.h"
+#include "model/rdmrootdevice.h"
+#include "support/addresspagedriver.h"
+#include "support/windowfixture.h"
+
+#include <QImage>
+#include <QPixmap>
+#include <QScreen>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QtTest>
+
+#include <utility>
+
+namespace {
+const QString spot = QStringLiteral("7ff000000101");
+const QString rack = QStringLiteral("7ff000000201");
+const QString wash = QStringLiteral("7ff000000301");
+} // namespace
+
+// The ADDRESS page on the built-in rig: a 16-channel moving head at 1 that overlaps an
+// 8-channel wash at 10, and a dimmer rack whose six one-channel sub-devices sit at 101 to 106.
+// The window is tall enough to show the whole map, so every drag stays in view.
+class TestAddressPage : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+    void screens_data();
+    void screens();
+    void mapShowsOccupationAndOverlap();
+    void pressingShowsTheFirstOccupant();
+    void onlyOccupiedChannelsReact();
+    void deviceDraggedOutOfOverlapMovesAlone();
+    void droppedDeviceFitsTheUniverse_data();
+    void droppedDeviceFitsTheUniverse();
+    void clickWithoutDragPlacesNothing();
+    void linkedSubdevicesMoveAsOneChain();
+    void finishedDataTagsSubdevices();
+    void keyboardPagingWhileCurrent();
+
+private:
+    QString colour(int channel, const char *part);
+    QObject *menu(const char *name) const;
+    DmxChannel *channel(int number) const;
+
+    WindowFixture m_fixture;
+    AddressPageDriver m_page{m_fixture};
+};
+
+DmxChannel *TestAddressPage::channel(int number) const
+{
+    return m_fixture.converter()->channels().at(number - 1).value<DmxChannel *>();
+}
+
+QString TestAddressPage::colour(int number, const char *part)
+{
+    QQuickItem *item = m_page.part(number, part);
+    return item ? item->property("color").value<QColor>().name() : QString();
+}
+
+QObject *TestAddressPage::menu(const char *name) const
+{
+    QObject *found = m_fixture.window()->findChild<QObject *>(QLatin1String(name));
+    if (!found)
+        qFatal("no menu %s", name);
+    return found;
+}
+
+void TestAddressPage::initTestCase()
+{
+    QString error;
+    QVERIFY2(m_fixture.start(&error), qPrintable(error));
+    QVERIFY(m_fixture.connect());
+    QVERIFY(m_fixture.discover(2));
+    QTRY_VERIFY(channel(101)->occupied());
+    m_fixture.window()->resize(1050, 1520);
+    m_page.show();
+    QTRY_COMPARE(m_page.grid()->property("columns").toInt(), 19);
+    QTRY_VERIFY(m_page.grid()->property("contentHeight").toReal() <= m_page.grid()->height());
+}
+
+void TestAddressPage::cleanup()
+{
+    const QStringList warnings = m_fixture.takeWarnings();
+    QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(QLatin1Char('\n'))));
+}
+
+void TestAddressPage::screens_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::newRow("English") << 0;
+    QTest::newRow("Polish") << 1;
+}
+
+void TestAddressPage::screens()
+{
+    QFETCH(int, language);
+    QString error;
+    QVERIFY2(m_fixture.reload(language, &error), qPrintable(error));
+    m_fixture.window()->resize(1050, 1520);
+    m_page.show();
+    // The link menu of a dimmer shows the page's one translated text.
+    m_page.press(101, Qt::RightButton);
+    m_page.release(101, Qt::RightButton);
+    QQuickItem *linkItem = m_fixture.item(QStringLiteral("linkChannels"));
+    QTRY_VERIFY(linkItem->isVisible());
+    QCOMPARE(linkItem->property("text").toString(),
+             language ? QStringLiteral("Połącz kanały") : QStringLiteral("Link channels"));
+
+    const QString name = QStringLiteral("address-builtin-%1")
+                             .arg(language ? QStringLiteral("pl") : QStringLiteral("en"));
+    // The overlap of the moving head and the wash is orange on screen, not only in the model.
+    // A loaded machine may hand out a frame from before the resize: look again until it is drawn.
+    const QPoint marked = m_page.centre(12) + QPoint(-15, 0);
+    auto drawnColour = [&] {
+        m_fixture.window()->update();
+        const QImage shot = m_fixture.window()->screen()->grabWindow(m_fixture.window()->winId())
+                                .toImage();
+        return shot.valid(marked) ? shot.pixelColor(marked).name() : QString();
+    };
+    QTRY_COMPARE_WITH_TIMEOUT(drawnColour(), QStringLiteral("#d5854b"), 20000);
+    QVERIFY(m_fixture.shot(name));
+    QTest::keyClick(m_fixture.window(), Qt::Key_Escape);
+    QTRY_VERIFY(!linkItem->isVisible());
+}
+
+void TestAddressPage::mapShowsOccupationAndOverlap()
+{
+    QVERIFY(channel(12)->multiplyoccupied());
+    // The moving head is a responder's root entry: green; the overlap is orange with "*".
+    QCOMPARE(colour(1, "deviceBar"), QStringLiteral("#79a842"));
+    QCOMPARE(m_page.part(1, "subdeviceLabel")->property("text").toString(),
+             QStringLiteral("Spot stage left"));
+    QCOMPARE(colour(12, "deviceBar"), QStringLiteral("#d5854b"));
+    QCOMPARE(m_page.part(12, "deviceName")->property("text").toString(), QStringLiteral("*"));
+    QCOMPARE(m_page.part(12, "subdeviceLabel")->property("text").toString(), QString());
+    // Unlinked sub-devices are yellow and named after their responder.
+    QCOMPARE(colour(101, "deviceBar"), QStringLiteral("#d5c94b"));
+    QCOMPARE(m_page.part(101, "deviceName")->property("text").toString(), QStringLiteral("Rack A"));
+    QCOMPARE(m_page.part(103, "subdeviceLabel")->property("text").toString(),
+             QStringLiteral("Dimmer 3"));
+    // A free channel shows its number and nothing else.
+    QVERIFY(!m_page.part(300, "deviceBar")->isVisible());
+    QCOMPARE(m_page.part(300, "channelNumber")->property("text").toString(), QStringLiteral("300"));
+    QCOMPARE(colour(300, "channelNumber"), QStringLiteral("#d7d7d7"));
+    QCOMPARE(colour(1, "channelNumber"), QStringLiteral("#282828"));
+
+    // The device picked in the device list lights up for a second, over the overlap too.
+    m_fixture.converter()->highlightOccupiedChannel(m_page.rootIndex(spot), 0);
+    QCOMPARE(colour(12, "deviceBar"), QStringLiteral("#a85742"));
+    QCOMPARE(colour(3, "deviceBar"), QStringLiteral("#a85742"));
+    QCOMPARE(colour(17, "deviceBar"), QStringLiteral("#79a842"));
+    QTRY_COMPARE(colour(12, "deviceBar"), QStringLiteral("#d5854b"));
+}
+
+void TestAddressPage::pressingShowsTheFirstOccupant()
+{
+    m_page.press(12);
+    QCOMPARE(m_page.page()->property("currentChannel").toInt(), 11);
+    QCOMPARE(m_page.page()->property("deviceChannelsNumber").toInt(), 16);
+    QVERIFY(m_page.part(12, "overlapMarker")->isVisible());
+    QCOMPARE(m_page.part(12, "subdeviceLabel")->property("text").toString(),
+             QStringLiteral("Spot stage left"));
+    QCOMPARE(colour(12, "deviceBar"), QStringLiteral("#79a842"));
+    // The bar stretches over the device's 16 channels, on one row of 19.
+    QCOMPARE(m_page.part(12, "deviceBar")->width(), 16 * 50 - 1.0);
+    QVERIFY(!m_page.part(12, "continuationBar")->isVisible());
+    m_page.release(12);
+    QVERIFY(!m_page.part(12, "overlapMarker")->isVisible());
+    QCOMPARE(m_page.part(12, "deviceBar")->width(), 49.0);
+    QCOMPARE(m_page.unit(spot, 0)->dmxstart(), ushort(1));
+}
+
+void TestAddressPage::onlyOccupiedChannelsReact()
+{
+    QObject *page = m_page.page();
+    const char *menus[] = {"occupantMenu", "linkMenu", "breakMenu"};
+    auto menuOpen = [&] {
+        for (const char *menu : menus) {
+            if (this->menu(menu)->property("visible").toBool())
+                return true;
+        }
+        return false;
+    };
+    page->setProperty("currentChannel", -1);
+
+    m_page.press(300, Qt::RightButton);
+    QCOMPARE(m_page.part(300, "block")->property("opacity").toReal(), 1.0);
+    QCOMPARE(page->property("currentChannel").toInt(), -1);
+    m_page.release(300, Qt::RightButton);
+    QVERIFY(!menuOpen());
+
+    // The moving head has no sub-devices to link: no menu, though the press takes it.
+    m_page.press(1, Qt::RightButton);
+    QCOMPARE(page->property("currentChannel").toInt(), 0);
+    m_page.release(1, Qt::RightButton);
+    QTest::qWait(50);
+    QVERIFY(!menuOpen());
+
+    m_page.press(102, Qt::RightButton);
+    m_page.release(102, Qt::RightButton);
+    QTRY_VERIFY(m_fixture.item(QStringLiteral("linkChannels"))->isVisible());
+    QTest::keyClick(m_fixture.window(), Qt::Key_Escape);
+    QTRY_VERIFY(!menuOpen());
+    QCOMPARE(m_page.unit(rack, 2)->dmxstart(), ushort(102));
+}
+
+void TestAddressPage::deviceDraggedOutOfOverlapMovesAlone()
+{
+    m_page.press(12, Qt::RightButton);
+    m_page.release(12, Qt::RightButton);
+    QQuickItem *washStrip = m_fixture.find(QStringLiteral("occupantStrip1"));
+    QVERIFY(washStrip);
+    QTRY_VERIFY(menu("occupantMenu")->property("opened").toBool());
+    // The menu lays its items out after it has opened; grab the strip where it finally is.
+    QPointF placed;
+    QTRY_VERIFY(washStrip->isVisible() && washStrip->width() > 0
+                && std::exchange(placed, washStrip->mapToScene(QPointF(0, 0)))
+                       == washStrip->mapToScene(QPointF(0, 0)));
+    QCOMPARE(washStrip->property("device").value<QObject *>(), m_page.unit(wash, 0));
+
+    // The dragged strip's hot spot is 25, 25 from its corner; grab it 25, 15 from there.
+    const QPoint grip = washStrip->mapToScene(QPointF(25, 15)).toPoint();
+    const QPoint target = m_page.centre(200) - QPoint(0, 10);
+    QTest::mousePress(m_fixture.window(), Qt::LeftButton, Qt::NoModifier, grip);
+    m_page.moveMouse(grip, target, 10);
+    QQuickItem *proxy = m_fixture.item(QStringLiteral("stripProxy"));
+    QVERIFY(proxy->isVisible());
+    QCOMPARE(proxy->width(), 8 * 50.0);
+    QTRY_COMPARE(menu("occupantMenu")->property("opacity").toReal(), 0.0);
+    QTest::mouseRelease(m_fixture.window(), Qt::LeftButton, Qt::NoModifier, target);
+
+    QCOMPARE(m_page.unit(wash, 0)->dmxstart(), ushort(200));
+    QCOMPARE(m_page.unit(spot, 0)->dmxstart(), ushort(1));
+    QTRY_VERIFY(!menu("occupantMenu")->property("visible").toBool());
+    QVERIFY(!channel(12)->multiplyoccupied());
+    QVERIFY(channel(12)->occupied());
+    QVERIFY(channel(207)->occupied() && !channel(208)->occupied());
+    QCOMPARE(m_page.heldStart(wash, 0), 200);
+    QCOMPARE(m_page.heldStart(spot, 0), 1);
+    QTRY_COMPARE(colour(12, "deviceBar"), QStringLiteral("#79a842"));
+}
+
+void TestAddressPage::droppedDeviceFitsTheUniverse_data()
+{
+    QTest::addColumn<int>("target");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("past the last start") << 500 << 497;
+    QTest::newRow("on the last start") << 497 << 497;
+    QTest::newRow("just before it") << 496 << 496;
+    QTest::newRow("back to the first channel") << 1 << 1;
+}
+
+void TestAddressPage::droppedDeviceFitsTheUniverse()
+{
+    QFETCH(int, target);
+    QFETCH(int, expected);
+    RdmDevice *head = m_page.unit(spot, 0);
+    const int from = head->dmxstart();
+    QSignalSpy refreshed(m_page.page(), SIGNAL(refreshRootDevAddress()));
+
+    m_page.drag(from, target);
+
+    QCOMPARE(int(head->dmxstart()), expected);
+    QCOMPARE(m_page.heldStart(spot, 0), expected);
+    QVERIFY(channel(expected)->occupied());
+    QVERIFY(channel(expected + 15)->occupieddevices().contains(QVariant::fromValue(head)));
+    if (expected + 16 <= 512)
+        QVERIFY(!channel(expected + 16)->occupieddevices().contains(QVariant::fromValue(head)));
+    // The head is its responder's first addressed entry: the device form follows it.
+    QCOMPARE(refreshed.count(), from == expected ? 0 : 1);
+    QVERIFY(!head->hidechannel());
+}
+
+void TestAddressPage::clickWithoutDragPlacesNothing()
+{
+    // A press and release on the head's fifth channel is no drop on that channel.
+    RdmDevice *head = m_page.unit(spot, 0);
+    m_page.press(5);
+    m_page.release(5);
+    QCOMPARE(head->dmxstart(), ushort(1));
+    QVERIFY(!head->hidechannel());
+}
+
+void TestAddressPage::linkedSubdevicesMoveAsOneChain()
+{
+    QSignalSpy refreshed(m_page.page(), SIGNAL(refreshRootDevAddress()));
+    // Linking from the fourth dimmer lines the six of them up from its address.
+    m_page.press(104, Qt::RightButton);
+    m_page.release(104, Qt::RightButton);
+    QQuickItem *link = m_fixture.item(QStringLiteral("linkChannels"));
+    QTRY_VERIFY(link->isVisible());
+    m_fixture.click(link);
+    for (int i = 1; i <= 6; ++i) {
+        QVERIFY(m_page.unit(rack, i)->subdeviceslinked());
+        QCOMPARE(int(m_page.unit(rack, i)->dmxstart()), 103 + i);
+        QCOMPARE(m_page.heldStart(rack, i), 103 + i);
+    }
+    QVERIFY(!m_page.unit(rack, 0)->subdeviceslinked());
+    QCOMPARE(refreshed.count(), 1);
+    QTRY_COMPARE(colour(105, "deviceBar"), QStringLiteral("#79a842"));
+
+    // Pressing one shows the whole block; while it is over its own place the others are
+    // hidden, and they show again once it has left.
+    const QPoint home = m_page.centre(104);
+    QTest::mousePress(m_fixture.window(), Qt::LeftButton, Qt::NoModifier, home);
+    m_page.moveMouse(home, home + QPoint(22, 0), 3);
+    const bool hiddenAtHome = m_page.unit(rack, 2)->hidechannel()
+                              && !m_page.part(106, "deviceBar")->isVisible();
+    const int pressedChannels = m_page.page()->property("deviceChannelsNumber").toInt();
+    const qreal pressedWidth = m_page.part(104, "deviceBar")->width();
+    m_page.moveMouse(home + QPoint(22, 0), m_page.centre(300), 8);
+    const bool shownAway = !m_page.unit(rack, 2)->hidechannel();
+    QTest::mouseRelease(m_fixture.window(), Qt::LeftButton, Qt::NoModifier, m_page.centre(300));
+    QVERIFY(hiddenAtHome);
+    QVERIFY(shownAway);
+    QCOMPARE(pressedChannels, 6);
+    QCOMPARE(pressedWidth, 6 * 50 - 1.0);
+    for (int i = 1; i <= 6; ++i) {
+        QCOMPARE(int(m_page.unit(rack, i)->dmxstart()), 299 + i);
+        QCOMPARE(m_page.heldStart(rack, i), 299 + i);
+        QVERIFY(!m_page.unit(rack, i)->hidechannel());
+    }
+    QVERIFY(!channel(104)->occupied());
+    QCOMPARE(refreshed.count(), 2);
+
+    // Dropped where the block does not fit, it ends at the last start where it does.
+    m_page.drag(300, 510);
+    for (int i = 1; i <= 6; ++i)
+        QCOMPARE(m_page.heldStart(rack, i), 506 + i);
+    m_page.drag(507, 300);
+
+    // Break leaves every address as it is; each dimmer then moves alone.
+    m_page.press(300, Qt::RightButton);
+    m_page.release(300, Qt::RightButton);
+    QQuickItem *breakItem = m_fixture.item(QStringLiteral("breakChannels"));
+    QTRY_VERIFY(breakItem->isVisible());
+    m_fixture.click(breakItem);
+    for (int i = 1; i <= 6; ++i) {
+        QVERIFY(!m_page.unit(rack, i)->subdeviceslinked());
+        QCOMPARE(m_page.heldStart(rack, i), 299 + i);
+    }
+    m_page.drag(302, 320);
+    QCOMPARE(m_page.heldStart(rack, 3), 320);
+    QCOMPARE(m_page.heldStart(rack, 2), 301);
+    QCOMPARE(m_page.heldStart(rack, 4), 303);
+
+    // Linked from a dimmer near the end, the chain starts where all six still fit.
+    m_page.drag(305, 510);
+    QCOMPARE(m_page.heldStart(rack, 6), 510);
+    m_page.press(510, Qt::RightButton);
+    m_page.release(510, Qt::RightButton);
+    QTRY_VERIFY(link->isVisible());
+    m_fixture.click(link);
+    for (int i = 1; i <= 6; ++i)
+        QCOMPARE(m_page.heldStart(rack, i), 506 + i);
+    m_page.press(507, Qt::RightButton);
+    m_page.release(507, Qt::RightButton);
+    QTRY_VERIFY(breakItem->isVisible());
+    m_fixture.click(breakItem);
+    QVERIFY(!m_page.unit(rack, 1)->subdeviceslinked());
+}
+
+void TestAddressPage::finishedDataTagsSubdevices()
+{
+    const int index = m_page.rootIndex(rack);
+    QVERIFY(index >= 0);
+    QObject *list = m_fixture.window()->findChild<QObject *>(QStringLiteral("devicelist"));
+    QVERIFY(QMetaObject::invokeMethod(list, "finishDeviceDataSet", Q_ARG(int, index)));
+    for (int i = 1; i <= 6; ++i)
+        QCOMPARE(m_page.unit(rack, i)->rootindex(), index);
+    QCOMPARE(m_page.unit(rack, 0)->rootindex(), -1);
+    QCOMPARE(m_page.unit(spot, 0)->rootindex(), -1);
+    // An index the controller does not have tags nothing.
+    QVERIFY(QMetaObject::invokeMethod(list, "finishDeviceDataSet", Q_ARG(int, 99)));
+    QVERIFY(QMetaObject::invokeMethod(list, "finishDeviceDataSet", Q_ARG(int, -1)));
+
+    const int dimmer = m_page.unit(rack, 2)->dmxstart();
+    m_page.press(dimmer);
+    QCOMPARE(m_page.page()->property("currentRootIndex").toInt(), index);
+    m_page.release(dimmer);
+}
+
+void TestAddressPage::keyboardPagingWhileCurrent()
+{
+    // At the program's size the map needs scrolling.
+    m_fixture.window()->resize(1050, 600);
+    QQuickItem *grid = m_page.grid();
+    QTRY_VERIFY(grid->property("contentHeight").toReal() > grid->height());
+    m_page.cell(1);
+    const int columns = grid->property("columns").toInt();
+    auto keyTo = [&](Qt::Key key) { QTest::keyClick(m_fixture.window(), key); };
+
+    keyTo(Qt::Key_PageDown);
+    QCOMPARE(grid->property("currentScrollIdx").toInt(), 150);
+    QTRY_COMPARE(grid->property("contentY").toReal(), 150 / columns * 50.0);
+    keyTo(Qt::Key_PageDown);
+    QCOMPARE(grid->property("currentScrollIdx").toInt(), 300);
+    keyTo(Qt::Key_End);
+    QCOMPARE(grid->property("currentScrollIdx").toInt(), 512);
+    QTRY_COMPARE(grid->property("contentY").toReal(),
+                 grid->property("contentHeight").toReal() - grid->height());
+    keyTo(Qt::Key_PageUp);
+    QCOMPARE(grid->property("currentScrollIdx").toInt(), 362);
+    keyTo(Qt::Key_Home);
+    QCOMPARE(grid->property("currentScrollIdx").toInt(), 0);
+    QTRY_COMPARE(grid->property("contentY").toReal(), 0.0);
+    keyTo(Qt::Key_PageUp);
+    QCOMPARE(grid->property("currentScrollIdx").toInt(), 0);
+
+    // On another page the keys leave the map alone.
+    m_fixture.click(QStringLiteral("tabRDM"));
+    keyTo(Qt::Key_PageDown);
+    QCOMPARE(grid->property("currentScrollIdx").toInt(), 0);
+    m_fixture.window()->resize(1050, 1520);
+    m_page.show();
+}
+
+QTEST_MAIN(TestAddressPage)
+#include "tst_addresspage.moc"

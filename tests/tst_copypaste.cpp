@@ -1,0 +1,213 @@
+#include "controller/kvconverter.h"
+#include "rdm/rdmpacket.h"
+#include "sim/simulatedinterface.h"
+#include "support/rdmpagedriver.h"
+#include "support/windowfixture.h"
+#include "utils/utils.h"
+
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QtTest>
+
+// Copying parameter values from one device in the copy dialog and pasting them into another
+// from the device list, end to end: the values must reach the second simulated responder.
+class TestCopyPaste : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+    void nothingToCopyBeforeASelection();
+    void copyFollowsTheCheckBoxes();
+    void pasteWritesTheCopiedValues();
+    void pasteIntoDeviceWithoutThePidsSendsNothing();
+    void cancelEmptiesTheBuffer();
+    void dialogInPolish();
+
+private:
+    QQuickItem *item(const QString &name) const { return m_window.item(name); }
+    QObject *dialog() const { return m_window.window()->findChild<QObject *>(QStringLiteral("copydialog")); }
+    // Opens the copy dialog from the device list, for the device announced last.
+    void openDialog();
+    QQuickItem *check(int parindex) const;
+    // Selects root `source`, checks the parameters with `pids` in the dialog and confirms.
+    void copyFrom(int source, const QList<quint16> &pids);
+    QByteArray held(const char *uid, quint16 pid) const;
+
+    mutable WindowFixture m_window;
+    RdmPageDriver m_page{m_window};
+};
+
+void TestCopyPaste::openDialog()
+{
+    m_window.click(QStringLiteral("btnCopy"));
+    QTRY_VERIFY(dialog()->property("opened").toBool());
+}
+
+QQuickItem *TestCopyPaste::check(int parindex) const
+{
+    QQuickItem *list = item(QStringLiteral("copyList"));
+    QQuickItem *found = m_page.inRow(list, parindex, QStringLiteral("copyCheck_%1").arg(parindex));
+    if (!found)
+        qFatal("no check box for parameter %d", parindex);
+    return found;
+}
+
+void TestCopyPaste::copyFrom(int source, const QList<quint16> &pids)
+{
+    QVERIFY(m_page.selectRoot(source));
+    openDialog();
+    for (quint16 pid : pids) {
+        QQuickItem *box = check(m_page.parameterIndex(source, 0, pid));
+        QVERIFY(box->isVisible());
+        m_window.click(box);
+        QVERIFY(box->property("checked").toBool());
+    }
+    QQuickItem *copy = item(QStringLiteral("copyButton"));
+    QVERIFY(copy->isEnabled());
+    m_window.click(copy);
+    QTRY_VERIFY(!dialog()->property("visible").toBool());
+    QVERIFY(item(QStringLiteral("btnPaste"))->isEnabled());
+}
+
+QByteArray TestCopyPaste::held(const char *uid, quint16 pid) const
+{
+    const SimulatedUnit unit = m_page.unit(uid, 0);
+    const SimulatedParameter *parameter = unit.parameter(pid);
+    return parameter ? parameter->value(m_window.rig().clock.elapsedMs()) : QByteArray();
+}
+
+void TestCopyPaste::initTestCase()
+{
+    QString error;
+    QVERIFY2(m_window.start(&error), qPrintable(error));
+    // Tall enough for a section to show all the rows of a responder of the rig at once.
+    m_window.window()->resize(1050, 1700);
+    QVERIFY(m_window.connect());
+    QVERIFY(m_window.discover(2));
+}
+
+void TestCopyPaste::cleanup()
+{
+    const QStringList warnings = m_window.takeWarnings();
+    QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(QLatin1Char('\n'))));
+    if (dialog()->property("visible").toBool())
+        QMetaObject::invokeMethod(dialog(), "close");
+    QTRY_VERIFY(!dialog()->property("visible").toBool());
+}
+
+void TestCopyPaste::nothingToCopyBeforeASelection()
+{
+    QVERIFY(!dialog()->property("deviceSelected").toBool());
+    openDialog();
+    QVERIFY(item(QStringLiteral("copyEmptyText"))->isVisible());
+    QVERIFY(!item(QStringLiteral("copyButton"))->isEnabled());
+    m_window.shot(QStringLiteral("copy-nothing"));
+}
+
+void TestCopyPaste::copyFollowsTheCheckBoxes()
+{
+    QVERIFY(m_page.selectRoot(0));
+    openDialog();
+    QVERIFY(!item(QStringLiteral("copyEmptyText"))->isVisible());
+    QQuickItem *copy = item(QStringLiteral("copyButton"));
+    QVERIFY(!copy->isEnabled());
+
+    // Settings are offered, counters and commands are not.
+    for (quint16 pid : {quint16(RdmPacket::DeviceHours), quint16(RdmPacket::LampState),
+                        quint16(RdmPacket::ResetDevice), quint16(RdmPacket::FactoryDefaults)})
+        QVERIFY(!check(m_page.parameterIndex(0, 0, pid))->isVisible());
+    QQuickItem *offset = check(m_page.parameterIndex(0, 0, 0x8001));
+    QVERIFY(offset->isVisible());
+    QVERIFY(!offset->property("checked").toBool());
+
+    m_window.click(offset);
+    QVERIFY(copy->isEnabled());
+    QCOMPARE(m_window.utils()->getParamToCopy(0x8001), QVariantList{-15});
+    m_window.shot(QStringLiteral("copy-dialog"));
+    m_window.click(offset);
+    QVERIFY(!copy->isEnabled());
+    QVERIFY(m_window.utils()->emptyParamToCopy());
+}
+
+void TestCopyPaste::pasteWritesTheCopiedValues()
+{
+    // The spot's display is upright and its pan offset -15; the wash's display is inverted and
+    // it has no pan offset.
+    QCOMPARE(held(RdmPageDriver::washUid, RdmPacket::DisplayInvert), QByteArray::fromHex("01"));
+    copyFrom(0, {RdmPacket::DisplayInvert, 0x8001});
+
+    QVERIFY(m_page.selectRoot(2));
+    m_window.rig().port.clear();
+    QVERIFY(m_window.runBusy([this] { m_window.click(QStringLiteral("btnPaste")); }));
+    const auto sets = m_page.requests(0x30);
+    QCOMPARE(sets.size(), 1);
+    QCOMPARE(sets.first().uid, QByteArray::fromHex(RdmPageDriver::washUid));
+    QCOMPARE(sets.first().pid, quint16(RdmPacket::DisplayInvert));
+    QCOMPARE(sets.first().parameterData, QByteArray::fromHex("00"));
+    QCOMPARE(held(RdmPageDriver::washUid, RdmPacket::DisplayInvert), QByteArray::fromHex("00"));
+    // A paste is used once.
+    QVERIFY(m_window.utils()->emptyParamToCopy());
+    QVERIFY(!item(QStringLiteral("btnPaste"))->isEnabled());
+
+    // The page shows what the wash now holds.
+    QVERIFY(m_page.selectRoot(2));
+    QVERIFY(m_page.openSection(QStringLiteral("dropDownParamiters")));
+    const int row = m_page.parameterIndex(2, 0, RdmPacket::DisplayInvert);
+    QQuickItem *display = m_page.inRow(item(QStringLiteral("lVParameters")), row,
+                                       QStringLiteral("spinEditor_%1_0").arg(row));
+    QVERIFY(display);
+    QTRY_COMPARE(display->property("value").toInt(), 0);
+}
+
+void TestCopyPaste::pasteIntoDeviceWithoutThePidsSendsNothing()
+{
+    copyFrom(0, {0x8001, 0x8003});
+    QVERIFY(m_page.selectRoot(1));
+    m_window.rig().port.clear();
+    QVERIFY(m_window.runBusy([this] { m_window.click(QStringLiteral("btnPaste")); }));
+    QVERIFY(m_page.requests(0x30).isEmpty());
+    QVERIFY(m_window.utils()->emptyParamToCopy());
+    QVERIFY(!item(QStringLiteral("btnPaste"))->isEnabled());
+}
+
+void TestCopyPaste::cancelEmptiesTheBuffer()
+{
+    QVERIFY(m_page.selectRoot(0));
+    openDialog();
+    m_window.click(check(m_page.parameterIndex(0, 0, RdmPacket::PanInvert)));
+    QVERIFY(!m_window.utils()->emptyParamToCopy());
+    m_window.click(QStringLiteral("cancelButton"));
+    QTRY_VERIFY(!dialog()->property("visible").toBool());
+    QVERIFY(m_window.utils()->emptyParamToCopy());
+    QVERIFY(!item(QStringLiteral("btnPaste"))->isEnabled());
+}
+
+void TestCopyPaste::dialogInPolish()
+{
+    QString error;
+    QVERIFY2(m_window.reload(1, &error), qPrintable(error));
+    // A new window has announced no device yet.
+    openDialog();
+    QQuickItem *empty = item(QStringLiteral("copyEmptyText"));
+    QVERIFY(empty->isVisible());
+    QCOMPARE(empty->property("text").toString(), QStringLiteral("BRAK PARAMETRÓW DO SKOPIOWANIA"));
+    QCOMPARE(item(QStringLiteral("copyButton"))->property("text").toString(), QStringLiteral("Kopiuj"));
+    QCOMPARE(item(QStringLiteral("cancelButton"))->property("text").toString(), QStringLiteral("Anuluj"));
+    m_window.shot(QStringLiteral("copy-nothing-pl"));
+    m_window.click(QStringLiteral("cancelButton"));
+    QTRY_VERIFY(!dialog()->property("visible").toBool());
+
+    QVERIFY(m_page.selectRoot(0));
+    openDialog();
+    QVERIFY(!empty->isVisible());
+    QVERIFY(check(m_page.parameterIndex(0, 0, RdmPacket::PanInvert))->isVisible());
+    m_window.shot(QStringLiteral("copy-dialog-pl"));
+    m_window.click(QStringLiteral("cancelButton"));
+    QTRY_VERIFY(!dialog()->property("visible").toBool());
+    QVERIFY2(m_window.reload(0, &error), qPrintable(error));
+}
+
+QTEST_MAIN(TestCopyPaste)
+#include "tst_copypaste.moc"

@@ -1,0 +1,157 @@
+// A discovery with data leaves requests out that the responders must refuse. What the user
+// sees afterwards must not change: the built-in rig is read both ways and every object of the
+// model, every unit, parameter, value, sensor and channel, is compared.
+#include "app/metatypes.h"
+#include "controller/dmxchannel.h"
+#include "controller/kvconverter.h"
+#include "link/zt460.h"
+#include "sim/rigloader.h"
+#include "support/rigfixture.h"
+
+#include <QMetaProperty>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+// Every readable property of `object` and, through lists of objects, of everything below it,
+// one line each. An object met again is named by the path where it was first seen.
+class ModelDump
+{
+public:
+    QStringList lines;
+
+    void addValue(const QString &path, const QVariant &value)
+    {
+        if (value.userType() == QMetaType::QVariantList) {
+            const QVariantList list = value.toList();
+            lines << path + QStringLiteral(" [%1]").arg(list.size());
+            for (int i = 0; i < list.size(); ++i)
+                addValue(path + QStringLiteral("[%1]").arg(i), list.at(i));
+            return;
+        }
+        if (QMetaType::typeFlags(value.userType()).testFlag(QMetaType::PointerToQObject)) {
+            addObject(path, value.value<QObject *>());
+            return;
+        }
+        const bool byte = value.userType() == QMetaType::UChar;
+        lines << path + " = " + (byte ? QString::number(value.toUInt()) : value.toString()) + " ("
+                + value.typeName() + ')';
+    }
+
+private:
+    void addObject(const QString &path, const QObject *object)
+    {
+        if (!object) {
+            lines << path + " = null";
+            return;
+        }
+        if (paths.contains(object)) {
+            lines << path + " -> " + paths.value(object);
+            return;
+        }
+        paths.insert(object, path);
+        const QMetaObject *mo = object->metaObject();
+        lines << path + " : " + QString::fromLatin1(mo->className());
+        for (int i = QObject::staticMetaObject.propertyCount(); i < mo->propertyCount(); ++i) {
+            const QMetaProperty property = mo->property(i);
+            addValue(path + '.' + QString::fromLatin1(property.name()), property.read(object));
+        }
+    }
+
+    QHash<const QObject *, QString> paths;
+};
+
+} // namespace
+
+class TestDiscoveryTrim : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void sameModelWithFewerRequests();
+
+private:
+    // Runs a discovery with data; the dump of the model after it and the RDM requests sent.
+    QStringList discover(bool sendsRequestsBoundToFail, int *requests);
+
+    RigFixture *rig = nullptr;
+    std::unique_ptr<KvConverter> converter;
+};
+
+void TestDiscoveryTrim::initTestCase()
+{
+    registerMetaTypes();
+    rig = &RigFixture::instance();
+    // Sensor readings follow the clock; the two reads take different times, so they hold still.
+    SimulatedRig builtin;
+    QString error;
+    QVERIFY2(RigLoader::load(QStringLiteral(":/sim/builtin.json"), &builtin, &error),
+             qPrintable(error));
+    for (SimulatedResponder &responder : builtin.responders) {
+        for (int sub = 0; sub <= responder.subDeviceCount(); ++sub) {
+            for (SimulatedSensor &sensor : responder.unit(sub).sensors)
+                sensor.periodMs = 0;
+        }
+    }
+    rig->sim.setRig(builtin);
+    converter = std::make_unique<KvConverter>();
+    QVERIFY(rig->connect(converter.get()));
+}
+
+void TestDiscoveryTrim::cleanupTestCase()
+{
+    Zt460::instance()->setSendsRequestsBoundToFail(false);
+    converter.reset();
+}
+
+QStringList TestDiscoveryTrim::discover(bool sendsRequestsBoundToFail, int *requests)
+{
+    RigFixture::syncLink();
+    Zt460::instance()->setSendsRequestsBoundToFail(sendsRequestsBoundToFail);
+    rig->port.clear();
+    QSignalSpy busy(converter.get(), &KvConverter::busyChanged);
+    converter->discoverDevices(2);
+    RigFixture::syncLink();
+    if (!QTest::qWaitFor([&] { return busy.count() >= 2 && !converter->busy(); }, 60000))
+        return {"discovery did not end"};
+    // Results still on their way to the model, and the deletions of the last run's objects.
+    RigFixture::syncLink();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    *requests = rig->port.rdmRequests().size();
+
+    ModelDump dump;
+    dump.addValue(QStringLiteral("rdmdevices"), converter->property("rdmdevices"));
+    dump.addValue(QStringLiteral("channels"), converter->property("channels"));
+    return dump.lines;
+}
+
+void TestDiscoveryTrim::sameModelWithFewerRequests()
+{
+    int allRequests = 0;
+    int trimmedRequests = 0;
+    const QStringList asSent = discover(true, &allRequests);
+    const QStringList trimmed = discover(false, &trimmedRequests);
+
+    // The model is the whole rig: three responders, nine units, their parameters and sensors.
+    QVERIFY(asSent.contains("rdmdevices [3]"));
+    QVERIFY(asSent.contains("rdmdevices[1].subdevices [7]"));
+    QCOMPARE(asSent.filter(QRegularExpression(R"(^rdmdevices\[0\].subdevices\[0\].sensors\[2\] :)"))
+                 .size(),
+             1);
+    QCOMPARE(asSent.filter(QRegularExpression(R"(parameters\[\d+\].description = Pan offset)"))
+                 .size(),
+             1);
+    QCOMPARE(trimmed, asSent);
+
+    // Ten requests of the built-in rig are bound to fail: seven personality descriptions of
+    // units without personalities, two GETs of RESET_DEVICE and one of a SET-only command.
+    QCOMPARE(allRequests - trimmedRequests, 10);
+}
+
+QTEST_GUILESS_MAIN(TestDiscoveryTrim)
+#include "tst_discoverytrim.moc"

@@ -1,0 +1,720 @@
+#include "controller/kvconverter.h"
+#include "model/rdmdevice.h"
+#include "model/rdmrootdevice.h"
+#include "sim/simulatedinterface.h"
+#include "support/windowfixture.h"
+#include "utils/utils.h"
+
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSignalSpy>
+#include <QtTest>
+
+// The RDM page end to end: the device list in the drawer and the device form, in the real main
+// window on the real controller, with the built-in rig on the simulated interface. The tests
+// follow one session; each starts from the discovery it needs.
+//
+// With ZT460_SHOTS set to a directory, the tests also save what the window shows at the
+// states they reach there, for looking at them.
+class TestRdmPage : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+    void discoveryWithDataFromToolBar();
+    void plainDiscoveryReadsTileOnRelease();
+    void labelIsSentOnlyWithEnter();
+    void personalityChangeShowsNewFootprint();
+    void rootStartAddressChainsSubdevices();
+    void subdeviceRowsSelectSubdevices();
+    void identifySwitchReachesResponder();
+    void rereadSelectsTheDeviceAgain_data();
+    void rereadSelectsTheDeviceAgain();
+    void pendingCommandRefreshReloadsForm();
+    void pasteWritesIntoAnnouncedDevice();
+    void unitWithoutSlotsHasNoAddress();
+    void responderTextsArePlain();
+    void layoutFits_data();
+    void layoutFits();
+
+private:
+    static constexpr const char *spotUid = "7ff000000101";
+    static constexpr const char *rackUid = "7ff000000201";
+    static constexpr const char *washUid = "7ff000000301";
+
+    QQuickItem *item(const char *name) const { return m_window.item(QLatin1String(name)); }
+    // The item called `name` inside `parent` (a tile, say); fatal when missing.
+    static QQuickItem *child(QQuickItem *parent, const char *name);
+    QQuickItem *tile(int index) const;
+    QQuickItem *tilePart(int index, const char *name) const { return child(tile(index), name); }
+    QString text(QQuickItem *item) const { return item->property("text").toString(); }
+    QObject *devicelist() const { return item("devicelist"); }
+    QObject *form() const { return item("rdmwidget"); }
+    // Releases the top part of tile `index` and waits for whatever device work that starts.
+    void releaseTile(int index);
+    void typeInto(QQuickItem *input, const QString &text);
+    // SET requests the link sent since the last clear of the recording port.
+    QVector<ScriptedPort::RdmRequest> sets() const;
+    const SimulatedUnit unit(const char *uid, int subdevice) const;
+    RdmDevice *entry(int rootindex, int subdevice) const;
+    // Waits until the form's sections have stopped growing and shrinking.
+    void waitSectionsSettled() const;
+
+    mutable WindowFixture m_window;
+};
+
+QQuickItem *TestRdmPage::child(QQuickItem *parent, const char *name)
+{
+    // Views make their delegates when they next lay out, not at once.
+    QQuickItem *found = nullptr;
+    if (!QTest::qWaitFor([&] { return (found = WindowFixture::findIn(parent, QLatin1String(name))); }, 5000))
+        qFatal("no item %s in %s", name, qPrintable(parent->objectName()));
+    return found;
+}
+
+QQuickItem *TestRdmPage::tile(int index) const
+{
+    // The view lays its delegates out before it draws, not at once when the list changes.
+    QQuickItem *list = item("lVDevices");
+    const QString name = QStringLiteral("rootTile%1").arg(index);
+    // Tiles come in growing and go out fading: wait for the one that has fully arrived.
+    QQuickItem *found = nullptr;
+    const bool arrived = QTest::qWaitFor([&] {
+        found = WindowFixture::findIn(list, name);
+        return found && found->opacity() == 1.0 && found->scale() == 1.0;
+    }, 5000);
+    if (!arrived)
+        qFatal("no tile %d in the device list", index);
+    return found;
+}
+
+void TestRdmPage::releaseTile(int index)
+{
+    QSignalSpy busy(m_window.converter(), &KvConverter::busyChanged);
+    m_window.click(tilePart(index, "tileArea"));
+    RigFixture::syncLink();
+    if (busy.count() > 0 || m_window.converter()->busy())
+        QVERIFY(m_window.waitIdle());
+}
+
+void TestRdmPage::typeInto(QQuickItem *input, const QString &text)
+{
+    m_window.click(input);
+    QTRY_VERIFY(input->hasActiveFocus());
+    QTest::keyClick(m_window.window(), Qt::Key_A, Qt::ControlModifier);
+    for (const QChar c : text)
+        QTest::keyClick(m_window.window(), c.toLatin1());
+}
+
+QVector<ScriptedPort::RdmRequest> TestRdmPage::sets() const
+{
+    QVector<ScriptedPort::RdmRequest> found;
+    for (const ScriptedPort::RdmRequest &request : m_window.rig().port.rdmRequests()) {
+        if (request.commandClass == 0x30)
+            found.append(request);
+    }
+    return found;
+}
+
+const SimulatedUnit TestRdmPage::unit(const char *uid, int subdevice) const
+{
+    return m_window.rig().sim.responder(QByteArray::fromHex(uid)).unit(subdevice);
+}
+
+RdmDevice *TestRdmPage::entry(int rootindex, int subdevice) const
+{
+    auto *root = m_window.converter()->rdmdevices().value(rootindex).value<RdmRootDevice *>();
+    return root ? root->subdevices().value(subdevice).value<RdmDevice *>() : nullptr;
+}
+
+void TestRdmPage::waitSectionsSettled() const
+{
+    QObject *page = form();
+    const qreal unfolded = [page] {
+        QVariant height;
+        QMetaObject::invokeMethod(page, "unfoldedHeight", Q_RETURN_ARG(QVariant, height));
+        return height.toReal();
+    }();
+    for (const char *name : { "sectionStatistics", "sectionSensors", "sectionParameters" }) {
+        QQuickItem *section = item(name);
+        const qreal target = !section->property("shown").toBool() ? 0.0
+                : section->property("open").toBool() ? unfolded : 22.0;
+        QTRY_COMPARE(section->height(), target);
+    }
+}
+
+void TestRdmPage::initTestCase()
+{
+    QString error;
+    QVERIFY2(m_window.start(&error), qPrintable(error));
+    QVERIFY(m_window.connect());
+    m_window.shot(QStringLiteral("empty"));
+}
+
+void TestRdmPage::cleanup()
+{
+    const QStringList warnings = m_window.takeWarnings();
+    QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(QLatin1Char('\n'))));
+}
+
+void TestRdmPage::discoveryWithDataFromToolBar()
+{
+    QCOMPARE(text(item("devicesTitle")), QStringLiteral("FOUND DEVICES - 0"));
+    QVERIFY(!item("btnRefresh")->isEnabled());
+    QVERIFY(!item("btnCopy")->isEnabled());
+    QVERIFY(!item("btnPaste")->isEnabled());
+
+    m_window.rig().port.clear();
+    QSignalSpy addressed(devicelist(), SIGNAL(finishDeviceDataSet(int)));
+    QVERIFY(m_window.runBusy([this] { m_window.click("btnDiscoveryData"); }));
+    QCOMPARE(text(item("devicesTitle")), QStringLiteral("FOUND DEVICES - 3"));
+    // Each responder's last unit with slots reports its addresses as it arrives.
+    QVERIFY(addressed.count() >= 3);
+
+    struct Expected { const char *model, *label, *uid; };
+    const Expected expected[] = {
+        { "Spot 575 moving head", "Spot stage left", spotUid },
+        { "Dimmer rack 6 x 2.3 kW", "Rack A", rackUid },
+        { "LED wash 7 x 15 W", "Wash centre", washUid },
+    };
+    for (int i = 0; i < 3; ++i) {
+        QTRY_COMPARE(text(tilePart(i, "tileModel")), QLatin1String(expected[i].model));
+        QCOMPARE(text(tilePart(i, "tileName")), QLatin1String(expected[i].label));
+        QCOMPARE(text(tilePart(i, "tileUid")), QStringLiteral("UID: ") + QLatin1String(expected[i].uid));
+    }
+    // The rack's root takes no slots: its address is its first dimmer's.
+    QCOMPARE(text(tilePart(0, "tileAddress")), QStringLiteral("1"));
+    QCOMPARE(text(tilePart(1, "tileAddress")), QStringLiteral("101"));
+    QCOMPARE(text(tilePart(2, "tileAddress")), QStringLiteral("10"));
+    QCOMPARE(tilePart(1, "tileArrow")->property("source").toString(), QStringLiteral("qrc:/expand"));
+    QCOMPARE(tilePart(2, "tileArrow")->property("source").toString(), QString());
+    QVERIFY(item("btnRefresh")->isEnabled());
+    QVERIFY(item("btnCopy")->isEnabled());
+    // The main menu's entry follows the refresh button.
+    QVERIFY(item("rdmRefreshParam")->isEnabled());
+    m_window.shot(QStringLiteral("discovered"));
+
+    QSignalSpy announced(devicelist(), SIGNAL(currentDeviceIndex(int, int)));
+    QSignalSpy dropped(devicelist(), SIGNAL(refreshData()));
+    releaseTile(0);
+    QCOMPARE(announced.count(), 1);
+    QCOMPARE(announced.last(), (QVariantList{ 0, 0 }));
+    QCOMPARE(dropped.count(), 1);
+    QVERIFY(item("deviceinformation")->isEnabled());
+    QCOMPARE(text(item("valueDeviceModel")), QStringLiteral("Spot 575 moving head"));
+    QCOMPARE(text(item("valueManufacturer")), QStringLiteral("Simulated Fixtures"));
+    QCOMPARE(text(item("valueProductCategory")), QStringLiteral("Fixture moving yoke"));
+    QCOMPARE(text(item("valueSoftwareVersion")), QStringLiteral("1.3.0"));
+    QCOMPARE(text(item("valueRdmVersion")), QStringLiteral("1.0"));
+    QCOMPARE(text(item("valueFootprint")), QStringLiteral("16"));
+    QCOMPARE(text(item("tFDevicelabel")), QStringLiteral("Spot stage left"));
+    QCOMPARE(item("cBPersonality")->property("displayText").toString(), QStringLiteral("Standard 16ch"));
+    QQuickItem *rootBox = item("sbStartAddressRoot");
+    QVERIFY(rootBox->isVisible());
+    QVERIFY(!item("sbStartAddress")->isVisible());
+    QCOMPARE(rootBox->property("value").toInt(), 1);
+    QCOMPARE(rootBox->property("to").toInt(), 512 - 16 + 1);
+    QVERIFY(!rootBox->property("correctValue").toBool());
+    QCOMPARE(item("lVDevices")->property("currentIndex").toInt(), 0);
+    m_window.shot(QStringLiteral("spot"));
+
+    // Releasing the current tile again announces it again.
+    releaseTile(0);
+    QCOMPARE(announced.count(), 2);
+    QCOMPARE(dropped.count(), 2);
+
+    releaseTile(1);
+    QCOMPARE(announced.last(), (QVariantList{ 1, 0 }));
+    QCOMPARE(text(item("valueDeviceModel")), QStringLiteral("Dimmer rack 6 x 2.3 kW"));
+    QCOMPARE(text(item("valueFootprint")), QStringLiteral("0"));
+    // Six dimmers of one slot each from 101: the chain can start anywhere up to 507.
+    QCOMPARE(rootBox->property("value").toInt(), 101);
+    QCOMPARE(rootBox->property("to").toInt(), 507);
+    QVERIFY(rootBox->isEnabled());
+    m_window.shot(QStringLiteral("rack"));
+
+    releaseTile(2);
+    QCOMPARE(text(item("valueDeviceModel")), QStringLiteral("LED wash 7 x 15 W"));
+    QCOMPARE(rootBox->property("value").toInt(), 10);
+    QCOMPARE(rootBox->property("to").toInt(), 505);
+
+    // Showing devices reads them and writes nothing.
+    QVERIFY(sets().isEmpty());
+}
+
+void TestRdmPage::plainDiscoveryReadsTileOnRelease()
+{
+    QVERIFY(m_window.runBusy([this] { m_window.click("btnDiscovery"); }));
+    QCOMPARE(text(item("devicesTitle")), QStringLiteral("FOUND DEVICES - 3"));
+    // The discovery read labels and models only; the form has dropped the old devices.
+    QTRY_COMPARE(text(tilePart(1, "tileName")), QStringLiteral("Rack A"));
+    QCOMPARE(tilePart(1, "tileArrow")->property("source").toString(), QStringLiteral("qrc:/reload"));
+    QCOMPARE(text(tilePart(1, "tileAddress")), QStringLiteral("---"));
+    QVERIFY(!item("btnRefresh")->isEnabled());
+    QVERIFY(!item("deviceinformation")->isEnabled());
+    QCOMPARE(text(item("valueDeviceModel")), QString());
+    m_window.shot(QStringLiteral("plain-discovery"));
+
+    // A tile without full information is read when released; the selection stays until the
+    // read is complete, and then moves to it.
+    QQuickItem *list = item("lVDevices");
+    const int before = list->property("currentIndex").toInt();
+    QSignalSpy announced(devicelist(), SIGNAL(currentDeviceIndex(int, int)));
+    m_window.rig().port.clear();
+    // Seen when the read starts; the read itself can be over within the click.
+    bool keptSelection = false;
+    QMetaObject::Connection whileReading = connect(m_window.converter(), &KvConverter::busyChanged, this,
+            [&](bool busy) {
+                if (busy)
+                    keptSelection = announced.isEmpty() && list->property("currentIndex").toInt() == before;
+            });
+    QVERIFY(m_window.runBusy([&] { m_window.click(tilePart(1, "tileArea")); }));
+    disconnect(whileReading);
+    QVERIFY(keptSelection);
+    QVERIFY(before != 1);
+    const auto requests = m_window.rig().port.rdmRequests();
+    QVERIFY(!requests.isEmpty());
+    QCOMPARE(requests.first().uid, QByteArray::fromHex(rackUid));
+    QCOMPARE(requests.first().pid, quint16(0x0060));
+    QTRY_COMPARE(announced.count(), 1);
+    QCOMPARE(announced.last(), (QVariantList{ 1, 0 }));
+    QCOMPARE(list->property("currentIndex").toInt(), 1);
+    QCOMPARE(text(item("valueDeviceModel")), QStringLiteral("Dimmer rack 6 x 2.3 kW"));
+    QCOMPARE(tilePart(1, "tileArrow")->property("source").toString(), QStringLiteral("qrc:/expand"));
+    QCOMPARE(text(tilePart(1, "tileAddress")), QStringLiteral("101"));
+    QVERIFY(item("btnRefresh")->isEnabled());
+}
+
+void TestRdmPage::labelIsSentOnlyWithEnter()
+{
+    QVERIFY(m_window.discover(2));
+    releaseTile(0);
+    QQuickItem *label = item("tFDevicelabel");
+    QCOMPARE(text(label), QStringLiteral("Spot stage left"));
+    QVERIFY(!tilePart(0, "tileModified")->isVisible());
+    m_window.rig().port.clear();
+
+    // Leaving the field without Enter puts the device's label back and sends nothing.
+    typeInto(label, QStringLiteral("Not this"));
+    QCOMPARE(text(label), QStringLiteral("Not this"));
+    m_window.click(item("sbStartAddressRoot"));
+    QTRY_VERIFY(!label->hasActiveFocus());
+    QCOMPARE(text(label), QStringLiteral("Spot stage left"));
+    RigFixture::syncLink();
+    QVERIFY(sets().isEmpty());
+    QCOMPARE(unit(spotUid, 0).label, QByteArray("  Spot stage left  \0\0\0\0", 23));
+
+    typeInto(label, QStringLiteral("Front truss"));
+    QTest::keyClick(m_window.window(), Qt::Key_Return);
+    RigFixture::syncLink();
+    const auto sent = sets();
+    QCOMPARE(sent.size(), 1);
+    QCOMPARE(sent.first().uid, QByteArray::fromHex(spotUid));
+    QCOMPARE(sent.first().subdevice, quint16(0));
+    QCOMPARE(sent.first().pid, quint16(0x0082));
+    QCOMPARE(sent.first().parameterData, QByteArray("Front truss"));
+    QTRY_COMPARE(unit(spotUid, 0).label, QByteArray("Front truss"));
+    QCOMPARE(text(label), QStringLiteral("Front truss"));
+    QCOMPARE(text(tilePart(0, "tileName")), QStringLiteral("Front truss"));
+    QVERIFY(tilePart(0, "tileModified")->isVisible());
+    m_window.shot(QStringLiteral("label-sent"));
+}
+
+void TestRdmPage::personalityChangeShowsNewFootprint()
+{
+    QVERIFY(m_window.discover(2));
+    releaseTile(0);
+    QCOMPARE(text(item("valueFootprint")), QStringLiteral("16"));
+    QQuickItem *combo = item("cBPersonality");
+    m_window.rig().port.clear();
+
+    m_window.click(combo);
+    QTRY_VERIFY(combo->property("popup").value<QObject *>()->property("opened").toBool());
+    m_window.shot(QStringLiteral("personality-open"));
+    QTest::keyClick(m_window.window(), Qt::Key_Down);
+    QTest::keyClick(m_window.window(), Qt::Key_Down);
+    QTest::keyClick(m_window.window(), Qt::Key_Return);
+
+    // The controller sends the change and reads the responder again half a second later.
+    QTRY_COMPARE_WITH_TIMEOUT(unit(spotUid, 0).currentPersonality, 3, 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(text(item("valueFootprint")), QStringLiteral("8"), 30000);
+    QVERIFY(m_window.waitIdle());
+    QCOMPARE(combo->property("displayText").toString(), QStringLiteral("Basic 8ch"));
+    QCOMPARE(item("sbStartAddressRoot")->property("to").toInt(), 512 - 8 + 1);
+    const auto sent = sets();
+    QVERIFY(!sent.isEmpty());
+    QCOMPARE(sent.first().pid, quint16(0x00E0));
+    QCOMPARE(sent.first().parameterData, QByteArray(1, '\x03'));
+}
+
+void TestRdmPage::rootStartAddressChainsSubdevices()
+{
+    QVERIFY(m_window.discover(2));
+    releaseTile(1);
+    QQuickItem *box = item("sbStartAddressRoot");
+    QCOMPARE(box->property("value").toInt(), 101);
+    m_window.rig().port.clear();
+
+    QQuickItem *input = box->property("contentItem").value<QQuickItem *>();
+    typeInto(input, QStringLiteral("200"));
+    QTest::keyClick(m_window.window(), Qt::Key_Return);
+    QCOMPARE(box->property("value").toInt(), 200);
+    RigFixture::syncLink();
+
+    for (int dimmer = 1; dimmer <= 6; ++dimmer)
+        QTRY_COMPARE(unit(rackUid, dimmer).startAddress, quint16(199 + dimmer));
+    QVector<quint16> addressed;
+    for (const auto &request : sets()) {
+        QCOMPARE(request.pid, quint16(0x00F0));
+        addressed.append(request.subdevice);
+    }
+    QCOMPARE(addressed, (QVector<quint16>{ 1, 2, 3, 4, 5, 6 }));
+    QVERIFY(!box->property("correctValue").toBool());
+    QCOMPARE(text(tilePart(1, "tileAddress")), QStringLiteral("200"));
+    QVERIFY(tilePart(1, "tileModified")->isVisible());
+
+    // The addressing view moves the first dimmer and asks the form to show it; that only shows.
+    m_window.rig().port.clear();
+    entry(1, 1)->updateDmxstart(250);
+    QVERIFY(QMetaObject::invokeMethod(item("address"), "refreshRootDevAddress"));
+    QCOMPARE(box->property("value").toInt(), 250);
+    RigFixture::syncLink();
+    QVERIFY(sets().isEmpty());
+}
+
+void TestRdmPage::subdeviceRowsSelectSubdevices()
+{
+    // A plain discovery, so that the rack's parameters are read only when asked for.
+    QVERIFY(m_window.discover(1));
+    releaseTile(1);
+    m_window.click(tilePart(1, "tileArrow"));
+    QQuickItem *row = tilePart(1, "subdeviceRow3");
+    QTRY_VERIFY(row->isVisible() && row->height() == 25);
+    QTRY_COMPARE(tile(1)->height(), 65.0 + 6 * 26);
+
+    QSignalSpy announced(devicelist(), SIGNAL(currentDeviceIndex(int, int)));
+    QSignalSpy subdeviceChanged(devicelist(), SIGNAL(subdeviceChanged()));
+    m_window.click(row);
+    QCOMPARE(subdeviceChanged.count(), 1);
+    QCOMPARE(announced.last(), (QVariantList{ 1, 3 }));
+    QCOMPARE(text(item("tFDevicelabel")), QStringLiteral("Dimmer 3"));
+    QQuickItem *box = item("sbStartAddress");
+    QVERIFY(box->isVisible());
+    QVERIFY(!item("sbStartAddressRoot")->isVisible());
+    QCOMPARE(box->property("value").toInt(), unit(rackUid, 3).startAddress);
+    QCOMPARE(box->property("to").toInt(), 512);
+    QTRY_VERIFY(!item("sectionStatistics")->isVisible());
+    QVERIFY(!item("sectionSensors")->isVisible());
+    m_window.shot(QStringLiteral("subdevice"));
+
+    // Reading the sub-device's parameters keeps it selected.
+    QVERIFY(m_window.runBusy([this] { m_window.click(item("dropDownParamiters")); }));
+    QCOMPARE(announced.last(), (QVariantList{ 1, 3 }));
+    QCOMPARE(form()->property("subdevindex").toInt(), 3);
+    QCOMPARE(text(item("tFDevicelabel")), QStringLiteral("Dimmer 3"));
+    QTRY_VERIFY(item("lVParameters")->property("count").toInt() > 0);
+    m_window.shot(QStringLiteral("subdevice-parameters"));
+
+    // A new start address for the sub-device goes to it alone.
+    m_window.rig().port.clear();
+    QQuickItem *input = box->property("contentItem").value<QQuickItem *>();
+    typeInto(input, QStringLiteral("300"));
+    QTest::keyClick(m_window.window(), Qt::Key_Return);
+    RigFixture::syncLink();
+    QTRY_COMPARE(unit(rackUid, 3).startAddress, quint16(300));
+    QCOMPARE(sets().size(), 1);
+    QCOMPARE(sets().first().subdevice, quint16(3));
+    QCOMPARE(text(tilePart(1, "tileAddress")), QStringLiteral("---"));
+
+    // The root tile brings the root back, with its sections.
+    releaseTile(1);
+    QCOMPARE(announced.last(), (QVariantList{ 1, 0 }));
+    QVERIFY(item("sectionStatistics")->isVisible());
+    QVERIFY(item("sbStartAddressRoot")->property("correctValue").toBool());
+}
+
+void TestRdmPage::identifySwitchReachesResponder()
+{
+    QVERIFY(m_window.discover(2));
+    QQuickItem *identify = tilePart(2, "tileIdentify");
+    QVERIFY(identify->isEnabled());
+    m_window.click(identify);
+    QVERIFY(identify->property("checked").toBool());
+    RigFixture::syncLink();
+    QTRY_VERIFY(unit(washUid, 0).identify);
+    QCOMPARE(item("lVDevices")->property("currentIndex").toInt(), 2);
+
+    // Not while DMX OUT is shown.
+    m_window.click("tabDmxOut");
+    QTRY_VERIFY(!identify->isEnabled());
+    m_window.shot(QStringLiteral("dmx-out"));
+    m_window.click("tabRDM");
+    QTRY_VERIFY(identify->isEnabled());
+
+    m_window.click(identify);
+    RigFixture::syncLink();
+    QTRY_VERIFY(!unit(washUid, 0).identify);
+}
+
+void TestRdmPage::pasteWritesIntoAnnouncedDevice()
+{
+    QVERIFY(m_window.discover(2));
+    QQuickItem *paste = item("btnPaste");
+    QVERIFY(!paste->isEnabled());
+
+    // The discovery read the spot's parameters along with the rest.
+    releaseTile(0);
+    // A dimmer of the rack is chosen in between: the paste goes to the device shown last, the
+    // spot's root.
+    releaseTile(1);
+    m_window.click(tilePart(1, "tileArrow"));
+    QTRY_COMPARE(tile(1)->height(), 65.0 + 6 * 26);
+    m_window.click(tilePart(1, "subdeviceRow2"));
+    QTRY_COMPARE(form()->property("subdevindex").toInt(), 2);
+    releaseTile(0);
+    QCOMPARE(form()->property("subdevindex").toInt(), 0);
+
+    m_window.utils()->setParamToCopy(0x8003, { 1 });
+    // DISPLAY_LEVEL: the rack has it, the spot has not.
+    m_window.utils()->setParamToCopy(0x0501, { 5 });
+    QObject *copydialog = m_window.window()->findChild<QObject *>(QStringLiteral("copydialog"));
+    QVERIFY(copydialog);
+    QVERIFY(QMetaObject::invokeMethod(copydialog, "valuesCopied"));
+    QVERIFY(paste->isEnabled());
+
+    m_window.rig().port.clear();
+    QVERIFY(m_window.runBusy([&] { m_window.click(paste); }));
+    QCOMPARE(sets().size(), 1);
+    QCOMPARE(sets().first().uid, QByteArray::fromHex(spotUid));
+    QCOMPARE(sets().first().subdevice, quint16(0));
+    QCOMPARE(sets().first().pid, quint16(0x8003));
+    QCOMPARE(unit(spotUid, 0).parameter(0x8003)->value(0), QByteArray(1, '\x01'));
+    QVERIFY(m_window.utils()->emptyParamToCopy());
+    QVERIFY(!paste->isEnabled());
+    // The paste ends with a re-read of the device, which the list selects again.
+    QCOMPARE(item("lVDevices")->property("currentIndex").toInt(), 0);
+    QCOMPARE(text(item("valueDeviceModel")), QStringLiteral("Spot 575 moving head"));
+
+    // A discovery forgets what was copied.
+    m_window.utils()->setParamToCopy(0x8003, { 0 });
+    QVERIFY(QMetaObject::invokeMethod(copydialog, "valuesCopied"));
+    QVERIFY(paste->isEnabled());
+    QVERIFY(m_window.runBusy([this] { m_window.click("btnDiscovery"); }));
+    QVERIFY(!paste->isEnabled());
+    QVERIFY(m_window.utils()->emptyParamToCopy());
+}
+
+void TestRdmPage::rereadSelectsTheDeviceAgain_data()
+{
+    QTest::addColumn<QString>("trigger");
+    QTest::newRow("tool bar") << "button";
+    QTest::newRow("main menu") << "menu";
+    QTest::newRow("restarted device") << "form";
+}
+
+void TestRdmPage::rereadSelectsTheDeviceAgain()
+{
+    QFETCH(QString, trigger);
+    QVERIFY(m_window.discover(2));
+    releaseTile(2);
+    QSignalSpy announced(devicelist(), SIGNAL(currentDeviceIndex(int, int)));
+    m_window.rig().port.clear();
+    QVERIFY(m_window.runBusy([&] {
+        if (trigger == QLatin1String("button"))
+            m_window.click("btnRefresh");
+        else if (trigger == QLatin1String("menu"))
+            QMetaObject::invokeMethod(item("mainMenu"), "refreshParameters");
+        else
+            QMetaObject::invokeMethod(form(), "deviceRestarted");
+    }));
+    const auto requests = m_window.rig().port.rdmRequests();
+    QVERIFY(!requests.isEmpty());
+    QCOMPARE(requests.first().uid, QByteArray::fromHex(washUid));
+    QCOMPARE(requests.first().pid, quint16(0x0060));
+    // The list is built anew and the device selected again, not the first one.
+    QTRY_COMPARE(item("lVDevices")->property("currentIndex").toInt(), 2);
+    QCOMPARE(announced.last(), (QVariantList{ 2, 0 }));
+    QCOMPARE(text(item("valueDeviceModel")), QStringLiteral("LED wash 7 x 15 W"));
+    QVERIFY(!devicelist()->property("newValues").toBool());
+}
+
+void TestRdmPage::pendingCommandRefreshReloadsForm()
+{
+    QVERIFY(m_window.discover(2));
+    releaseTile(0);
+    QCOMPARE(text(item("valueSoftwareVersion")), QStringLiteral("1.3.0"));
+
+    // A command changed what the responder reports; the form shows it once the re-read that
+    // the command asked for is done.
+    SimulatedInterface &sim = m_window.rig().sim;
+    const SimulatedResponder original = sim.responder(QByteArray::fromHex(spotUid));
+    SimulatedResponder updated = original;
+    updated.unit(0).softwareVersionLabel = "1.4.0";
+    QVERIFY(sim.removeResponder(original.uid()));
+    QVERIFY(sim.addResponder(updated));
+    auto restore = qScopeGuard([&] {
+        sim.removeResponder(updated.uid());
+        sim.addResponder(original);
+    });
+
+    QVERIFY(form()->setProperty("pendingCommandRefresh", true));
+    QVERIFY(m_window.runBusy([this] {
+        m_window.converter()->getRootdeviceInfo(QString::fromLatin1(spotUid));
+    }));
+    QVERIFY(!form()->property("pendingCommandRefresh").toBool());
+    QCOMPARE(text(item("valueSoftwareVersion")), QStringLiteral("1.4.0"));
+}
+
+void TestRdmPage::unitWithoutSlotsHasNoAddress()
+{
+    // Dimmer 4 of the rack takes no slots, so it has no start address (0xFFFF).
+    SimulatedInterface &sim = m_window.rig().sim;
+    const SimulatedResponder original = sim.responder(QByteArray::fromHex(rackUid));
+    SimulatedResponder changed = original;
+    for (int dimmer = 1; dimmer <= 6; ++dimmer)
+        changed.unit(dimmer).startAddress = quint16(100 + dimmer);
+    changed.unit(4).footprint = 0;
+    QVERIFY(sim.removeResponder(original.uid()));
+    QVERIFY(sim.addResponder(changed));
+    auto restore = qScopeGuard([&] {
+        sim.removeResponder(changed.uid());
+        sim.addResponder(original);
+    });
+
+    QVERIFY(m_window.discover(2));
+    releaseTile(1);
+    // The chain of addresses is broken there.
+    QCOMPARE(text(tilePart(1, "tileAddress")), QStringLiteral("---"));
+    QQuickItem *rootBox = item("sbStartAddressRoot");
+    QVERIFY(rootBox->property("correctValue").toBool());
+    QVERIFY(rootBox->isEnabled());
+    // Five slots in all: the chain may start up to 508.
+    QCOMPARE(rootBox->property("to").toInt(), 508);
+
+    m_window.click(tilePart(1, "tileArrow"));
+    QTRY_COMPARE(tile(1)->height(), 65.0 + 6 * 26);
+    m_window.click(tilePart(1, "subdeviceRow4"));
+    QTRY_COMPARE(form()->property("subdevindex").toInt(), 4);
+    QVERIFY(!item("sbStartAddress")->isEnabled());
+    m_window.click(tilePart(1, "subdeviceRow5"));
+    QTRY_COMPARE(form()->property("subdevindex").toInt(), 5);
+    QVERIFY(item("sbStartAddress")->isEnabled());
+}
+
+void TestRdmPage::responderTextsArePlain()
+{
+    const QByteArray markup("<b>x</b><img src=\"file:///etc/passwd\">");
+    SimulatedInterface &sim = m_window.rig().sim;
+    const SimulatedResponder original = sim.responder(QByteArray::fromHex(washUid));
+    SimulatedResponder marked = original;
+    marked.unit(0).label = markup;
+    marked.unit(0).modelDescription = markup;
+    marked.unit(0).manufacturerLabel = markup;
+    marked.unit(0).personalities[0].description = markup;
+    QVERIFY(sim.removeResponder(original.uid()));
+    QVERIFY(sim.addResponder(marked));
+    auto restore = qScopeGuard([&] {
+        sim.removeResponder(marked.uid());
+        sim.addResponder(original);
+    });
+
+    QVERIFY(m_window.discover(2));
+    releaseTile(2);
+    m_window.shot(QStringLiteral("markup"));
+    // Shown as rich text, the markup would be one bold letter and a picture.
+    const QString shown = QString::fromLatin1(markup);
+    QQuickItem *texts[] = { tilePart(2, "tileModel"), tilePart(2, "tileName"),
+                            item("valueDeviceModel"), item("valueManufacturer"),
+                            item("cBPersonality")->property("contentItem").value<QQuickItem *>() };
+    for (QQuickItem *plain : texts) {
+        QCOMPARE(text(plain), shown);
+        QVERIFY2(plain->implicitWidth() > 150, qPrintable(plain->objectName()));
+    }
+    QCOMPARE(text(item("tFDevicelabel")), shown);
+}
+
+void TestRdmPage::layoutFits_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("English, smallest") << 0 << QSize(1050, 600);
+    QTest::newRow("English, large") << 0 << QSize(1600, 1000);
+    QTest::newRow("Polish, smallest") << 1 << QSize(1050, 600);
+    QTest::newRow("Polish, large") << 1 << QSize(1600, 1000);
+}
+
+void TestRdmPage::layoutFits()
+{
+    QFETCH(int, language);
+    QFETCH(QSize, size);
+    QString error;
+    QVERIFY2(m_window.reload(language, &error), qPrintable(error));
+    m_window.window()->resize(size);
+    QVERIFY(m_window.discover(2));
+    const QString tag = QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1String(", "), QLatin1String("-"));
+
+    releaseTile(1);
+    QQuickItem *page = item("rdmwidget");
+    QQuickItem *info = item("deviceinformation");
+    // The drawer opened with the devices; the form fills what is left.
+    QTRY_COMPARE(item("drawer")->x(), 15.0);
+    QVERIFY(info->width() > 0);
+    QQuickItem *last = item("sectionParameters");
+
+    m_window.click(item("dropDownStatistics"));
+    waitSectionsSettled();
+    QVERIFY(item("sectionStatistics")->height() >= 180);
+    QVERIFY(last->y() + last->height() <= page->height());
+    m_window.shot(tag + QStringLiteral("-statistics"));
+
+    m_window.click(item("dropDownSensors"));
+    waitSectionsSettled();
+    QVERIFY(!item("sectionStatistics")->property("open").toBool());
+    QVERIFY(item("sectionSensors")->height() >= 180);
+    QVERIFY(last->y() + last->height() <= page->height());
+    m_window.shot(tag + QStringLiteral("-sensors"));
+
+    m_window.click(tilePart(1, "tileArrow"));
+    QTRY_COMPARE(tile(1)->height(), 65.0 + 6 * 26);
+    m_window.click(tilePart(1, "subdeviceRow2"));
+    QTRY_COMPARE(form()->property("subdevindex").toInt(), 2);
+    waitSectionsSettled();
+    m_window.click(item("dropDownParamiters"));
+    waitSectionsSettled();
+    QVERIFY(last->height() >= 180);
+    QVERIFY(!item("sectionSensors")->property("open").toBool());
+    QVERIFY(last->y() + last->height() <= page->height());
+    m_window.shot(tag + QStringLiteral("-subdevice"));
+
+    // Every caption fits its column, shrunk where it must be.
+    const QList<QQuickItem *> captions = info->findChildren<QQuickItem *>();
+    for (QQuickItem *caption : captions) {
+        if (!caption->property("tip").isValid())
+            continue;
+        QVERIFY2(caption->property("contentWidth").toReal() <= caption->width() + 0.5,
+                 qPrintable(text(caption)));
+        // Its tooltip is there in Polish only.
+        QCOMPARE(child(caption, "captionHover")->property("enabled").toBool(), language != 0);
+    }
+    if (language != 0) {
+        QQuickItem *caption = nullptr;
+        for (QQuickItem *candidate : captions) {
+            if (text(candidate) == QStringLiteral("Profil:"))
+                caption = candidate;
+        }
+        QVERIFY(caption);
+        QObject *tip = caption->findChild<QObject *>(QStringLiteral("captionTip"));
+        QVERIFY(tip);
+        QCOMPARE(tip->property("text").toString(), QStringLiteral("Charakter"));
+        QTest::mouseMove(m_window.window(), m_window.centre(caption));
+        QTRY_VERIFY(tip->property("visible").toBool());
+        m_window.shot(tag + QStringLiteral("-tooltip"));
+        QTest::mouseMove(m_window.window(), QPoint(5, m_window.window()->height() - 5));
+        QTRY_VERIFY(!tip->property("visible").toBool());
+    }
+}
+
+QTEST_MAIN(TestRdmPage)
+#include "tst_rdmpage.moc"

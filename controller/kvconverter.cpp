@@ -1,6 +1,7 @@
 #include "controller/kvconverter.h"
 
 #include "controller/dmxchannel.h"
+#include "controller/linkfence.h"
 #include "link/zt460.h"
 #include "model/rdmdevice.h"
 #include "model/rdmrootdevice.h"
@@ -35,6 +36,7 @@ KvConverter::KvConverter(QObject *parent)
     : QObject(parent)
     , m_link(Zt460::instance())
     , m_linkthread(new QThread)
+    , m_fence(new LinkFence)
 {
     m_infotimer = new QTimer(this);
     m_infotimer->setSingleShot(true);
@@ -47,6 +49,8 @@ KvConverter::KvConverter(QObject *parent)
     if (!m_link->thread())
         m_link->moveToThread(QThread::currentThread());
     m_link->moveToThread(m_linkthread);
+    m_fence->moveToThread(m_linkthread);
+    connect(m_fence, &LinkFence::passed, this, &KvConverter::fencePassed);
 
     m_channels.reserve(ChannelCount);
     m_frame.reserve(ChannelCount);
@@ -65,12 +69,7 @@ KvConverter::KvConverter(QObject *parent)
     connect(m_link, &Zt460::snChanged, this, &KvConverter::setSn);
     connect(m_link, &Zt460::devicenameChanged, this, &KvConverter::setDevicename);
     connect(m_link, &Zt460::showInfo, this, &KvConverter::showInfo);
-    connect(m_link, &Zt460::rdmDevicesFound, this, &KvConverter::rdmdevicesFound);
-    connect(m_link, &Zt460::rdmDeviceInfo, this, &KvConverter::setDeviceInfo);
-    connect(m_link, &Zt460::rdmParameterInfo, this, &KvConverter::setDeviceParameter);
-    connect(m_link, &Zt460::rootdeviceHasFullInfo, this, &KvConverter::setFullinfostatus);
-    connect(m_link, &Zt460::deviceParametersReady, this, &KvConverter::setDeviceParametersloaded);
-    connect(m_link, &Zt460::deviceSensorsReady, this, &KvConverter::setDeviceSensorsloaded);
+    connectLinkResults();
     connect(m_link, &Zt460::discoveryProgress, this, &KvConverter::showDiscoveryProgress);
     // Frames go to the link's waiting-frame slot from this thread; it sends the newest.
     connect(this, &KvConverter::newDMXValues, m_link, &Zt460::queueDMXValues,
@@ -89,15 +88,70 @@ KvConverter::~KvConverter()
     m_linkthread->quit();
     // A link slot that still runs (a discovery can block for minutes) keeps the thread alive;
     // destroying a running thread object would abort the process, so it is then left to end
-    // with the process, as the link itself does.
-    if (m_linkthread->wait(3000))
+    // with the process, as the link itself does, and so is the fence on that thread.
+    if (m_linkthread->wait(3000)) {
+        delete m_fence;
         delete m_linkthread;
+    }
+}
+
+// The link's reports on a list that has been cleared since their requests were made are
+// dropped: the UID may be registered again by then, and the old read's results would land in
+// the new root device beside its own.
+void KvConverter::connectLinkResults()
+{
+    connect(m_link, &Zt460::rdmDevicesFound, this, [this](QByteArrayList devices) {
+        if (!reportingOnClearedList())
+            rdmdevicesFound(devices);
+    });
+    connect(m_link, &Zt460::rdmDeviceInfo, this,
+            [this](QByteArray uid, int subdevice, RdmDeviceInfo info) {
+                if (!reportingOnClearedList())
+                    setDeviceInfo(uid, subdevice, info);
+            });
+    connect(m_link, &Zt460::rdmParameterInfo, this,
+            [this](QByteArray uid, int subdevice, RdmPacket::ParameterId pid, QByteArray data) {
+                if (!reportingOnClearedList())
+                    setDeviceParameter(uid, subdevice, pid, data);
+            });
+    connect(m_link, &Zt460::rootdeviceHasFullInfo, this, [this](QByteArray uid) {
+        if (!reportingOnClearedList())
+            setFullinfostatus(uid);
+    });
+    connect(m_link, &Zt460::deviceParametersReady, this, [this](QByteArray uid, int subdevice) {
+        if (!reportingOnClearedList())
+            setDeviceParametersloaded(uid, subdevice);
+    });
+    connect(m_link, &Zt460::deviceSensorsReady, this, [this](QByteArray uid, int subdevice) {
+        if (!reportingOnClearedList())
+            setDeviceSensorsloaded(uid, subdevice);
+    });
+}
+
+void KvConverter::postFence(FenceKind kind)
+{
+    if (kind == AfterClear)
+        ++m_pendingClears;
+    QMetaObject::invokeMethod(m_fence, "pass", Qt::QueuedConnection, Q_ARG(int, kind));
+}
+
+void KvConverter::fencePassed(int kind)
+{
+    if (kind == AfterClear)
+        m_pendingClears = qMax(m_pendingClears - 1, 0);
+    else if (m_discoveryPending)
+        m_discoveryStarting = true;
 }
 
 // --- Connection, identity and busy state -------------------------------------------------
 
 void KvConverter::setBusy(bool busy)
 {
+    // The discovery has begun: from here on `busy` itself refuses the next one.
+    if (busy && m_discoveryStarting) {
+        m_discoveryStarting = false;
+        m_discoveryPending = false;
+    }
     if (m_busy == busy)
         return;
     m_busy = busy;
@@ -431,12 +485,16 @@ RdmDevice *KvConverter::unitOf(const RdmRootDevice *root, int subdevice)
 
 void KvConverter::discoverDevices(int discoveryLevel)
 {
-    if (m_busy) {
+    // The link reports busy only once it takes up the discovery; one posted a moment ago (a
+    // double click in the same event-loop turn) counts as busy already.
+    if (m_busy || m_discoveryPending) {
         showInfo(tr("Controller busy! Operation not permited"), 4000);
         return;
     }
     if (discoveryLevel != 0)
         clearDevices();
+    m_discoveryPending = true;
+    postFence(BeforeDiscovery);
     QMetaObject::invokeMethod(m_link, "searchRDMDevices", Qt::QueuedConnection,
                               Q_ARG(int, discoveryLevel));
 }
@@ -468,11 +526,16 @@ void KvConverter::clearDevices()
     }
     // The views may still hold the root devices while this event is handled.
     while (!m_rdmdevices.isEmpty()) {
-        if (RdmRootDevice *root = m_rdmdevices.takeFirst().value<RdmRootDevice *>())
+        if (RdmRootDevice *root = m_rdmdevices.takeFirst().value<RdmRootDevice *>()) {
+            // A root device on its way out asks the link for nothing more.
+            disconnect(root, nullptr, this, nullptr);
+            disconnect(root, nullptr, m_link, nullptr);
             root->deleteLater();
+        }
     }
     m_uidindex.clear();
     emit rdmdevicesChanged();
+    postFence(AfterClear);
 }
 
 void KvConverter::getRootdeviceInfo(QString uid)

@@ -14,6 +14,7 @@
 #include <QVariantList>
 
 class DmxChannel;
+class LinkFence;
 class QThread;
 class QTimer;
 class RdmDevice;
@@ -109,6 +110,7 @@ private slots:
     void setDeviceSensorsloaded(QByteArray rootuid, int subdevice);
     void changeDevicePersonality(int subdevicenumber, int personality);
     void changeChannelOccupation(QString uid, int subdevice, int dmxstart, int dmxfootprint);
+    void fencePassed(int kind);
     void setBusyinfo(QString info);
     void showDiscoveryProgress(int device, int devices);
 
@@ -136,6 +138,12 @@ public slots:
     int countChannelsInRange(int start, int end, int step);
 
 private:
+    // What a fence queued among the requests to the link marks.
+    enum FenceKind {
+        BeforeDiscovery, // the link's next busy report is the discovery's own
+        AfterClear,      // the end of what the link reports on a list since cleared
+    };
+
     struct InfoEntry
     {
         QString text;
@@ -152,11 +160,22 @@ private:
     void removeFromChannels(RdmDevice *device);
     void removeRootFromChannels(RdmRootDevice *root);
     void showDisplayedInfo();
+    void postFence(FenceKind kind);
+    // True while the link may still report on requests made before the last clearDevices().
+    bool reportingOnClearedList() const { return m_pendingClears > 0; }
+    void connectLinkResults();
     void levelChanged(int index, uchar value);
     void sendFrame();
 
     Zt460 *m_link;
     QThread *m_linkthread;
+    LinkFence *m_fence;
+    // A discovery posted whose busy report has not arrived yet: still queued (pending), or
+    // taken up by the link a moment ago (starting).
+    bool m_discoveryPending = false;
+    bool m_discoveryStarting = false;
+    // Clears whose earlier requests the link may still report on.
+    int m_pendingClears = 0;
     bool m_busy = false;
     QString m_busyinfo;
     bool m_showinfo = false;

@@ -5,6 +5,7 @@
 #include "link/linkclock.h"
 #include "link/systemlinkclock.h"
 #include "link/usbport.h"
+#include "rdm/rdmuid.h"
 
 #include <QtEndian>
 
@@ -128,18 +129,6 @@ QString textField(const QByteArray &block, int offset, int size)
     const QByteArray field = block.mid(offset, size);
     const int end = field.indexOf('\0');
     return QString::fromLatin1(end < 0 ? field : field.left(end));
-}
-
-QByteArrayList uidList(const QByteArray &data)
-{
-    static const QByteArray nullUid(6, '\0');
-    QByteArrayList uids;
-    for (int at = 0; at + 6 <= data.size(); at += 6) {
-        const QByteArray uid = data.mid(at, 6);
-        if (uid != nullUid)
-            uids.append(uid);
-    }
-    return uids;
 }
 
 UsbPort *backendPort = nullptr;
@@ -282,11 +271,13 @@ bool Zt460::readResponse(QByteArray &output, int timeoutMs, int initialDelayMs)
         m_clock->sleepMs(initialDelayMs);
     const qint64 started = m_clock->elapsedMs();
     bool emptyReady = false;
+    bool shortRead = false;
     while (!emptyReady && m_clock->elapsedMs() - started <= timeoutMs) {
         unsigned char header[3] = {0, 0, 0};
         const int got = transfer(vendorIn, READ_RESPONSE, 0, 0, header, 3, vendorTimeoutMs);
         // Three zero bytes (nothing ready) fail the status test as well.
         if (got != 3 || header[0] != RdmPacket::RdmOk) {
+            shortRead = false;
             m_clock->sleepMs(pollPauseMs);
             continue;
         }
@@ -302,6 +293,11 @@ bool Zt460::readResponse(QByteArray &output, int timeoutMs, int initialDelayMs)
             == length) {
             return true;
         }
+        // A short read is read again at once; an interface that keeps answering short gets
+        // the pause of a failed header, not a bus saturated until the time-out.
+        if (shortRead)
+            m_clock->sleepMs(pollPauseMs);
+        shortRead = true;
     }
     return false;
 }
@@ -399,7 +395,7 @@ void Zt460::searchRDMDevices(int searchLevel)
         if (sendCommand(add ? RDM_ADD_DISCOVERY_REQUEST : RDM_FULL_DISCOVERY_REQUEST)) {
             QByteArray data;
             if (readResponse(data, wait.timeoutMs, wait.initialDelayMs)) {
-                const QByteArrayList uids = uidList(data);
+                const QByteArrayList uids = RdmUid::fromDiscovery(data);
                 emit rdmDevicesFound(uids);
                 int reading = 0;
                 for (const QByteArray &uid : uids) {

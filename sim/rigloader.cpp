@@ -31,17 +31,21 @@ const quint16 firstManufacturerPid = 0x8000;
 const quint16 lastManufacturerPid = 0xFFDF;
 
 // A number written as text: hexadecimal with "0x", otherwise decimal, so that a leading zero
-// ("010") does not quietly turn the number octal.
+// ("010") does not quietly turn the number octal. One leading minus at most; the digits after
+// it carry no sign of their own, so "--5" is no number and the negation cannot overflow.
 qint64 numberText(const QString &text, bool *ok)
 {
     const QString trimmed = text.trimmed();
     const bool negative = trimmed.startsWith(QLatin1Char('-'));
-    const QString digits = negative ? trimmed.mid(1) : trimmed;
-    qint64 number = 0;
-    if (digits.startsWith(QLatin1String("0x"), Qt::CaseInsensitive))
-        number = digits.mid(2).toLongLong(ok, 16);
-    else
-        number = digits.toLongLong(ok, 10);
+    QString digits = negative ? trimmed.mid(1) : trimmed;
+    const bool hexadecimal = digits.startsWith(QLatin1String("0x"), Qt::CaseInsensitive);
+    if (hexadecimal)
+        digits = digits.mid(2);
+    if (digits.isEmpty() || !digits.at(0).isLetterOrNumber()) {
+        *ok = false;
+        return 0;
+    }
+    const qint64 number = digits.toLongLong(ok, hexadecimal ? 16 : 10);
     return negative ? -number : number;
 }
 

@@ -50,9 +50,12 @@ private slots:
     void subdevicePersonalityChangeAddressesTheSubdevice();
     void identifyReachesEveryResponder();
     void resultsForAClearedListAreDropped();
+    void doubleClickedDiscoveryRunsOnce();
+    void oldReadStaysOutOfANewRootOfTheSameUid();
 
 private:
     RdmRootDevice *root(int index) const;
+    RdmRootDevice *rootOf(const QByteArray &uid) const;
     RdmDevice *unit(int rootindex, int subdevice) const;
     DmxChannel *channel(int index) const;
     QList<int> channelsOf(RdmDevice *device) const;
@@ -80,6 +83,16 @@ void TestKvConverterRig::cleanupTestCase()
 RdmRootDevice *TestKvConverterRig::root(int index) const
 {
     return converter->rdmdevices().value(index).value<RdmRootDevice *>();
+}
+
+RdmRootDevice *TestKvConverterRig::rootOf(const QByteArray &uid) const
+{
+    for (const QVariant &entry : converter->rdmdevices()) {
+        auto *r = entry.value<RdmRootDevice *>();
+        if (r && r->uid() == QString::fromLatin1(uid.toHex()))
+            return r;
+    }
+    return nullptr;
 }
 
 RdmDevice *TestKvConverterRig::unit(int rootindex, int subdevice) const
@@ -352,6 +365,59 @@ void TestKvConverterRig::resultsForAClearedListAreDropped()
     QVERIFY(converter->rdmdevices().isEmpty());
     for (int i = 0; i < 512; ++i)
         QVERIFY(!channel(i)->occupied());
+}
+
+void TestKvConverterRig::doubleClickedDiscoveryRunsOnce()
+{
+    rig->port.clear();
+    // Both calls come before the link has taken up the first and reported busy.
+    QVERIFY(runBusy([&] {
+        converter->discoverDevices(2);
+        converter->discoverDevices(2);
+    }));
+    RigFixture::syncLink();
+
+    QCOMPARE(rig->port.vendorWrites(Zt460::RDM_FULL_DISCOVERY_REQUEST).size(), 1);
+    QCOMPARE(converter->rdmdevices().size(), rig->sim.responderUids().size());
+    // Each responder read once: its sensors and parameters are there once, not twice.
+    RdmDevice *spot = rootOf(spotUid)->subdevices().value(0).value<RdmDevice *>();
+    QCOMPARE(spot->sensors().size(), 3);
+    QCOMPARE(requestsFor(spotUid, RdmPacket::GetCmd, RdmPacket::SupportedParameters), 1);
+    QCOMPARE(rootOf(rackUid)->subdevices().size(), 7);
+}
+
+void TestKvConverterRig::oldReadStaysOutOfANewRootOfTheSameUid()
+{
+    RdmRootDevice *oldRack = rootOf(rackUid);
+    RdmDevice *oldSpot = rootOf(spotUid)->subdevices().value(0).value<RdmDevice *>();
+    QVERIFY(oldRack && oldSpot && !oldSpot->sensors().isEmpty());
+    rig->port.clear();
+
+    // The rack is still to be read again when the list is forgotten and the same UID found anew.
+    converter->getRootdeviceInfo(oldRack->uid());
+    converter->clearDevices();
+    converter->rdmdevicesFound({rackUid});
+    // A unit of the forgotten list that asks for a sensor asks nobody.
+    oldSpot->setRefreshsensor(0);
+    QVERIFY(runBusy([] {}));
+    RigFixture::syncLink();
+
+    QVERIFY(requestsFor(rackUid, RdmPacket::GetCmd, RdmPacket::DeviceInfo) > 0);
+    QCOMPARE(requestsFor(spotUid, RdmPacket::GetCmd, RdmPacket::SensorValue), 0);
+    QCOMPARE(converter->rdmdevices().size(), 1);
+    RdmRootDevice *rack = root(0);
+    QCOMPARE(rack->uid(), QStringLiteral("7ff000000201"));
+    QVERIFY(rack->subdevices().isEmpty());
+    QVERIFY(!rack->fullinfoavailable());
+    for (int i = 0; i < 512; ++i)
+        QVERIFY(!channel(i)->occupied());
+
+    // Its own read fills it, once.
+    QVERIFY(runBusy([&] { converter->getRootdeviceInfo(rack->uid()); }));
+    QCOMPARE(rack->subdevices().size(), 7);
+    QVERIFY(rack->fullinfoavailable());
+    for (int d = 1; d <= 6; ++d)
+        QCOMPARE(channelsOf(unit(0, d)), QList<int>{99 + d});
 }
 
 QTEST_GUILESS_MAIN(TestKvConverterRig)

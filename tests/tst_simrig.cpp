@@ -219,6 +219,21 @@ void TestSimRig::refusesBadFiles_data()
         << rigWith(R"(, "parameters": [ {"pid": "0x8001", "description": "d",
              "dataType": "SignedByte", "min": -5, "max": 5, "value": -6} ])")
         << "-6 is outside -5 to 5";
+    // One minus sign at most: a second one is no number, not a double negation (and negating
+    // the smallest 64-bit number would overflow).
+    QTest::newRow("two minus signs") << rigWith(", \"startAddress\": \"--5\"")
+                                     << "responders[0].startAddress: must be a whole number";
+    QTest::newRow("two minus signs at the 64-bit limit")
+        << rigWith(", \"startAddress\": \"--9223372036854775808\"")
+        << "responders[0].startAddress: must be a whole number";
+    QTest::newRow("sign after the minus") << rigWith(", \"startAddress\": \"-+5\"")
+                                          << "responders[0].startAddress: must be a whole number";
+    QTest::newRow("sign after 0x") << rigWith(", \"startAddress\": \"0x-5\"")
+                                   << "responders[0].startAddress: must be a whole number";
+    QTest::newRow("negative number text")
+        << rigWith(R"(, "parameters": [ {"pid": "0x8001", "description": "d",
+             "dataType": "SignedByte", "min": "-5", "max": 5, "value": "--6"} ])")
+        << "parameters[0].value: must be a whole number";
     QTest::newRow("range beyond the type")
         << rigWith(R"(, "parameters": [ {"pid": "0x8001", "description": "d",
              "dataType": "UnsignedByte", "max": 256} ])")

@@ -115,6 +115,13 @@ void TestZt460Discovery::uidList_data()
     QTest::newRow("13th byte ignored") << QByteArray::fromHex("123456789abc0001000000ff77")
                                        << "found 123456789abc 0001000000ff";
     QTest::newRow("less than one UID") << QByteArray::fromHex("1234567890") << "found";
+    // Broadcast UIDs address many devices and are no responder's own, like the zero UID.
+    QTest::newRow("all-devices broadcast dropped")
+        << QByteArray::fromHex("ffffffffffff123456789abc") << "found 123456789abc";
+    QTest::newRow("manufacturer broadcast dropped")
+        << QByteArray::fromHex("123456789abc7ff0ffffffff") << "found 123456789abc";
+    QTest::newRow("highest device ID below broadcast kept")
+        << QByteArray::fromHex("7ff0fffffffe") << "found 7ff0fffffffe";
     QTest::newRow("duplicates kept") << QByteArray::fromHex("123456789abc123456789abc")
                                      << "found 123456789abc 123456789abc";
 }

@@ -81,6 +81,22 @@ void TestZt460Transactions::poll_data()
     QTest::newRow("short data read, header again at once")
         << QList<Reply>({readyHeader, Reply::bytes(nineteen.left(5))}) << Outcome::ok(nineteen)
         << QStringList({"H@50", "D19@50", "H@50", "D19@50"}) << nineteen << 50;
+    // One short read is read again at once; when they repeat, the poll pauses as after a failed
+    // header, or an interface that keeps answering short would be read back to back.
+    QTest::newRow("second short data read in a row pauses")
+        << QList<Reply>({readyHeader, Reply::bytes(nineteen.left(5)), readyHeader,
+                         Reply::bytes(nineteen.left(4))})
+        << Outcome::ok(nineteen)
+        << QStringList({"H@50", "D19@50", "H@50", "D19@50", "H@350", "D19@350"}) << nineteen
+        << 350;
+    QList<Reply> alwaysShort;
+    QStringList shortPolls({"H@50", "D19@50"});
+    for (int cycle = 0; cycle < 12; ++cycle)
+        alwaysShort << readyHeader << Reply::bytes(nineteen.left(4));
+    for (int at = 50; at <= 3050; at += 300)
+        shortPolls << QStringLiteral("H@%1").arg(at) << QStringLiteral("D19@%1").arg(at);
+    QTest::newRow("short data reads until the time-out")
+        << alwaysShort << Outcome::withStatus(0) << shortPolls << QByteArray() << 3350;
     QTest::newRow("failed header read pauses")
         << QList<Reply>({Reply::error()}) << Outcome::ok(nineteen)
         << QStringList({"H@50", "H@350", "D19@350"}) << nineteen << 350;

@@ -14,7 +14,8 @@ RigFixture &RigFixture::instance()
 
 RigFixture::RigFixture()
     : sim(&clock)
-    , port(&sim)
+    , faults(&sim)
+    , port(&faults)
 {
     QString error;
     if (!sim.loadRig(QStringLiteral(":/sim/builtin.json"), &error))

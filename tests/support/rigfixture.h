@@ -3,12 +3,14 @@
 
 #include "link/virtuallinkclock.h"
 #include "sim/simulatedinterface.h"
+#include "support/faultport.h"
 #include "support/recordingport.h"
 
 class KvConverter;
 
 // The whole chain below the controller for end-to-end tests: the built-in rig on a simulated
-// interface, seen through a recording port, on a virtual clock, with the process's link on
+// interface, behind a port that can spoil its answers (passing them on untouched unless told
+// otherwise), seen through a recording port, on a virtual clock, with the process's link on
 // them. The link is one per process, so is this; the first call sets the link's backend and
 // must come before the first controller is built.
 struct RigFixture
@@ -24,6 +26,7 @@ struct RigFixture
 
     VirtualLinkClock clock;
     SimulatedInterface sim;
+    FaultPort faults;
     RecordingPort port;
 
 private:

@@ -1,0 +1,90 @@
+#include "answerrecorder.h"
+
+#include "answerport.h"
+
+#include <QtEndian>
+
+namespace {
+
+const quint8 fullDiscovery = 7;
+const quint8 addDiscovery = 8;
+const quint8 rdmRequest = 9;
+const quint8 readResponse = 10;
+
+} // namespace
+
+AnswerRecorder::AnswerRecorder(UsbPort *target)
+    : m_target(target)
+{
+}
+
+int AnswerRecorder::refreshDeviceList()
+{
+    return m_target->refreshDeviceList();
+}
+
+bool AnswerRecorder::deviceIds(int index, UsbDeviceIds *ids)
+{
+    return m_target->deviceIds(index, ids);
+}
+
+UsbDeviceHandle *AnswerRecorder::open(quint16 vendorId, quint16 productId)
+{
+    return m_target->open(vendorId, productId);
+}
+
+int AnswerRecorder::setConfiguration(UsbDeviceHandle *handle, int configuration)
+{
+    return m_target->setConfiguration(handle, configuration);
+}
+
+int AnswerRecorder::claimInterface(UsbDeviceHandle *handle, int interfaceNumber)
+{
+    return m_target->claimInterface(handle, interfaceNumber);
+}
+
+void AnswerRecorder::close(UsbDeviceHandle *handle)
+{
+    m_target->close(handle);
+}
+
+int AnswerRecorder::controlTransfer(UsbDeviceHandle *handle, quint8 requestType, quint8 request,
+                                    quint16 value, quint16 index, unsigned char *data,
+                                    quint16 length, unsigned int timeoutMs)
+{
+    const int result =
+        m_target->controlTransfer(handle, requestType, request, value, index, data, length, timeoutMs);
+    if (!(requestType & 0x80)) {
+        if (request == rdmRequest || request == fullDiscovery || request == addDiscovery) {
+            Transaction t;
+            t.request = request;
+            const QByteArray message(reinterpret_cast<const char *>(data), length);
+            if (request == rdmRequest && message.size() >= 26) {
+                const uchar *m = reinterpret_cast<const uchar *>(message.constData());
+                t.uid = message.mid(3, 6);
+                t.subdevice = qFromBigEndian<quint16>(m + 18);
+                t.pid = qFromBigEndian<quint16>(m + 21);
+                t.parameterData = message.mid(24, m[23]);
+            }
+            m_transactions.append(t);
+        }
+        append(QByteArray(1, result == length ? '\0' : '\1'));
+        return result;
+    }
+    QByteArray answer(2, '\0');
+    const quint16 count = result < 0 ? AnswerPort::failed : quint16(result);
+    qToLittleEndian<quint16>(count, answer.data());
+    if (result > 0)
+        answer.append(reinterpret_cast<const char *>(data), result);
+    append(answer);
+    if (request == readResponse && index == 3 && result > 0 && !m_transactions.isEmpty())
+        m_transactions.last().response = answer.mid(2);
+    return result;
+}
+
+void AnswerRecorder::append(const QByteArray &answer)
+{
+    m_session.append(answer);
+    if (!m_transactions.isEmpty())
+        m_transactions.last().answers.append(answer);
+}

@@ -1,0 +1,194 @@
+#include "support/faultport.h"
+
+#include "rdm/rdmpacket.h"
+#include "support/scriptedport.h"
+
+#include <QMutexLocker>
+
+#include <libusb.h>
+
+#include <cstring>
+
+namespace {
+
+const quint8 readFromAddress = 1;
+const quint8 getDescriptor = 6;
+const quint8 fullDiscovery = 7;
+const quint8 addDiscovery = 8;
+const quint8 rdmRequest = 9;
+const quint8 readResponse = 10;
+
+} // namespace
+
+FaultPort::FaultPort(UsbPort *target)
+    : m_target(target)
+{
+}
+
+void FaultPort::setAnswers(Answers answers, const QByteArray &uid, bool deviceInfoToo,
+                           int overLongSize)
+{
+    QMutexLocker lock(&m_mutex);
+    m_answers = answers;
+    m_answerUid = uid;
+    m_deviceInfoToo = deviceInfoToo;
+    m_overLongSize = overLongSize;
+}
+
+void FaultPort::setIdentityBlock(const std::optional<QByteArray> &block)
+{
+    QMutexLocker lock(&m_mutex);
+    m_identityBlock = block;
+}
+
+void FaultPort::setSerialDescriptor(const std::optional<QByteArray> &descriptor)
+{
+    QMutexLocker lock(&m_mutex);
+    m_serialDescriptor = descriptor;
+}
+
+void FaultPort::setHook(Hook hook)
+{
+    QMutexLocker lock(&m_mutex);
+    m_hook = std::move(hook);
+}
+
+void FaultPort::reset()
+{
+    setAnswers(Answers::AsTheyAre);
+    setIdentityBlock(std::nullopt);
+    setSerialDescriptor(std::nullopt);
+    setHook(Hook());
+}
+
+int FaultPort::refreshDeviceList()
+{
+    return m_target->refreshDeviceList();
+}
+
+bool FaultPort::deviceIds(int index, UsbDeviceIds *ids)
+{
+    return m_target->deviceIds(index, ids);
+}
+
+UsbDeviceHandle *FaultPort::open(quint16 vendorId, quint16 productId)
+{
+    return m_target->open(vendorId, productId);
+}
+
+int FaultPort::setConfiguration(UsbDeviceHandle *handle, int configuration)
+{
+    return m_target->setConfiguration(handle, configuration);
+}
+
+int FaultPort::claimInterface(UsbDeviceHandle *handle, int interfaceNumber)
+{
+    return m_target->claimInterface(handle, interfaceNumber);
+}
+
+void FaultPort::close(UsbDeviceHandle *handle)
+{
+    m_target->close(handle);
+}
+
+int FaultPort::controlTransfer(UsbDeviceHandle *handle, quint8 requestType, quint8 request,
+                               quint16 value, quint16 index, unsigned char *data,
+                               quint16 length, unsigned int timeoutMs)
+{
+    Hook hook;
+    Moment moment;
+    {
+        QMutexLocker lock(&m_mutex);
+        if (!(requestType & 0x80) && request == rdmRequest) {
+            const auto decoded = ScriptedPort::decodeRdmRequest(
+                QByteArray(reinterpret_cast<const char *>(data), length));
+            m_moment = Moment();
+            m_moment.uid = decoded.uid;
+            m_moment.subdevice = decoded.subdevice;
+            m_moment.pid = decoded.pid;
+        } else if (!(requestType & 0x80) && (request == fullDiscovery || request == addDiscovery)) {
+            m_moment = Moment();
+            m_moment.discovery = true;
+        }
+        m_moment.request = request;
+        m_moment.index = index;
+        if (request == readResponse && index == 0)
+            ++m_moment.headerPolls;
+        hook = m_hook;
+        moment = m_moment;
+    }
+    if (hook)
+        hook(moment);
+
+    QMutexLocker lock(&m_mutex);
+    if (requestType & 0x80) {
+        if (request == readFromAddress && m_identityBlock)
+            return handBack(*m_identityBlock, data, length);
+        if (request == getDescriptor && m_serialDescriptor)
+            return handBack(*m_serialDescriptor, data, length);
+        if (request == readResponse && spoils(moment)) {
+            if (index == 0)
+                return answerHeader(handle, data, length, timeoutMs);
+            if (m_spoiledData)
+                return handBack(*m_spoiledData, data, length);
+        }
+    }
+    lock.unlock();
+    return m_target->controlTransfer(handle, requestType, request, value, index, data, length,
+                                     timeoutMs);
+}
+
+bool FaultPort::spoils(const Moment &moment) const
+{
+    if (m_answers == Answers::AsTheyAre || moment.discovery || moment.uid.isEmpty())
+        return false;
+    if (!m_answerUid.isEmpty() && moment.uid != m_answerUid)
+        return false;
+    return m_deviceInfoToo || moment.pid != RdmPacket::DeviceInfo;
+}
+
+// Reads the interface's own answer, header and data, and puts the spoiled one in its place.
+int FaultPort::answerHeader(UsbDeviceHandle *handle, unsigned char *data, quint16 length,
+                            unsigned int timeoutMs)
+{
+    m_spoiledData.reset();
+    unsigned char header[3] = {0, 0, 0};
+    const int got = m_target->controlTransfer(handle, 0xC0, readResponse, 0, 0, header, 3, timeoutMs);
+    if (got != 3 || header[0] != RdmPacket::RdmOk || (header[1] == 0 && header[2] == 0))
+        return got < 0 ? got : handBack(QByteArray(reinterpret_cast<char *>(header), got), data, length);
+    QByteArray real(header[1] | header[2] << 8, '\0');
+    const int read = m_target->controlTransfer(handle, 0xC0, readResponse, 0, 3,
+                                               reinterpret_cast<unsigned char *>(real.data()),
+                                               quint16(real.size()), timeoutMs);
+    real.truncate(qMax(read, 0));
+    QByteArray spoiled;
+    quint8 status = RdmPacket::RdmOk;
+    switch (m_answers) {
+    case Answers::Truncated:
+        spoiled = real.left(real.size() / 2);
+        break;
+    case Answers::OverLong:
+        spoiled = real + QByteArray(qMax(m_overLongSize - real.size(), 0), '\xC3');
+        break;
+    case Answers::Refused:
+        status = RdmPacket::RdmFail;
+        break;
+    case Answers::Empty:
+    case Answers::AsTheyAre:
+        break;
+    }
+    m_spoiledData = spoiled;
+    QByteArray answer(3, '\0');
+    answer[0] = char(status);
+    answer[1] = char(spoiled.size() & 0xFF);
+    answer[2] = char(spoiled.size() >> 8);
+    return handBack(answer, data, length);
+}
+
+int FaultPort::handBack(const QByteArray &bytes, unsigned char *data, quint16 length)
+{
+    const int count = qMin(bytes.size(), int(length));
+    if (count > 0)
+        std::memcpy(data, bytes.constData(), size_t(count));
+    return count;
+}

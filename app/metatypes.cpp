@@ -4,6 +4,8 @@
 #include "controller/kvconverter.h"
 #include "model/devicepersonality.h"
 #include "model/devicesensor.h"
+#include "model/deviceslot.h"
+#include "model/devicestatusmessage.h"
 #include "model/rdmdevice.h"
 #include "model/rdmdeviceparameter.h"
 #include "model/rdmrootdevice.h"
@@ -32,6 +34,8 @@ void registerMetaTypes()
     qRegisterMetaType<RdmDeviceParameter *>("RdmDeviceParameter*");
     qRegisterMetaType<DeviceSensor *>("DeviceSensor*");
     qRegisterMetaType<DevicePersonality *>("DevicePersonality*");
+    qRegisterMetaType<DeviceSlot *>("DeviceSlot*");
+    qRegisterMetaType<DeviceStatusMessage *>("DeviceStatusMessage*");
     qRegisterMetaType<DeviceSensor::SensorType>("DeviceSensor::SensorType");
     qRegisterMetaType<RdmDeviceParameter::ParameterUnit>("RdmDeviceParameter::ParameterUnit");
     qRegisterMetaType<RdmDeviceParameter::ParameterUnitPrefix>(

@@ -7,7 +7,10 @@
 //    holds the final levels, GUI-thread time (median of several changes);
 //  - an RDM GET queued right behind that change: link time until its request goes out;
 //  - a discovery with data of the built-in rig and of a generated rig of 100 responders with
-//    8 sub-devices each: link time, RDM requests sent, requests that got no data back.
+//    8 sub-devices each: link time, RDM requests sent, requests that got no data back. These
+//    rigs describe no slots and report no status, as before those reads existed;
+//  - what the slot descriptions and status messages of the built-in rig add to its discovery
+//    with data (a GET per slot, each with its own initial delay): without them, then with.
 // Prints tab-separated rows; scripts/bench lines them up with the other benchmarks' rows.
 #include "app/metatypes.h"
 #include "controller/kvconverter.h"
@@ -199,12 +202,20 @@ int main(int argc, char *argv[])
     reportRow(QStringLiteral("RDM GET queued behind it: link time until it starts"),
               milliseconds(burstBefore.getWaitMs, 0), milliseconds(burstNow.getWaitMs, 0));
 
-    const SimulatedRig builtin = builtinRig();
+    const SimulatedRig builtin = withoutSlotsAndStatus(builtinRig());
     const Discovery builtinBefore = bench.discovery(true, builtin);
     const Discovery builtinNow = bench.discovery(false, builtin);
     reportDiscovery(QStringLiteral("built-in rig"), builtinBefore, builtinNow, 55);
 
-    const SimulatedRig generated = generatedRig(100, 8);
+    const Discovery described = bench.discovery(false, builtinRig());
+    reportRow(QStringLiteral("built-in rig, slot descriptions and status: link time"),
+              seconds(builtinNow.linkMs),
+              seconds(described.linkMs)
+                  + QStringLiteral(" (+%1)").arg(seconds(described.linkMs - builtinNow.linkMs)));
+    reportRow(QStringLiteral("built-in rig, slot descriptions and status: requests sent"),
+              QString::number(builtinNow.requests), QString::number(described.requests));
+
+    const SimulatedRig generated = withoutSlotsAndStatus(generatedRig(100, 8));
     const Discovery generatedBefore = bench.discovery(true, generated);
     const Discovery generatedNow = bench.discovery(false, generated);
     reportDiscovery(QStringLiteral("100 x 8 rig"), generatedBefore, generatedNow, 0);

@@ -80,6 +80,12 @@ int main(int argc, char **argv)
     QHash<QByteArray, QByteArray> reportsByUid;
     QHash<quint16, QByteArray> descriptions; // manufacturer PID -> its description record
     QByteArray lastDefinition;
+    QByteArray slotSeed; // the footprint, SLOT_INFO and the descriptions after it
+    const auto flushSlots = [&slotSeed] {
+        if (!slotSeed.isEmpty())
+            write(QStringLiteral("slots"), slotSeed);
+        slotSeed.clear();
+    };
     for (const AnswerRecorder::Transaction &t : recorder.transactions()) {
         if (t.request != Zt460::RDM_NONDISCOVERY_REQUEST) {
             if (!t.response.isEmpty())
@@ -115,6 +121,20 @@ int main(int argc, char **argv)
         case RdmPacket::DmxPersonalityDescription:
             write(QStringLiteral("personality"), QByteArray(1, char(0xFF)) + pd);
             break;
+        case RdmPacket::SlotInfo: {
+            flushSlots();
+            const int footprint = pd.size() / 5;
+            slotSeed.append(char(footprint >> 8)).append(char(footprint));
+            slotSeed.append(char(qMin(pd.size(), 255))).append(pd.left(255));
+            break;
+        }
+        case RdmPacket::SlotDescription:
+            if (!slotSeed.isEmpty())
+                slotSeed.append(char(qMin(pd.size(), 255))).append(pd.left(255));
+            break;
+        case RdmPacket::StatusMessages:
+            write(QStringLiteral("statusmessages"), pd);
+            break;
         default:
             // A value as its description types it, and under every other data type too.
             if (descriptions.contains(t.pid) && descriptions.value(t.pid).size() >= 4) {
@@ -127,6 +147,7 @@ int main(int argc, char **argv)
             break;
         }
     }
+    flushSlots();
     for (const QByteArray &reports : qAsConst(reportsByUid))
         write(QStringLiteral("model"), reports);
 

@@ -332,6 +332,7 @@ Item {
                 columns: grid.columns
                 rows: grid.rows
                 deviceChannels: address.deviceChannelsNumber
+                pressedDevice: address.heldCell ? grid.currentdevice : null
                 dragLayer: grid.contentItem
                 onPressedWith: address.pressCell(cell, button)
                 onReleasedHere: address.releaseCell(cell)

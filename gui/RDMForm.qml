@@ -15,6 +15,8 @@ Item {
     // A text parameter was sent: load the device again once the controller is idle.
     property bool pendingCommandRefresh: false
     readonly property var currentDevice: deviceAt(rootdevindex, subdevindex)
+    // The responder's root entry, which holds the status of the whole responder.
+    readonly property var rootEntry: deviceAt(rootdevindex, 0)
 
     property alias deviceinformation: deviceinformation
     property alias personalityModel: deviceinformation.personalityModel
@@ -70,7 +72,7 @@ Item {
     }
 
     function unfoldedHeight() {
-        var sections = [sectionStatistics, sectionSensors, sectionParameters]
+        var sections = [sectionStatistics, sectionSensors, sectionParameters, sectionStatus]
         var open = 0
         for (var i = 0; i < sections.length; ++i) {
             if (sections[i].shown && sections[i].open)
@@ -78,7 +80,7 @@ Item {
         }
         open = Math.max(1, open)
         var available = height - deviceinformation.height
-        var share = (available - (3 - open) * 100) / open
+        var share = (available - ((sectionStatus.shown ? 4 : 3) - open) * 100) / open
         return share < 180 ? 180 : share - open
     }
 
@@ -86,6 +88,7 @@ Item {
         sectionStatistics.close()
         sectionSensors.close()
         sectionParameters.close()
+        sectionStatus.close()
     }
 
     // Asks for the data the open sections show; the controller reads each only once.
@@ -125,6 +128,7 @@ Item {
         onOpened: {
             sectionSensors.close()
             sectionParameters.close()
+            sectionStatus.close()
             converter.requestDeviceParameters(rdmform.rootdevindex, rdmform.subdevindex)
         }
 
@@ -153,6 +157,7 @@ Item {
         onOpened: {
             sectionStatistics.close()
             sectionParameters.close()
+            sectionStatus.close()
             converter.requestDeviceSensors(rdmform.rootdevindex, rdmform.subdevindex)
         }
 
@@ -182,6 +187,7 @@ Item {
         onOpened: {
             sectionStatistics.close()
             sectionSensors.close()
+            sectionStatus.close()
             converter.requestDeviceParameters(rdmform.rootdevindex, rdmform.subdevindex)
         }
 
@@ -192,6 +198,35 @@ Item {
             anchors.fill: parent
             anchors.margins: 5
             anchors.leftMargin: 35
+        }
+    }
+
+    // Only for a responder that reports status messages.
+    FormSection {
+        id: sectionStatus
+        objectName: "sectionStatus"
+        arrowName: "dropDownStatus"
+        anchors.top: sectionParameters.bottom
+        anchors.topMargin: shown ? 25 : 0
+        anchors.left: parent.left
+        anchors.right: parent.right
+        lineWidth: rdmform.width - 15
+        shown: rdmform.rootEntry !== null && rdmform.rootEntry.statusmessages.length > 0
+        unfoldedHeight: rdmform.unfoldedHeight()
+        title: qsTr("STATUS MESSAGES")
+        onOpened: {
+            sectionStatistics.close()
+            sectionSensors.close()
+            sectionParameters.close()
+        }
+
+        StatusList {
+            id: lVStatus
+            objectName: "lVStatus"
+            anchors.fill: parent
+            anchors.margins: 5
+            anchors.leftMargin: 35
+            model: rdmform.rootEntry ? rdmform.rootEntry.statusmessages : []
         }
     }
 }

@@ -98,6 +98,12 @@ bool listsParameter(const QByteArray &supported, int pid)
     return false;
 }
 
+// STATUS_MESSAGES asks for the messages of this type and the more severe ones.
+const quint8 warningsAndErrors = 0x03;
+const int slotInfoRecordSize = 5;
+// A footprint has at most 512 slots; more records than that are not believed.
+const int maxSlots = 512;
+
 struct ResponseWait
 {
     int timeoutMs;
@@ -520,6 +526,8 @@ void Zt460::readDevice(const QByteArray &uid, int subdevice, bool full)
         else
             readParameters(uid, subdevice);
         readSensors(uid, subdevice);
+    } else {
+        readSelfReports(uid, subdevice, m_lastSupported.value(unitKey(uid, subdevice)));
     }
     if (subdevice != 0)
         return;
@@ -541,6 +549,7 @@ bool Zt460::readSupportedParameters(const QByteArray &uid, int subdevice, QByteA
     if (!get(uid, subdevice, RdmPacket::SupportedParameters, QByteArray(), supported))
         return false;
     const QByteArray key = unitKey(uid, subdevice);
+    m_lastSupported.insert(key, supported);
     if (listsParameter(supported, RdmPacket::DmxPersonalityDescription))
         m_withoutPersonalityDescriptions.remove(key);
     else
@@ -567,6 +576,7 @@ void Zt460::readListedParameters(const QByteArray &uid, int subdevice, bool list
             }
             getAndReport(uid, subdevice, pid);
         }
+        readSelfReports(uid, subdevice, supported);
     }
     emit deviceParametersReady(uid, subdevice);
 }
@@ -576,6 +586,33 @@ bool Zt460::readsDescription(int pid) const
     if (m_sendsRequestsBoundToFail)
         return !RdmPacket::isStandardParameter(pid);
     return isManufacturerParameter(pid);
+}
+
+void Zt460::readSelfReports(const QByteArray &uid, int subdevice, const QByteArray &supported)
+{
+    if (listsParameter(supported, RdmPacket::SlotInfo)
+        && listsParameter(supported, RdmPacket::SlotDescription))
+        readSlots(uid, subdevice);
+    // Status messages are collected from the root, which reports those of its sub-devices too.
+    if (subdevice == 0 && listsParameter(supported, RdmPacket::StatusMessages))
+        readStatusMessages(uid);
+}
+
+void Zt460::readSlots(const QByteArray &uid, int subdevice)
+{
+    QByteArray info;
+    if (!get(uid, subdevice, RdmPacket::SlotInfo, QByteArray(), info))
+        return;
+    emit rdmParameterInfo(uid, subdevice, RdmPacket::SlotInfo, info);
+    const int records = std::min(int(info.size()) / slotInfoRecordSize, maxSlots);
+    for (int record = 0; record < records; ++record)
+        getAndReport(uid, subdevice, RdmPacket::SlotDescription,
+                     info.mid(record * slotInfoRecordSize, 2));
+}
+
+void Zt460::readStatusMessages(const QByteArray &uid)
+{
+    getAndReport(uid, 0, RdmPacket::StatusMessages, QByteArray(1, char(warningsAndErrors)));
 }
 
 void Zt460::readSensors(const QByteArray &uid, int subdevice)

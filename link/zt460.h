@@ -6,6 +6,7 @@
 
 #include <QByteArray>
 #include <QByteArrayList>
+#include <QHash>
 #include <QList>
 #include <QMutex>
 #include <QObject>
@@ -137,6 +138,11 @@ private:
     bool readsDescription(int pid) const;
     bool readDescription(const QByteArray &uid, int subdevice, int pid, QByteArray &description);
     void readSensors(const QByteArray &uid, int subdevice);
+    // What a unit reports about itself beyond its parameters: the slots of its current
+    // personality and, for the root, its status messages, as far as `supported` lists them.
+    void readSelfReports(const QByteArray &uid, int subdevice, const QByteArray &supported);
+    void readSlots(const QByteArray &uid, int subdevice);
+    void readStatusMessages(const QByteArray &uid);
     void readSensor(const QByteArray &uid, int subdevice, int sensor);
 
     std::unique_ptr<UsbPort> m_ownPort;
@@ -149,6 +155,9 @@ private:
     // Units (UID and sub-device) whose last SUPPORTED_PARAMETERS did not list
     // DMX_PERSONALITY_DESCRIPTION: their personalities are not asked for.
     QSet<QByteArray> m_withoutPersonalityDescriptions;
+    // The last SUPPORTED_PARAMETERS of each unit (UID and sub-device): the core read reads
+    // no list of its own and goes by it.
+    QHash<QByteArray, QByteArray> m_lastSupported;
 
     // The frame waiting for the interface, shared with the threads that queue frames.
     QMutex m_frameMutex;

@@ -2,8 +2,12 @@
 
 #include "model/devicepersonality.h"
 #include "model/devicesensor.h"
+#include "model/deviceslot.h"
+#include "model/devicestatusmessage.h"
 #include "model/parameterdata.h"
 #include "model/rdmdeviceparameter.h"
+
+#include <QVector>
 
 #include <algorithm>
 #include <iterator>
@@ -58,6 +62,11 @@ void RdmDevice::updateDeviceInfo(RdmDeviceInfo info)
 
     updateCurrentpersonality(info.currentPersonality() != 0 ? info.currentPersonality() - 1 : 0);
 
+    // A new record starts a new read: the slots may belong to another personality now, and
+    // a responder that has nothing left to report answers its status read without data.
+    replaceSlots(QVariantList());
+    replaceStatusMessages(QVariantList());
+
     for (int i = 0; i < info.sensorCount(); ++i)
         m_sensors.append(QVariant::fromValue(new DeviceSensor(this)));
     emit sensorsChanged();
@@ -97,10 +106,17 @@ void RdmDevice::updateParameter(RdmPacket::ParameterId parameter, QByteArray dat
     case RdmPacket::SensorValue:
         updateSensorValue(data);
         break;
+    case RdmPacket::SlotInfo:
+        updateSlotInfo(data);
+        break;
+    case RdmPacket::SlotDescription:
+        updateSlotDescription(data);
+        break;
+    case RdmPacket::StatusMessages:
+        updateStatusMessages(data);
+        break;
     case RdmPacket::DmxPersonality:
     case RdmPacket::DmxStartAddress:
-    case RdmPacket::SlotInfo:
-    case RdmPacket::SlotDescription:
     case RdmPacket::DefaultSlotValue:
         break;
     default:
@@ -389,6 +405,87 @@ void RdmDevice::updateSensorValue(QByteArray value)
 {
     if (DeviceSensor *sensor = sensorOf(value))
         sensor->applyValue(value);
+}
+
+bool RdmDevice::statusalert() const
+{
+    for (const QVariant &entry : m_statusmessages) {
+        const auto *message = entry.value<DeviceStatusMessage *>();
+        if (message && message->alert())
+            return true;
+    }
+    return false;
+}
+
+void RdmDevice::updateSlotInfo(QByteArray info)
+{
+    // Records of 5 bytes: offset, type, label ID (for a secondary slot: its primary's offset).
+    // The footprint bounds the offsets; a repeated offset keeps its first record.
+    const int recordSize = 5;
+    QVector<DeviceSlot *> byOffset(m_dmxfootprint, nullptr);
+    for (int at = 0; at + recordSize <= info.size(); at += recordSize) {
+        const int offset = int(ParameterData::number(info, at, 2));
+        if (offset >= byOffset.size() || byOffset.at(offset))
+            continue;
+        auto *slot = new DeviceSlot(offset, int(ParameterData::number(info, at + 2, 1)),
+                                    int(ParameterData::number(info, at + 3, 2)), this);
+        byOffset[offset] = slot;
+    }
+    for (DeviceSlot *slot : qAsConst(byOffset)) {
+        if (!slot)
+            continue;
+        if (slot->isSecondary() && slot->labelid() < byOffset.size())
+            slot->setPrimary(byOffset.at(slot->labelid()));
+    }
+    // Listed by offset, so that a view finds slot n at position n; gaps stay empty.
+    int last = byOffset.size() - 1;
+    while (last >= 0 && !byOffset.at(last))
+        --last;
+    QVariantList list;
+    for (int offset = 0; offset <= last; ++offset)
+        list.append(QVariant::fromValue(byOffset.at(offset)));
+    replaceSlots(list);
+}
+
+void RdmDevice::updateSlotDescription(QByteArray description)
+{
+    if (description.size() < 2)
+        return;
+    const int offset = int(ParameterData::number(description, 0, 2));
+    if (offset >= m_dmxslots.size())
+        return;
+    if (auto *slot = m_dmxslots.at(offset).value<DeviceSlot *>())
+        slot->setDescription(ParameterData::text(description, 2).trimmed());
+}
+
+void RdmDevice::updateStatusMessages(QByteArray messages)
+{
+    QVariantList list;
+    for (int at = 0; at + DeviceStatusMessage::recordSize <= messages.size();
+         at += DeviceStatusMessage::recordSize) {
+        list.append(QVariant::fromValue(new DeviceStatusMessage(messages, at, this)));
+    }
+    replaceStatusMessages(list);
+}
+
+void RdmDevice::replaceSlots(const QVariantList &list)
+{
+    if (list.isEmpty() && m_dmxslots.isEmpty())
+        return;
+    QList<QObject *> old = objectsOf(m_dmxslots);
+    m_dmxslots = list;
+    emit dmxslotsChanged();
+    deleteLaterAll(old);
+}
+
+void RdmDevice::replaceStatusMessages(const QVariantList &list)
+{
+    if (list.isEmpty() && m_statusmessages.isEmpty())
+        return;
+    QList<QObject *> old = objectsOf(m_statusmessages);
+    m_statusmessages = list;
+    emit statusmessagesChanged();
+    deleteLaterAll(old);
 }
 
 DeviceSensor *RdmDevice::sensorOf(const QByteArray &record) const

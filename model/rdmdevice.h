@@ -12,6 +12,7 @@
 
 class DevicePersonality;
 class DeviceSensor;
+class DeviceSlot;
 class RdmDeviceParameter;
 
 // One addressable unit of a responder (its root or one sub-device): what the responder reported
@@ -42,6 +43,12 @@ class RdmDevice : public QObject
     Q_PROPERTY(bool hidechannel READ hidechannel WRITE setHidechannel NOTIFY hidechannelChanged)
     Q_PROPERTY(bool parametersloaded READ parametersloaded WRITE setParametersloaded NOTIFY parametersloadedChanged)
     Q_PROPERTY(bool sensorsloaded READ sensorsloaded WRITE setSensorsloaded NOTIFY sensorsloadedChanged)
+    // What each slot of the current personality does, by offset; empty unless the device
+    // describes its slots.
+    Q_PROPERTY(QVariantList dmxslots READ dmxslots NOTIFY dmxslotsChanged)
+    // What the responder last reported of its state (on its root unit only).
+    Q_PROPERTY(QVariantList statusmessages READ statusmessages NOTIFY statusmessagesChanged)
+    Q_PROPERTY(bool statusalert READ statusalert NOTIFY statusmessagesChanged)
 
 public:
     explicit RdmDevice(QObject *parent = nullptr);
@@ -68,6 +75,9 @@ public:
     bool hidechannel() const { return m_hidechannel; }
     bool parametersloaded() const { return m_parametersloaded; }
     bool sensorsloaded() const { return m_sensorsloaded; }
+    QVariantList dmxslots() const { return m_dmxslots; }
+    QVariantList statusmessages() const { return m_statusmessages; }
+    bool statusalert() const;
 
     void updateDeviceInfo(RdmDeviceInfo info);
     // The last DEVICE_INFO record applied; invalid until the first one arrives.
@@ -102,6 +112,8 @@ signals:
     void hidechannelChanged(bool hidechannel);
     void parametersloadedChanged(bool parametersloaded);
     void sensorsloadedChanged(bool sensorsloaded);
+    void dmxslotsChanged();
+    void statusmessagesChanged();
 
     void getSensorValues(int sensorsValue);
     void getSensorsValues();
@@ -147,10 +159,15 @@ private slots:
     void updateManufacturerParamValue(RdmPacket::ParameterId paramid, QByteArray value);
     void updateSensorDefinition(QByteArray definition);
     void updateSensorValue(QByteArray value);
+    void updateSlotInfo(QByteArray info);
+    void updateSlotDescription(QByteArray description);
+    void updateStatusMessages(QByteArray messages);
 
 private:
     DeviceSensor *sensorOf(const QByteArray &record) const;
     static void deleteLaterAll(QList<QObject *> &objects);
+    void replaceSlots(const QVariantList &list);
+    void replaceStatusMessages(const QVariantList &list);
 
     RdmDeviceInfo m_deviceinfo;
     QString m_manufacturer;
@@ -166,6 +183,8 @@ private:
     ushort m_dmxfootprint = 0;
     QVariantList m_parameters;
     QVariantList m_sensors;
+    QVariantList m_dmxslots;
+    QVariantList m_statusmessages;
     bool m_refreshsensors = false;
     int m_refreshsensor = 0;
     bool m_modifypropertyvalue = false;

@@ -25,6 +25,8 @@ const int maxSensors = 255;
 // SUPPORTED_PARAMETERS must fit in one response with the fixed PIDs a unit lists itself.
 const int maxParameters = 100;
 const int maxParameterData = 231;
+// A STATUS_MESSAGES answer holds at most 25 messages of 9 bytes.
+const int maxStatusMessages = 25;
 const quint16 firstManufacturerPid = 0x8000;
 const quint16 lastManufacturerPid = 0xFFDF;
 
@@ -63,6 +65,48 @@ const DataTypeName dataTypeNames[] = {
     {"SignedWord", SimulatedParameter::SignedWord},
     {"UnsignedDword", SimulatedParameter::UnsignedDword},
     {"SignedDword", SimulatedParameter::SignedDword},
+};
+
+// E1.20's names of slot types, slot label IDs and status message IDs, without their prefixes
+// (ST_, SD_, STS_), which may also be written.
+const RigLoader::Name slotTypeNames[] = {
+    {"PRIMARY", 0x00}, {"SEC_FINE", 0x01}, {"SEC_TIMING", 0x02}, {"SEC_SPEED", 0x03},
+    {"SEC_CONTROL", 0x04}, {"SEC_INDEX", 0x05}, {"SEC_ROTATION", 0x06},
+    {"SEC_INDEX_ROTATE", 0x07}, {"SEC_UNDEFINED", 0xFF},
+};
+
+const RigLoader::Name slotLabelNames[] = {
+    {"INTENSITY", 0x0001}, {"INTENSITY_MASTER", 0x0002}, {"PAN", 0x0101}, {"TILT", 0x0102},
+    {"COLOR_WHEEL", 0x0201}, {"COLOR_SUB_CYAN", 0x0202}, {"COLOR_SUB_YELLOW", 0x0203},
+    {"COLOR_SUB_MAGENTA", 0x0204}, {"COLOR_ADD_RED", 0x0205}, {"COLOR_ADD_GREEN", 0x0206},
+    {"COLOR_ADD_BLUE", 0x0207}, {"COLOR_CORRECTION", 0x0208}, {"COLOR_SCROLL", 0x0209},
+    {"COLOR_SEMAPHORE", 0x0210}, {"COLOR_ADD_AMBER", 0x0211}, {"COLOR_ADD_WHITE", 0x0212},
+    {"COLOR_ADD_WARM_WHITE", 0x0213}, {"COLOR_ADD_COOL_WHITE", 0x0214},
+    {"COLOR_SUB_UV", 0x0215}, {"COLOR_HUE", 0x0216}, {"COLOR_SATURATION", 0x0217},
+    {"STATIC_GOBO_WHEEL", 0x0301}, {"ROTO_GOBO_WHEEL", 0x0302}, {"PRISM_WHEEL", 0x0303},
+    {"EFFECTS_WHEEL", 0x0304}, {"BEAM_SIZE_IRIS", 0x0401}, {"EDGE", 0x0402},
+    {"FROST", 0x0403}, {"STROBE", 0x0404}, {"ZOOM", 0x0405}, {"FRAMING_SHUTTER", 0x0406},
+    {"SHUTTER_ROTATE", 0x0407}, {"DOUSER", 0x0408}, {"BARN_DOOR", 0x0409},
+    {"LAMP_CONTROL", 0x0501}, {"FIXTURE_CONTROL", 0x0502}, {"FIXTURE_SPEED", 0x0503},
+    {"MACRO", 0x0504}, {"POWER_CONTROL", 0x0505}, {"FAN_CONTROL", 0x0506},
+    {"HEATER_CONTROL", 0x0507}, {"FOUNTAIN_CONTROL", 0x0508}, {"UNDEFINED", 0xFFFF},
+};
+
+const RigLoader::Name statusTypeNames[] = {
+    {"ADVISORY", 0x02}, {"WARNING", 0x03}, {"ERROR", 0x04},
+};
+
+const RigLoader::Name statusMessageNames[] = {
+    {"CAL_FAIL", 0x0001}, {"SENS_NOT_FOUND", 0x0002}, {"SENS_ALWAYS_ON", 0x0003},
+    {"FEEDBACK_ERROR", 0x0004}, {"INDEX_ERROR", 0x0005}, {"LAMP_DOUSED", 0x0011},
+    {"LAMP_STRIKE", 0x0012}, {"LAMP_ACCESS_OPEN", 0x0013}, {"LAMP_ALWAYS_ON", 0x0014},
+    {"OVERTEMP", 0x0021}, {"UNDERTEMP", 0x0022}, {"SENS_OUT_RANGE", 0x0023},
+    {"OVERVOLTAGE_PHASE", 0x0031}, {"UNDERVOLTAGE_PHASE", 0x0032}, {"OVERCURRENT", 0x0033},
+    {"UNDERCURRENT", 0x0034}, {"PHASE", 0x0035}, {"PHASE_ERROR", 0x0036}, {"AMPS", 0x0037},
+    {"VOLTS", 0x0038}, {"DIMSLOT_OCCUPIED", 0x0041}, {"BREAKER_TRIP", 0x0042},
+    {"WATTS", 0x0043}, {"DIM_FAILURE", 0x0044}, {"DIM_PANIC", 0x0045},
+    {"LOAD_FAILURE", 0x0046}, {"READY", 0x0050}, {"NOT_READY", 0x0051},
+    {"LOW_FLUID", 0x0052},
 };
 
 // Names are matched without regard to case or underscores, so that both the program's names
@@ -194,6 +238,7 @@ bool RigLoader::readResponder(const QJsonObject &entry, const QString &where,
     QJsonObject rootOnly = entry;
     rootOnly.remove(QLatin1String("uid"));
     rootOnly.remove(QLatin1String("subDevices"));
+    rootOnly.remove(QLatin1String("statusMessages"));
     if (!readUnit(rootOnly, where, nullptr, &units[0]))
         return false;
     QJsonArray subDevices;
@@ -207,6 +252,20 @@ bool RigLoader::readResponder(const QJsonObject &entry, const QString &where,
             return false;
         units.append(unit);
     }
+    // The root reports the status of the whole responder, its sub-devices included.
+    if (entry.contains(QLatin1String("statusMessages"))) {
+        QJsonArray messages;
+        if (!array(entry, "statusMessages", where, maxStatusMessages, &messages))
+            return false;
+        units[0].reportsStatus = true;
+        for (int i = 0; i < messages.size(); ++i) {
+            SimulatedStatusMessage message;
+            if (!readStatusMessage(messages.at(i), element(member(where, "statusMessages"), i),
+                                   units.size() - 1, &message))
+                return false;
+            units[0].statusMessages.append(message);
+        }
+    }
     *responder = SimulatedResponder(uid, units);
     return true;
 }
@@ -217,7 +276,7 @@ bool RigLoader::readUnit(const QJsonObject &entry, const QString &where,
     if (!keys(entry, where,
               {"modelId", "category", "softwareVersionId", "model", "manufacturer",
                "softwareVersion", "label", "footprint", "startAddress", "personality",
-               "personalities", "sensors", "parameters"}))
+               "personalities", "slots", "sensors", "parameters"}))
         return false;
     // Sub-devices share the root's identity unless they say otherwise.
     if (root) {
@@ -273,6 +332,12 @@ bool RigLoader::readUnit(const QJsonObject &entry, const QString &where,
             return false;
     }
     unit->currentPersonality = int(current);
+    if (entry.contains(QLatin1String("slots"))) {
+        if (!personalities.isEmpty())
+            return fail(member(where, "slots"), tr("each personality describes its own slots"));
+        if (!readSlots(entry, where, unit->footprint, &unit->dmxSlots))
+            return false;
+    }
 
     QJsonArray sensors;
     if (!array(entry, "sensors", where, maxSensors, &sensors))
@@ -304,7 +369,8 @@ bool RigLoader::readPersonality(const QJsonValue &value, const QString &where,
 {
     QJsonObject entry;
     qint64 footprint = 0;
-    if (!object(value, where, &entry) || !keys(entry, where, {"description", "footprint"})
+    if (!object(value, where, &entry)
+        || !keys(entry, where, {"description", "footprint", "slots"})
         || !text(entry, "description", where, maxText, &personality->description))
         return false;
     if (!entry.contains(QLatin1String("footprint")))
@@ -312,6 +378,96 @@ bool RigLoader::readPersonality(const QJsonValue &value, const QString &where,
     if (!integer(entry, "footprint", where, 0, 512, &footprint))
         return false;
     personality->footprint = quint16(footprint);
+    return readSlots(entry, where, int(footprint), &personality->dmxSlots);
+}
+
+bool RigLoader::readSlots(const QJsonObject &entry, const QString &where, int footprint,
+                          QVector<SimulatedSlot> *dmxSlots)
+{
+    QJsonArray list;
+    if (!array(entry, "slots", where, 512, &list))
+        return false;
+    if (!list.isEmpty() && list.size() != footprint)
+        return fail(member(where, "slots"), tr("describes %1 slots of a footprint of %2")
+                                                .arg(list.size())
+                                                .arg(footprint));
+    for (int i = 0; i < list.size(); ++i) {
+        SimulatedSlot slot;
+        if (!readSlot(list.at(i), element(member(where, "slots"), i), footprint, &slot))
+            return false;
+        dmxSlots->append(slot);
+    }
+    return true;
+}
+
+bool RigLoader::readSlot(const QJsonValue &value, const QString &where, int footprint,
+                         SimulatedSlot *slot)
+{
+    QJsonObject entry;
+    if (!object(value, where, &entry)
+        || !keys(entry, where, {"type", "label", "primary", "description"})
+        || !text(entry, "description", where, maxText, &slot->description))
+        return false;
+    qint64 type = 0;
+    if (!named(entry, "type", where, slotTypeNames, 255, &type))
+        return false;
+    slot->type = quint8(type);
+    const bool secondary = type != 0x00 && type != 0xFF;
+    if (secondary) {
+        // A secondary slot names the offset of the primary slot it refines.
+        if (entry.contains(QLatin1String("label")))
+            return fail(member(where, "label"), tr("a secondary slot names its primary slot"));
+        if (!entry.contains(QLatin1String("primary")))
+            return fail(member(where, "primary"), tr("is missing"));
+        qint64 primary = 0;
+        if (!integer(entry, "primary", where, 0, footprint - 1, &primary))
+            return false;
+        slot->labelId = quint16(primary);
+        return true;
+    }
+    if (entry.contains(QLatin1String("primary")))
+        return fail(member(where, "primary"), tr("only a secondary slot has a primary slot"));
+    qint64 label = 0xFFFF;
+    if (!named(entry, "label", where, slotLabelNames, 0xFFFF, &label))
+        return false;
+    slot->labelId = quint16(label);
+    return true;
+}
+
+bool RigLoader::readStatusMessage(const QJsonValue &value, const QString &where,
+                                  int subDeviceCount, SimulatedStatusMessage *message)
+{
+    QJsonObject entry;
+    if (!object(value, where, &entry)
+        || !keys(entry, where, {"subDevice", "type", "id", "data"}))
+        return false;
+    for (const char *required : {"type", "id"}) {
+        if (!entry.contains(QLatin1String(required)))
+            return fail(member(where, required), tr("is missing"));
+    }
+    qint64 subDevice = 0;
+    qint64 type = 0;
+    qint64 id = 0;
+    if (!integer(entry, "subDevice", where, 0, subDeviceCount, &subDevice)
+        || !named(entry, "type", where, statusTypeNames, 0, &type)
+        || !named(entry, "id", where, statusMessageNames, 0xFFFF, &id))
+        return false;
+    qint64 data[2] = {0, 0};
+    if (entry.contains(QLatin1String("data"))) {
+        const QString at = member(where, "data");
+        const QJsonArray values = entry.value(QLatin1String("data")).toArray();
+        if (!entry.value(QLatin1String("data")).isArray() || values.size() > 2)
+            return fail(at, tr("must be [value] or [value, value]"));
+        for (int i = 0; i < values.size(); ++i) {
+            if (!integer(values.at(i), at, -32768, 32767, &data[i]))
+                return false;
+        }
+    }
+    message->subDevice = quint16(subDevice);
+    message->type = quint8(type);
+    message->messageId = quint16(id);
+    message->value1 = qint16(data[0]);
+    message->value2 = qint16(data[1]);
     return true;
 }
 
@@ -639,6 +795,32 @@ bool RigLoader::named(const QJsonObject &entry, const char *key, const QString &
         numberText(value.toString(), &number);
         if (!number)
             return fail(member(where, key), tr("unknown name \"%1\"").arg(value.toString()));
+    }
+    return integer(entry, key, where, 0, maximum, out);
+}
+
+template <int N>
+bool RigLoader::named(const QJsonObject &entry, const char *key, const QString &where,
+                      const Name (&names)[N], qint64 maximum, qint64 *out)
+{
+    const QJsonValue value = entry.value(QLatin1String(key));
+    if (value.isString()) {
+        QString wanted = folded(value.toString());
+        for (const char *prefix : {"ST", "SD", "STS", "STATUS"}) {
+            for (const Name &name : names) {
+                const QString full = QLatin1String(prefix) + folded(QLatin1String(name.name));
+                if (folded(QLatin1String(name.name)) == wanted || full == wanted) {
+                    *out = name.value;
+                    return true;
+                }
+            }
+        }
+        bool number = false;
+        numberText(value.toString(), &number);
+        if (!number || maximum == 0)
+            return fail(member(where, key), tr("unknown name \"%1\"").arg(value.toString()));
+    } else if (maximum == 0 && !value.isUndefined()) {
+        return fail(member(where, key), tr("must be a name"));
     }
     return integer(entry, key, where, 0, maximum, out);
 }

@@ -20,6 +20,13 @@ class RigLoader
     Q_DECLARE_TR_FUNCTIONS(RigLoader)
 
 public:
+    // A name a rig file may use for a number.
+    struct Name
+    {
+        const char *name;
+        int value;
+    };
+
     static bool load(const QString &path, SimulatedRig *rig, QString *error);
     // `name` stands for the file in messages.
     static bool parse(const QByteArray &json, const QString &name, SimulatedRig *rig,
@@ -35,6 +42,12 @@ private:
     bool readPersonality(const QJsonValue &value, const QString &where,
                          SimulatedPersonality *personality);
     bool readSensor(const QJsonValue &value, const QString &where, SimulatedSensor *sensor);
+    bool readSlots(const QJsonObject &object, const QString &where, int footprint,
+                   QVector<SimulatedSlot> *dmxSlots);
+    bool readSlot(const QJsonValue &value, const QString &where, int footprint,
+                  SimulatedSlot *slot);
+    bool readStatusMessage(const QJsonValue &value, const QString &where, int subDeviceCount,
+                           SimulatedStatusMessage *message);
     bool readParameter(const QJsonValue &value, const QString &where,
                        SimulatedParameter *parameter);
     bool readParameterValue(const QJsonValue &value, const QString &where,
@@ -51,6 +64,9 @@ private:
                  qint64 minimum, qint64 maximum, qint64 *out);
     bool named(const QJsonObject &object, const char *key, const QString &where,
                const QMetaEnum &names, qint64 maximum, qint64 *out);
+    template <int N>
+    bool named(const QJsonObject &object, const char *key, const QString &where,
+               const Name (&names)[N], qint64 maximum, qint64 *out);
     bool text(const QJsonValue &value, const QString &where, int maxBytes, QByteArray *out);
     bool text(const QJsonObject &object, const char *key, const QString &where, int maxBytes,
               QByteArray *out);

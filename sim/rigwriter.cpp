@@ -1,6 +1,8 @@
 #include "sim/rigwriter.h"
 
 #include "model/devicepersonality.h"
+#include "model/deviceslot.h"
+#include "model/devicestatusmessage.h"
 #include "model/devicesensor.h"
 #include "model/rdmdevice.h"
 #include "model/rdmdeviceparameter.h"
@@ -27,6 +29,7 @@ const int maxSubDevices = 512;
 const int maxPersonalities = 255;
 const int maxSensors = 255;
 const int maxParameters = 100;
+const int maxStatusMessages = 25;
 const int maxParameterData = 231;
 const int maxFootprint = 512;
 const quint16 firstManufacturerPid = 0x8000;
@@ -176,6 +179,9 @@ QJsonObject RigWriter::responder(const RdmRootDevice *root)
     }
     if (!subDevices.isEmpty())
         out.insert(QLatin1String("subDevices"), subDevices);
+    const QJsonArray messages = rootUnit ? statusMessages(rootUnit) : QJsonArray();
+    if (!messages.isEmpty())
+        out.insert(QLatin1String("statusMessages"), messages);
     return out;
 }
 
@@ -235,8 +241,11 @@ void RigWriter::addDmxKeys(const RdmDevice *device, QJsonObject *unit)
                                               return described(entry.value<DevicePersonality *>());
                                           });
     const int footprint = std::min(int(device->dmxfootprint()), maxFootprint);
+    const QJsonArray slotEntries = slotList(device, footprint);
     if (!anyDescribed && personalities.size() <= 1) {
         unit->insert(QLatin1String("footprint"), footprint);
+        if (!slotEntries.isEmpty())
+            unit->insert(QLatin1String("slots"), slotEntries);
     } else {
         QJsonArray list;
         for (int i = 0; i < personalities.size() && i < maxPersonalities; ++i) {
@@ -245,15 +254,65 @@ void RigWriter::addDmxKeys(const RdmDevice *device, QJsonObject *unit)
             // footprint is known.
             const int slotCount = described(p) ? qBound(0, p->requiredslots(), maxFootprint)
                                            : (i == current ? footprint : 0);
-            list.append(QJsonObject{
+            QJsonObject entry{
                 {QLatin1String("description"), rigText(p ? p->description() : QString(), maxText)},
-                {QLatin1String("footprint"), slotCount}});
+                {QLatin1String("footprint"), slotCount}};
+            // Only the slots of the current personality have been read.
+            if (i == current && slotCount == footprint && !slotEntries.isEmpty())
+                entry.insert(QLatin1String("slots"), slotEntries);
+            list.append(entry);
         }
         unit->insert(QLatin1String("personalities"), list);
         unit->insert(QLatin1String("personality"), qBound(1, current + 1, int(list.size())));
     }
     if (device->dmxstart() >= 1 && device->dmxstart() <= 512)
         unit->insert(QLatin1String("startAddress"), int(device->dmxstart()));
+}
+
+// The slots as the device described them; none unless every slot of the footprint was.
+QJsonArray RigWriter::slotList(const RdmDevice *device, int footprint)
+{
+    const QVariantList described = device->dmxslots();
+    QJsonArray list;
+    if (described.size() != footprint)
+        return list;
+    for (const QVariant &entry : described) {
+        const auto *slot = entry.value<DeviceSlot *>();
+        if (!slot)
+            return QJsonArray();
+        QJsonObject out{{QLatin1String("type"), slot->slottype()}};
+        if (slot->isSecondary()) {
+            if (slot->labelid() >= footprint)
+                return QJsonArray();
+            out.insert(QLatin1String("primary"), slot->labelid());
+        } else {
+            out.insert(QLatin1String("label"), slot->labelid());
+        }
+        if (!slot->description().isEmpty())
+            out.insert(QLatin1String("description"), rigText(slot->description(), maxText));
+        list.append(out);
+    }
+    return list;
+}
+
+// Standing advisories, warnings and errors; a rig holds no cleared ones.
+QJsonArray RigWriter::statusMessages(const RdmDevice *device)
+{
+    static const char *const types[] = {"ADVISORY", "WARNING", "ERROR"};
+    const int subDevices = device->deviceInfo().subDeviceCount();
+    QJsonArray list;
+    for (const QVariant &entry : device->statusmessages()) {
+        const auto *message = entry.value<DeviceStatusMessage *>();
+        if (!message || message->statustype() < 0x02 || message->statustype() > 0x04
+            || message->subdevice() > subDevices || list.size() >= maxStatusMessages)
+            continue;
+        list.append(QJsonObject{
+            {QLatin1String("subDevice"), message->subdevice()},
+            {QLatin1String("type"), QLatin1String(types[message->statustype() - 0x02])},
+            {QLatin1String("id"), message->messageid()},
+            {QLatin1String("data"), QJsonArray{message->datavalue1(), message->datavalue2()}}});
+    }
+    return list;
 }
 
 QJsonObject RigWriter::sensor(const DeviceSensor *sensor)

@@ -42,6 +42,8 @@ private:
     static QJsonObject responder(const RdmRootDevice *root);
     static QJsonObject unit(const RdmDevice *device);
     static void addDmxKeys(const RdmDevice *device, QJsonObject *unit);
+    static QJsonArray slotList(const RdmDevice *device, int footprint);
+    static QJsonArray statusMessages(const RdmDevice *device);
     static QJsonObject sensor(const DeviceSensor *sensor);
     static void addParameter(const RdmDeviceParameter *parameter, QJsonArray *parameters);
     static QJsonObject standardParameter(const RdmDeviceParameter *parameter);

@@ -214,6 +214,17 @@ bool SimulatedInterface::setResponderAnswering(const QByteArray &uid, bool answe
     return true;
 }
 
+bool SimulatedInterface::setStatusMessages(const QByteArray &uid,
+                                           const QVector<SimulatedStatusMessage> &messages)
+{
+    QMutexLocker lock(&m_mutex);
+    SimulatedResponder *found = m_line.responder(uid);
+    if (!found)
+        return false;
+    found->unit(0).statusMessages = messages;
+    return true;
+}
+
 void SimulatedInterface::setTransferCostModelled(bool modelled)
 {
     QMutexLocker lock(&m_mutex);

@@ -75,6 +75,8 @@ public:
     bool addResponder(const SimulatedResponder &responder);
     bool removeResponder(const QByteArray &uid);
     bool setResponderAnswering(const QByteArray &uid, bool answering);
+    // The status messages that stand on the responder from now on (its root reports them).
+    bool setStatusMessages(const QByteArray &uid, const QVector<SimulatedStatusMessage> &messages);
 
     // Makes every control transfer take about as long as it would on a full-speed bus (off by
     // default, so that tests on the virtual clock see only the link's own waits).

@@ -12,6 +12,10 @@ const quint8 allSensors = 0xFF;
 const quint8 lampOn = 1;
 const quint8 warmReset = 0x01;
 const quint8 coldReset = 0xFF;
+const quint8 statusNone = 0x00;
+const quint8 statusGetLast = 0x01;
+const quint8 statusAdvisory = 0x02;
+const quint8 statusError = 0x04;
 
 QByteArray word(quint16 value)
 {
@@ -30,7 +34,8 @@ bool isManufacturerPid(quint16 pid)
 bool getTakesData(quint16 pid)
 {
     return pid == RdmPacket::ParameterDescription || pid == RdmPacket::DmxPersonalityDescription
-        || pid == RdmPacket::SensorDefinition || pid == RdmPacket::SensorValue;
+        || pid == RdmPacket::SensorDefinition || pid == RdmPacket::SensorValue
+        || pid == RdmPacket::SlotDescription || pid == RdmPacket::StatusMessages;
 }
 
 } // namespace
@@ -41,6 +46,14 @@ quint16 SimulatedUnit::dmxFootprint() const
         return footprint;
     const int index = qBound(1, currentPersonality, personalities.size()) - 1;
     return personalities.at(index).footprint;
+}
+
+QVector<SimulatedSlot> SimulatedUnit::currentSlots() const
+{
+    if (personalities.isEmpty())
+        return dmxSlots;
+    const int index = qBound(1, currentPersonality, personalities.size()) - 1;
+    return personalities.at(index).dmxSlots;
 }
 
 quint16 SimulatedUnit::reportedStartAddress() const
@@ -111,6 +124,11 @@ bool SimulatedUnit::supports(quint16 pid) const
     case RdmPacket::SensorDefinition:
     case RdmPacket::SensorValue:
         return !sensors.isEmpty();
+    case RdmPacket::SlotInfo:
+    case RdmPacket::SlotDescription:
+        return !currentSlots().isEmpty();
+    case RdmPacket::StatusMessages:
+        return reportsStatus;
     case RdmPacket::RecordSensors:
         for (const SimulatedSensor &s : sensors) {
             if (s.recordedSupported)
@@ -134,9 +152,11 @@ QByteArray SimulatedUnit::supportedParameters() const
 {
     QByteArray out;
     for (const quint16 pid :
-         {quint16(RdmPacket::ParameterDescription), quint16(RdmPacket::DeviceModeldescription),
+         {quint16(RdmPacket::StatusMessages), quint16(RdmPacket::ParameterDescription),
+          quint16(RdmPacket::DeviceModeldescription),
           quint16(RdmPacket::ManufacturerLabel), quint16(RdmPacket::DeviceLabel),
           quint16(RdmPacket::DmxPersonality), quint16(RdmPacket::DmxPersonalityDescription),
+          quint16(RdmPacket::SlotInfo), quint16(RdmPacket::SlotDescription),
           quint16(RdmPacket::SensorDefinition), quint16(RdmPacket::SensorValue),
           quint16(RdmPacket::RecordSensors)}) {
         if (supports(pid))
@@ -226,6 +246,12 @@ SimulatedResponse SimulatedUnit::get(quint16 pid, const QByteArray &data, qint64
     }
     case RdmPacket::RecordSensors:
         return SimulatedResponse::nack(SimulatedResponse::UnsupportedCommandClass);
+    case RdmPacket::SlotInfo:
+        return SimulatedResponse::ack(slotInfo());
+    case RdmPacket::SlotDescription:
+        return slotDescription(data);
+    case RdmPacket::StatusMessages:
+        return statusReport(data);
     case RdmPacket::IdentifyDevice:
         return SimulatedResponse::ack(QByteArray(1, char(identify ? 1 : 0)));
     case RdmPacket::FactoryDefaults:
@@ -311,6 +337,9 @@ SimulatedResponse SimulatedUnit::set(quint16 pid, const QByteArray &data, qint64
     case RdmPacket::SoftwareVersionLabel:
     case RdmPacket::DmxPersonalityDescription:
     case RdmPacket::SensorDefinition:
+    case RdmPacket::SlotInfo:
+    case RdmPacket::SlotDescription:
+    case RdmPacket::StatusMessages:
         return SimulatedResponse::nack(SimulatedResponse::UnsupportedCommandClass);
     default:
         break;
@@ -339,6 +368,56 @@ SimulatedResponse SimulatedUnit::reset(const QByteArray &data, qint64 nowMs)
             sensor.reset(nowMs);
     }
     return SimulatedResponse::ack();
+}
+
+QByteArray SimulatedUnit::slotInfo() const
+{
+    QByteArray out;
+    const QVector<SimulatedSlot> described = currentSlots();
+    for (int offset = 0; offset < described.size(); ++offset) {
+        out.append(word(quint16(offset)));
+        out.append(char(described.at(offset).type));
+        out.append(word(described.at(offset).labelId));
+    }
+    return out;
+}
+
+SimulatedResponse SimulatedUnit::slotDescription(const QByteArray &data) const
+{
+    if (data.size() != 2)
+        return SimulatedResponse::nack(SimulatedResponse::FormatError);
+    const quint16 offset = qFromBigEndian<quint16>(data.constData());
+    const QVector<SimulatedSlot> described = currentSlots();
+    if (offset >= described.size() || described.at(offset).description.isEmpty())
+        return SimulatedResponse::nack(SimulatedResponse::DataOutOfRange);
+    return SimulatedResponse::ack(word(offset).append(described.at(offset).description));
+}
+
+// The messages stand until the rig (or a test) takes them away: each request for a type
+// returns those of that severity and above, "get last message" what the last answer carried.
+SimulatedResponse SimulatedUnit::statusReport(const QByteArray &data)
+{
+    if (data.size() != 1)
+        return SimulatedResponse::nack(SimulatedResponse::FormatError);
+    const quint8 type = quint8(data.at(0));
+    if (type == statusGetLast)
+        return SimulatedResponse::ack(m_lastStatus);
+    if (type == statusNone)
+        return SimulatedResponse::ack();
+    if (type < statusAdvisory || type > statusError)
+        return SimulatedResponse::nack(SimulatedResponse::DataOutOfRange);
+    QByteArray out;
+    for (const SimulatedStatusMessage &message : qAsConst(statusMessages)) {
+        if (message.type < type || message.type > statusError)
+            continue;
+        out.append(word(message.subDevice));
+        out.append(char(message.type));
+        out.append(word(message.messageId));
+        out.append(word(quint16(message.value1)));
+        out.append(word(quint16(message.value2)));
+    }
+    m_lastStatus = out;
+    return SimulatedResponse::ack(out);
 }
 
 // The lamp-hour counter runs while the lamp is on; every switch-on is a strike.

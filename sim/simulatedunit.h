@@ -5,6 +5,8 @@
 #include "sim/simulatedpersonality.h"
 #include "sim/simulatedresponse.h"
 #include "sim/simulatedsensor.h"
+#include "sim/simulatedslot.h"
+#include "sim/simulatedstatusmessage.h"
 
 #include <QByteArray>
 #include <QVector>
@@ -27,14 +29,21 @@ public:
     quint16 footprint = 0;
     quint16 startAddress = 1;
     QVector<SimulatedPersonality> personalities;
+    // What the slots of a unit without personalities do; empty when it does not say.
+    QVector<SimulatedSlot> dmxSlots;
     // 1-based, as RDM counts personalities.
     int currentPersonality = 1;
     QVector<SimulatedSensor> sensors;
     QVector<SimulatedParameter> parameters;
     bool identify = false;
+    // Whether the unit answers STATUS_MESSAGES, and the messages that stand while it does.
+    bool reportsStatus = false;
+    QVector<SimulatedStatusMessage> statusMessages;
 
     // Footprint of the current personality (or the fixed footprint).
     quint16 dmxFootprint() const;
+    // The slots of the current personality (or of the fixed footprint).
+    QVector<SimulatedSlot> currentSlots() const;
     // The start address as DEVICE_INFO reports it: 0xFFFF for a unit without DMX slots.
     quint16 reportedStartAddress() const;
 
@@ -58,6 +67,9 @@ private:
     QByteArray supportedParameters() const;
     bool supports(quint16 pid) const;
     SimulatedResponse reset(const QByteArray &data, qint64 nowMs);
+    QByteArray slotInfo() const;
+    SimulatedResponse slotDescription(const QByteArray &data) const;
+    SimulatedResponse statusReport(const QByteArray &data);
     void switchLamp(bool wasOn, bool on, qint64 nowMs);
     void countUp(quint16 pid, qint64 nowMs);
     bool hasFactorySettings() const;
@@ -66,6 +78,8 @@ private:
     QByteArray m_factoryLabel;
     quint16 m_factoryStartAddress = 1;
     int m_factoryPersonality = 1;
+    // What the last STATUS_MESSAGES answer carried, for "get last message".
+    QByteArray m_lastStatus;
 };
 
 #endif // SIMULATEDUNIT_H

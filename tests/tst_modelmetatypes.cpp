@@ -24,7 +24,8 @@ void TestModelMetaTypes::namesResolve_data()
 {
     QTest::addColumn<QByteArray>("name");
     for (const char *name : {"RdmRootDevice*", "RdmDevice*", "RdmDeviceParameter*", "DeviceSensor*",
-                             "DevicePersonality*", "DeviceSensor::SensorType",
+                             "DevicePersonality*", "DeviceSlot*", "DeviceStatusMessage*",
+                             "DeviceSensor::SensorType",
                              "RdmDeviceParameter::ParameterUnit",
                              "RdmDeviceParameter::ParameterUnitPrefix"})
         QTest::newRow(name) << QByteArray(name);

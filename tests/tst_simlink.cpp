@@ -111,6 +111,17 @@ QStringList fullRead(const SimulatedResponder &responder, const QStringList &rec
             if (!p || (p->access & SimulatedParameter::Get))
                 expected << param(uid, d, pid);
         }
+        // Then what the unit says about its slots (descriptions it has) and, at the root,
+        // its status; an answer without messages carries no data and reports nothing.
+        const QVector<SimulatedSlot> slotList = unit.currentSlots();
+        if (!slotList.isEmpty())
+            expected << param(uid, d, 0x0120);
+        for (const SimulatedSlot &slot : slotList) {
+            if (!slot.description.isEmpty())
+                expected << param(uid, d, 0x0121);
+        }
+        if (d == 0 && unit.reportsStatus && !unit.statusMessages.isEmpty())
+            expected << param(uid, d, 0x0030);
         expected << "parameters " + unitText(uid, d);
         for (int s = 0; s < unit.sensors.size(); ++s)
             expected << param(uid, d, 0x0200) << param(uid, d, 0x0201);

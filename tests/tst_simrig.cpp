@@ -245,6 +245,33 @@ void TestSimRig::refusesBadFiles_data()
         << rigWith(R"(, "parameters": [ {"pid": "0x8001", "description": "d",
              "dataType": "UnsignedWord", "pdl": 3} ])")
         << "whole number of 2-byte values";
+    QTest::newRow("slots not matching the footprint")
+        << rigWith(R"(, "footprint": 2, "slots": [ {"label": "PAN"} ])")
+        << "responders[0].slots: describes 1 slots of a footprint of 2";
+    QTest::newRow("slots beside personalities")
+        << rigWith(R"(, "personalities": [ {"footprint": 1} ], "slots": [ {"label": "PAN"} ])")
+        << "each personality describes its own slots";
+    QTest::newRow("unknown slot label")
+        << rigWith(R"(, "personalities": [ {"footprint": 1, "slots": [ {"label": "PANN"} ]} ])")
+        << "responders[0].personalities[0].slots[0].label: unknown name \"PANN\"";
+    QTest::newRow("secondary slot without its primary")
+        << rigWith(R"(, "footprint": 2, "slots": [ {"label": "PAN"}, {"type": "SEC_FINE"} ])")
+        << "slots[1].primary: is missing";
+    QTest::newRow("primary slot outside the footprint")
+        << rigWith(R"(, "footprint": 2, "slots": [ {}, {"type": "ST_SEC_FINE", "primary": 2} ])")
+        << "slots[1].primary: 2 is outside 0 to 1";
+    QTest::newRow("status type by number")
+        << rigWith(R"(, "statusMessages": [ {"type": 3, "id": "OVERTEMP"} ])")
+        << "statusMessages[0].type: must be a name";
+    QTest::newRow("status of a sub-device that is not there")
+        << rigWith(R"(, "statusMessages": [ {"type": "ERROR", "id": 1, "subDevice": 1} ])")
+        << "statusMessages[0].subDevice: 1 is outside 0 to 0";
+    QTest::newRow("status messages on a sub-device")
+        << rigWith(R"(, "subDevices": [ {"statusMessages": []} ])")
+        << "responders[0].subDevices[0].statusMessages: unknown key";
+    QTest::newRow("status data value too large")
+        << rigWith(R"(, "statusMessages": [ {"type": "WARNING", "id": 1, "data": [40000]} ])")
+        << "40000 is outside -32768 to 32767";
     QTest::newRow("serial with letters")
         << QByteArray(R"({ "interface": {"serial": "AB12"}, "responders": [] })")
         << "interface.serial";
@@ -327,6 +354,11 @@ void TestSimRig::readmeExampleLoads()
              qPrintable(error));
     QCOMPARE(rig.responders.size(), 2);
     QCOMPARE(rig.responders.at(1).subDeviceCount(), 2);
+    const SimulatedUnit &spot = rig.responders.at(0).unit(0);
+    QCOMPARE(spot.personalities.at(1).dmxSlots.size(), 2);
+    QCOMPARE(spot.personalities.at(1).dmxSlots.at(1).labelId, quint16(0));
+    QCOMPARE(spot.statusMessages.size(), 1);
+    QCOMPARE(spot.statusMessages.at(0).value1, qint16(0x0101));
 }
 
 QTEST_GUILESS_MAIN(TestSimRig)

@@ -145,10 +145,13 @@ void TestZt460Reading::parameterRead_data()
                     0x1030, 0x1031}) {
         skipped.append(char(pid >> 8)).append(char(pid));
     }
+    // None of them is read as a value; slots and status are read after the values, each in
+    // its own way (the echo holds no whole slot record, so no description is asked for).
     QTest::newRow("the 29 skipped PIDs")
         << skipped + QByteArray::fromHex("0500") << QList<int>() << false
         << QStringList({"param 123456789abc/0 0050 " + (skipped + QByteArray::fromHex("0500")).toHex(),
-                        param(0, 0x0500)});
+                        param(0, 0x0500), param(0, 0x0120),
+                        param(0, 0x0030, QByteArray(1, '\3'))});
     // Unnamed PIDs beside standard ones and past the manufacturer range have no description.
     QTest::newRow("unnamed PIDs outside the manufacturer range")
         << QByteArray::fromHex("00610604ffe0") << QList<int>() << false

@@ -35,3 +35,18 @@ SimulatedRig generatedRig(int responders, int subdevices)
     }
     return rig;
 }
+
+SimulatedRig withoutSlotsAndStatus(SimulatedRig rig)
+{
+    for (SimulatedResponder &responder : rig.responders) {
+        for (int sub = 0; sub <= responder.subDeviceCount(); ++sub) {
+            SimulatedUnit &unit = responder.unit(sub);
+            unit.dmxSlots.clear();
+            for (SimulatedPersonality &personality : unit.personalities)
+                personality.dmxSlots.clear();
+            unit.reportsStatus = false;
+            unit.statusMessages.clear();
+        }
+    }
+    return rig;
+}

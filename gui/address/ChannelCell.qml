@@ -11,6 +11,8 @@ Item {
     property int columns: 1
     property int rows: 1
     property int deviceChannels: 0
+    // The device whose block is held, wherever it was pressed.
+    property QtObject pressedDevice: null
     // Where the block goes while it is dragged, so that it can move over the whole map.
     property Item dragLayer: null
 
@@ -26,6 +28,14 @@ Item {
     readonly property bool hovered: dropArea.containsDrag
     readonly property bool stretched: held && deviceChannels > columns
     readonly property bool textDark: occupant !== null && !hovered
+    // A pressed device that describes its slots shows what each of its channels does.
+    readonly property bool showsSlots: held && occupant !== null && !occupant.subdeviceslinked
+                                       && occupant.dmxslots.length > 0
+    // This cell lies under the held bar of its own device, which names the slots: its texts
+    // would show through.
+    readonly property bool underSlots: !held && occupant !== null && occupant === pressedDevice
+                                       && !occupant.subdeviceslinked
+                                       && occupant.dmxslots.length > 0
 
     signal pressedWith(Item cell, int button)
     signal releasedHere(Item cell)
@@ -125,7 +135,7 @@ Item {
             font.family: "robotoregular"
             font.pointSize: 9
             color: cell.textDark ? "#282828" : "#d7d7d7"
-            text: !cell.occupant || cell.hovered ? ""
+            text: !cell.occupant || cell.hovered || cell.underSlots ? ""
                   : cell.multiple && !cell.held ? "*" : cell.occupant.rootdevicelabel
         }
 
@@ -142,8 +152,29 @@ Item {
             font.pointSize: 6
             color: cell.textDark ? "#282828" : "#d7d7d7"
             visible: !(cell.held && cell.occupant && cell.occupant.subdeviceslinked)
-            text: !cell.occupant || cell.hovered || (cell.multiple && !cell.held) ? ""
-                  : cell.occupant.devicelabel
+                     && !cell.showsSlots
+            text: !cell.occupant || cell.hovered || (cell.multiple && !cell.held)
+                  || cell.underSlots ? "" : cell.occupant.devicelabel
+        }
+
+        // Slot n of the pressed device sits where the bar covers its n-th channel.
+        Repeater {
+            objectName: "pressedSlots"
+            model: cell.showsSlots ? cell.occupant.dmxslots : []
+
+            Text {
+                objectName: "pressedSlot" + index
+                x: (index % cell.columns) * 50 + 2
+                y: Math.floor(index / cell.columns) * 50 + 35
+                width: 46
+                horizontalAlignment: Text.AlignHCenter
+                elide: Text.ElideRight
+                textFormat: Text.PlainText
+                font.family: "robotoregular"
+                font.pointSize: 6
+                color: "#282828"
+                text: modelData ? modelData.name : ""
+            }
         }
     }
 

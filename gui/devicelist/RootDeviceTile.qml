@@ -58,6 +58,42 @@ Rectangle {
         onReleased: tile.tileReleased(true)
     }
 
+    // The responder reports a warning or an error (its status messages are in the form).
+    Rectangle {
+        id: statusMarker
+        objectName: "tileStatus"
+        x: 4
+        y: 4
+        width: 14
+        height: 14
+        radius: 7
+        color: "#d5854b"
+        visible: tile.entries.length > 0 && tile.entries[0].statusalert
+
+        Text {
+            anchors.centerIn: parent
+            font.family: "robotoregular"
+            font.pointSize: 8
+            font.bold: true
+            color: "#282828"
+            text: "!"
+        }
+
+        MouseArea {
+            id: statusHover
+            anchors.fill: parent
+            hoverEnabled: true
+            acceptedButtons: Qt.NoButton
+        }
+
+        KvToolTip {
+            objectName: "statusTip"
+            visible: statusHover.containsMouse
+            delay: 500
+            text: qsTr("The device reports a warning or an error")
+        }
+    }
+
     KvLabel {
         id: modelText
         objectName: "tileModel"

@@ -16,6 +16,16 @@ Item {
     property bool sendWhileDragging: true
 
     readonly property bool showsShared: channel.selected && !dialogOpen
+    // The device that occupies this channel first, and the slot of it that lies here.
+    readonly property QtObject occupant: channel.occupied ? channel.occupieddevices[0] : null
+    readonly property QtObject deviceSlot: {
+        if (!occupant)
+            return null
+        var offset = channelIndex + 1 - occupant.dmxstart
+        var described = occupant.dmxslots
+        return offset >= 0 && offset < described.length ? described[offset] : null
+    }
+    readonly property string slotName: deviceSlot ? deviceSlot.name : ""
     readonly property int shownValue: showsShared ? shareValue : channel.value
 
     // The user changed this cell's selection.
@@ -64,10 +74,48 @@ Item {
         text: cell.channelIndex + 1
     }
 
+    // A plain Text, not a kit label: the page holds hundreds of cells.
+    Text {
+        id: slotLabel
+        objectName: "slotName"
+        anchors.top: number.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.leftMargin: 4
+        anchors.rightMargin: 4
+        height: 14
+        horizontalAlignment: Text.AlignHCenter
+        elide: Text.ElideRight
+        textFormat: Text.PlainText
+        font.family: "robotoregular"
+        font.pointSize: 8
+        color: "#a8a8a8"
+        text: cell.slotName
+
+        MouseArea {
+            id: slotHover
+            anchors.fill: parent
+            hoverEnabled: true
+            acceptedButtons: Qt.NoButton
+        }
+
+        // Made only while hovered: 512 cells share the page.
+        Loader {
+            objectName: "slotTipLoader"
+            active: slotHover.containsMouse && slotLabel.text !== ""
+            sourceComponent: KvToolTip {
+                objectName: "slotTip"
+                visible: true
+                delay: 500
+                text: cell.occupant ? cell.occupant.devicelabel + ": " + cell.slotName : ""
+            }
+        }
+    }
+
     KvSlider {
         id: slider
         objectName: "channelSlider"
-        anchors.top: number.bottom
+        anchors.top: slotLabel.bottom
         anchors.bottom: spinBox.top
         anchors.left: parent.left
         anchors.right: parent.right

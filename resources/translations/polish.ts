@@ -453,6 +453,10 @@
 <context>
     <name>RDMForm</name>
     <message>
+        <source>STATUS MESSAGES</source>
+        <translation>KOMUNIKATY STANU</translation>
+    </message>
+    <message>
         <source>Device model ID:</source>
         <translation>Model urządzenia ID:</translation>
     </message>
@@ -556,6 +560,13 @@
     </message>
 </context>
 <context>
+    <name>RootDeviceTile</name>
+    <message>
+        <source>The device reports a warning or an error</source>
+        <translation>Urządzenie zgłasza ostrzeżenie lub błąd</translation>
+    </message>
+</context>
+<context>
     <name>SaveRigDialog</name>
     <message>
         <source>Save rig as</source>
@@ -617,6 +628,375 @@
     <message>
         <source>to</source>
         <translation>do</translation>
+    </message>
+</context>
+<context>
+    <name>SlotNames</name>
+    <message>
+        <source>Intensity</source>
+        <translation>Intensywność</translation>
+    </message>
+    <message>
+        <source>Intensity master</source>
+        <translation>Intensywność główna</translation>
+    </message>
+    <message>
+        <source>Pan</source>
+        <translation>Pan</translation>
+    </message>
+    <message>
+        <source>Tilt</source>
+        <translation>Tilt</translation>
+    </message>
+    <message>
+        <source>Colour wheel</source>
+        <translation>Koło kolorów</translation>
+    </message>
+    <message>
+        <source>Cyan</source>
+        <translation>Cyjan</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>Żółty</translation>
+    </message>
+    <message>
+        <source>Magenta</source>
+        <translation>Magenta</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Czerwony</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Zielony</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Niebieski</translation>
+    </message>
+    <message>
+        <source>Colour correction</source>
+        <translation>Korekcja barwy</translation>
+    </message>
+    <message>
+        <source>Colour scroll</source>
+        <translation>Scroller kolorów</translation>
+    </message>
+    <message>
+        <source>Colour semaphore</source>
+        <translation>Semafor kolorów</translation>
+    </message>
+    <message>
+        <source>Amber</source>
+        <translation>Bursztynowy</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>Biały</translation>
+    </message>
+    <message>
+        <source>Warm white</source>
+        <translation>Ciepły biały</translation>
+    </message>
+    <message>
+        <source>Cool white</source>
+        <translation>Zimny biały</translation>
+    </message>
+    <message>
+        <source>UV</source>
+        <translation>UV</translation>
+    </message>
+    <message>
+        <source>Hue</source>
+        <translation>Odcień</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>Nasycenie</translation>
+    </message>
+    <message>
+        <source>Gobo wheel</source>
+        <translation>Koło gobo</translation>
+    </message>
+    <message>
+        <source>Rotating gobo wheel</source>
+        <translation>Koło gobo obrotowych</translation>
+    </message>
+    <message>
+        <source>Prism wheel</source>
+        <translation>Pryzmat</translation>
+    </message>
+    <message>
+        <source>Effects wheel</source>
+        <translation>Koło efektów</translation>
+    </message>
+    <message>
+        <source>Iris</source>
+        <translation>Przysłona</translation>
+    </message>
+    <message>
+        <source>Edge</source>
+        <translation>Ostrość</translation>
+    </message>
+    <message>
+        <source>Frost</source>
+        <translation>Frost</translation>
+    </message>
+    <message>
+        <source>Strobe</source>
+        <translation>Stroboskop</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Framing shutter</source>
+        <translation>Przesłony kadrujące</translation>
+    </message>
+    <message>
+        <source>Shutter rotation</source>
+        <translation>Obrót przesłon</translation>
+    </message>
+    <message>
+        <source>Douser</source>
+        <translation>Wygaszacz</translation>
+    </message>
+    <message>
+        <source>Barn door</source>
+        <translation>Wrota</translation>
+    </message>
+    <message>
+        <source>Lamp control</source>
+        <translation>Sterowanie lampą</translation>
+    </message>
+    <message>
+        <source>Fixture control</source>
+        <translation>Sterowanie urządzeniem</translation>
+    </message>
+    <message>
+        <source>Fixture speed</source>
+        <translation>Prędkość urządzenia</translation>
+    </message>
+    <message>
+        <source>Macro</source>
+        <translation>Makro</translation>
+    </message>
+    <message>
+        <source>Power control</source>
+        <translation>Sterowanie zasilaniem</translation>
+    </message>
+    <message>
+        <source>Fan control</source>
+        <translation>Sterowanie wentylatorem</translation>
+    </message>
+    <message>
+        <source>Heater control</source>
+        <translation>Sterowanie grzałką</translation>
+    </message>
+    <message>
+        <source>Fountain control</source>
+        <translation>Sterowanie fontanną</translation>
+    </message>
+    <message>
+        <source>%1 fine</source>
+        <translation>%1 (dokładnie)</translation>
+    </message>
+    <message>
+        <source>%1 timing</source>
+        <translation>%1 – czas</translation>
+    </message>
+    <message>
+        <source>%1 speed</source>
+        <translation>%1 – prędkość</translation>
+    </message>
+    <message>
+        <source>%1 control</source>
+        <translation>%1 – sterowanie</translation>
+    </message>
+    <message>
+        <source>%1 index</source>
+        <translation>%1 – pozycja</translation>
+    </message>
+    <message>
+        <source>%1 rotation</source>
+        <translation>%1 – obrót</translation>
+    </message>
+    <message>
+        <source>%1 index and rotation</source>
+        <translation>%1 – pozycja i obrót</translation>
+    </message>
+</context>
+<context>
+    <name>StatusList</name>
+    <message>
+        <source>Root device</source>
+        <translation>Urządzenie główne</translation>
+    </message>
+    <message>
+        <source>Sub-device %1</source>
+        <translation>Urządzenie podrzędne %1</translation>
+    </message>
+</context>
+<context>
+    <name>StatusTexts</name>
+    <message>
+        <source>None</source>
+        <translation>Brak</translation>
+    </message>
+    <message>
+        <source>Last message</source>
+        <translation>Ostatni komunikat</translation>
+    </message>
+    <message>
+        <source>Advisory</source>
+        <translation>Informacja</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Ostrzeżenie</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Błąd</translation>
+    </message>
+    <message>
+        <source>Advisory cleared</source>
+        <translation>Informacja nieaktualna</translation>
+    </message>
+    <message>
+        <source>Warning cleared</source>
+        <translation>Ostrzeżenie usunięte</translation>
+    </message>
+    <message>
+        <source>Error cleared</source>
+        <translation>Błąd usunięty</translation>
+    </message>
+    <message>
+        <source>Type 0x%1</source>
+        <translation>Typ 0x%1</translation>
+    </message>
+    <message>
+        <source>%1 failed calibration</source>
+        <translation>%1: błąd kalibracji</translation>
+    </message>
+    <message>
+        <source>%1 sensor not found</source>
+        <translation>%1: nie znaleziono czujnika</translation>
+    </message>
+    <message>
+        <source>%1 sensor always on</source>
+        <translation>%1: czujnik stale aktywny</translation>
+    </message>
+    <message>
+        <source>%1 feedback error</source>
+        <translation>%1: błąd sprzężenia zwrotnego</translation>
+    </message>
+    <message>
+        <source>%1 index circuit error</source>
+        <translation>%1: błąd układu pozycjonowania</translation>
+    </message>
+    <message>
+        <source>Lamp doused</source>
+        <translation>Lampa wygaszona</translation>
+    </message>
+    <message>
+        <source>Lamp failed to strike</source>
+        <translation>Lampa nie zapaliła się</translation>
+    </message>
+    <message>
+        <source>Lamp access open</source>
+        <translation>Otwarta osłona lampy</translation>
+    </message>
+    <message>
+        <source>Lamp on without command</source>
+        <translation>Lampa włączona bez polecenia</translation>
+    </message>
+    <message>
+        <source>Sensor %1 over temperature at %2 °C</source>
+        <translation>Czujnik %1: przegrzanie, %2 °C</translation>
+    </message>
+    <message>
+        <source>Sensor %1 under temperature at %2 °C</source>
+        <translation>Czujnik %1: zbyt niska temperatura, %2 °C</translation>
+    </message>
+    <message>
+        <source>Sensor %1 out of range</source>
+        <translation>Czujnik %1 poza zakresem</translation>
+    </message>
+    <message>
+        <source>Phase %1 over voltage at %2 V</source>
+        <translation>Faza %1: przepięcie, %2 V</translation>
+    </message>
+    <message>
+        <source>Phase %1 under voltage at %2 V</source>
+        <translation>Faza %1: zbyt niskie napięcie, %2 V</translation>
+    </message>
+    <message>
+        <source>Phase %1 over current at %2 A</source>
+        <translation>Faza %1: przeciążenie, %2 A</translation>
+    </message>
+    <message>
+        <source>Phase %1 under current at %2 A</source>
+        <translation>Faza %1: zbyt mały prąd, %2 A</translation>
+    </message>
+    <message>
+        <source>Phase %1 is at %2 degrees</source>
+        <translation>Faza %1: przesunięcie %2°</translation>
+    </message>
+    <message>
+        <source>Phase %1 error</source>
+        <translation>Faza %1: błąd</translation>
+    </message>
+    <message>
+        <source>%1 A</source>
+        <translation>%1 A</translation>
+    </message>
+    <message>
+        <source>%1 V</source>
+        <translation>%1 V</translation>
+    </message>
+    <message>
+        <source>No dimmer</source>
+        <translation>Brak ściemniacza</translation>
+    </message>
+    <message>
+        <source>Tripped breaker</source>
+        <translation>Zadziałał wyłącznik</translation>
+    </message>
+    <message>
+        <source>%1 W</source>
+        <translation>%1 W</translation>
+    </message>
+    <message>
+        <source>Dimmer failure</source>
+        <translation>Awaria ściemniacza</translation>
+    </message>
+    <message>
+        <source>Dimmer panic mode</source>
+        <translation>Ściemniacz w trybie awaryjnym</translation>
+    </message>
+    <message>
+        <source>Lamp or cable failure</source>
+        <translation>Awaria lampy lub przewodu</translation>
+    </message>
+    <message>
+        <source>%1 ready</source>
+        <translation>%1: gotowe</translation>
+    </message>
+    <message>
+        <source>%1 not ready</source>
+        <translation>%1: niegotowe</translation>
+    </message>
+    <message>
+        <source>%1 low fluid</source>
+        <translation>%1: niski poziom płynu</translation>
+    </message>
+    <message>
+        <source>Message 0x%1 (%2, %3)</source>
+        <translation>Komunikat 0x%1 (%2, %3)</translation>
     </message>
 </context>
 <context>

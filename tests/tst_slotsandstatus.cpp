@@ -1,0 +1,352 @@
+#include "controller/kvconverter.h"
+#include "model/deviceslot.h"
+#include "model/devicestatusmessage.h"
+#include "model/rdmdevice.h"
+#include "model/rdmrootdevice.h"
+#include "sim/rigloader.h"
+#include "sim/simulatedinterface.h"
+#include "support/addresspagedriver.h"
+#include "support/windowfixture.h"
+
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QtTest>
+
+// What devices say about their slots and their state, end to end on the built-in rig: the
+// names of the slots on the DMX OUT page and the ADDRESS page, the status marker in the device
+// list and the status messages in the device form.
+class TestSlotsAndStatus : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+    void dmxOutCellsNameTheSlots();
+    void personalityChangeRenamesTheSlots();
+    void pressedDeviceListsItsSlots();
+    void warningShowsUntilCleared();
+    void refusedDescriptionLeavesTheOthers();
+    void polishTexts();
+
+private:
+    QQuickItem *dmxCell(int index);
+    QString slotName(int index);
+    QQuickItem *tile(int index) const;
+    RdmDevice *entry(int rootindex, int subdevice) const;
+    int requestsFor(const QByteArray &uid, quint16 pid) const;
+    void showDmxOut();
+    // The RDM page with the device list's drawer open.
+    void showRdm();
+    bool setPersonality(int personality);
+
+    mutable WindowFixture m_window;
+};
+
+namespace {
+
+const QByteArray spotUid = QByteArray::fromHex("7ff000000101");
+const QByteArray rackUid = QByteArray::fromHex("7ff000000201");
+
+QString text(QQuickItem *item)
+{
+    return item ? item->property("text").toString() : QStringLiteral("(no item)");
+}
+
+} // namespace
+
+QQuickItem *TestSlotsAndStatus::dmxCell(int index)
+{
+    QQuickItem *grid = m_window.item(QStringLiteral("channelsGrid"));
+    QMetaObject::invokeMethod(grid, "positionViewAtIndex", Q_ARG(int, index), Q_ARG(int, 0));
+    const QString name = QStringLiteral("channelCell%1").arg(index);
+    QQuickItem *found = nullptr;
+    if (!QTest::qWaitFor([&] { return (found = WindowFixture::findIn(grid, name)); }, 5000))
+        return nullptr;
+    return found;
+}
+
+QString TestSlotsAndStatus::slotName(int index)
+{
+    QQuickItem *cell = dmxCell(index);
+    return cell ? text(WindowFixture::findIn(cell, QStringLiteral("slotName")))
+                : QStringLiteral("(no cell)");
+}
+
+QQuickItem *TestSlotsAndStatus::tile(int index) const
+{
+    QQuickItem *list = m_window.item(QStringLiteral("lVDevices"));
+    QQuickItem *found = nullptr;
+    const bool arrived = QTest::qWaitFor([&] {
+        found = WindowFixture::findIn(list, QStringLiteral("rootTile%1").arg(index));
+        return found && found->opacity() == 1.0;
+    }, 5000);
+    if (!arrived)
+        qFatal("no tile %d in the device list", index);
+    return found;
+}
+
+RdmDevice *TestSlotsAndStatus::entry(int rootindex, int subdevice) const
+{
+    auto *root = m_window.converter()->rdmdevices().value(rootindex).value<RdmRootDevice *>();
+    return root ? root->subdevices().value(subdevice).value<RdmDevice *>() : nullptr;
+}
+
+int TestSlotsAndStatus::requestsFor(const QByteArray &uid, quint16 pid) const
+{
+    int count = 0;
+    for (const ScriptedPort::RdmRequest &request : m_window.rig().port.rdmRequests()) {
+        if (request.uid == uid && request.pid == pid)
+            ++count;
+    }
+    return count;
+}
+
+void TestSlotsAndStatus::showDmxOut()
+{
+    m_window.click(QStringLiteral("tabRDM"));
+    m_window.click(QStringLiteral("tabDmxOut"));
+    QTRY_VERIFY(m_window.rig().sim.dmxOutputOn());
+    // The page slides in.
+    QQuickItem *page = m_window.item(QStringLiteral("dmxout"));
+    QQuickItem *pages = m_window.item(QStringLiteral("swipeView"));
+    QTRY_COMPARE(page->mapToScene(QPointF(0, 0)).x(), pages->mapToScene(QPointF(0, 0)).x());
+}
+
+void TestSlotsAndStatus::showRdm()
+{
+    m_window.click(QStringLiteral("tabRDM"));
+    QQuickItem *drawer = m_window.item(QStringLiteral("drawer"));
+    drawer->setProperty("opened", true);
+    QTRY_COMPARE(drawer->x(), 15.0);
+    // The page slides in.
+    QQuickItem *page = m_window.item(QStringLiteral("rdmwidget"));
+    QQuickItem *pages = m_window.item(QStringLiteral("swipeView"));
+    QTRY_COMPARE(page->mapToScene(QPointF(0, 0)).x(), pages->mapToScene(QPointF(10, 0)).x());
+}
+
+// The form's combo box lists the personalities from 0; the responder counts from 1.
+bool TestSlotsAndStatus::setPersonality(int personality)
+{
+    RdmDevice *spot = entry(0, 0);
+    if (!spot)
+        return false;
+    spot->setCurrentpersonality(personality - 1);
+    const bool switched = QTest::qWaitFor([&] {
+        return m_window.rig().sim.responder(spotUid).unit(0).currentPersonality == personality;
+    }, 20000);
+    // The controller reads the responder again half a second after the change.
+    return switched && QTest::qWaitFor([&] {
+        RdmDevice *unit = entry(0, 0);
+        return unit && unit->currentpersonality() == personality - 1 && !unit->dmxslots().isEmpty()
+            && !m_window.converter()->busy();
+    }, 30000) && m_window.waitIdle();
+}
+
+void TestSlotsAndStatus::initTestCase()
+{
+    QString error;
+    QVERIFY2(m_window.start(&error), qPrintable(error));
+    QVERIFY(m_window.connect());
+    m_window.window()->resize(1300, 900);
+    m_window.rig().port.clear();
+    QVERIFY(m_window.discover(2));
+}
+
+void TestSlotsAndStatus::cleanup()
+{
+    const QStringList warnings = m_window.takeWarnings();
+    QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(QLatin1Char('\n'))));
+}
+
+void TestSlotsAndStatus::dmxOutCellsNameTheSlots()
+{
+    showDmxOut();
+    // The moving head on 1 to 16 describes every slot of its 16-channel mode.
+    const QStringList spot = {"Pan", "Pan fine", "Tilt", "Tilt fine", "Pan/tilt speed",
+                              "Colour wheel", "Gobo wheel", "Rotating gobo", "Gobo rotation",
+                              "Prism", "Focus", "Zoom", "Iris", "Shutter/strobe", "Intensity",
+                              "Lamp control"};
+    for (int i = 0; i < spot.size(); ++i)
+        QTRY_COMPARE(slotName(i), spot.at(i));
+    // The wash on 10 to 17 lies under the moving head up to 16; its last slot shows.
+    QCOMPARE(slotName(16), QStringLiteral("Macro speed"));
+    QCOMPARE(slotName(17), QString());
+    // The dimmers on 101 to 106 describe nothing, and are not asked to.
+    for (int i = 100; i < 106; ++i)
+        QCOMPARE(slotName(i), QString());
+    QCOMPARE(requestsFor(rackUid, 0x0120), 0);
+    QCOMPARE(requestsFor(rackUid, 0x0121), 0);
+    QCOMPARE(requestsFor(rackUid, 0x0030), 0);
+    QCOMPARE(requestsFor(spotUid, 0x0121), 16);
+
+    // Hovering the name tells whose slot it is.
+    QQuickItem *label = WindowFixture::findIn(dmxCell(3), QStringLiteral("slotName"));
+    QTest::mouseMove(m_window.window(), m_window.centre(label));
+    QQuickItem *loader = WindowFixture::findIn(label, QStringLiteral("slotTipLoader"));
+    QVERIFY(loader);
+    QTRY_VERIFY(loader->property("item").value<QObject *>());
+    QCOMPARE(loader->property("item").value<QObject *>()->property("text").toString(),
+             QStringLiteral("Spot stage left: Tilt fine"));
+    QTRY_VERIFY(loader->property("item").value<QObject *>()->property("opened").toBool());
+    QVERIFY(m_window.shot(QStringLiteral("slot-names-0")));
+    QTest::mouseMove(m_window.window(), QPoint(5, 5));
+}
+
+void TestSlotsAndStatus::personalityChangeRenamesTheSlots()
+{
+    showDmxOut();
+    QVERIFY(setPersonality(3));
+    // Basic 8ch on 1 to 8; from 10 on the wash shows.
+    const QStringList basic = {"Pan", "Tilt", "Colour", "Gobo", "Strobe", "Dimmer",
+                               "Pan/tilt speed", "Control"};
+    for (int i = 0; i < basic.size(); ++i)
+        QTRY_COMPARE(slotName(i), basic.at(i));
+    QCOMPARE(slotName(8), QString());
+    QCOMPARE(slotName(9), QStringLiteral("Red"));
+    QCOMPARE(slotName(13), QStringLiteral("Master dimmer"));
+    QCOMPARE(slotName(15), QStringLiteral("Colour macro"));
+
+    QVERIFY(setPersonality(1));
+    QTRY_COMPARE(slotName(1), QStringLiteral("Pan fine"));
+}
+
+void TestSlotsAndStatus::pressedDeviceListsItsSlots()
+{
+    AddressPageDriver address(m_window);
+    address.show();
+    // While held, the block with its bar moves to the map's layer.
+    QQuickItem *map = address.grid();
+    address.press(1);
+    QQuickItem *cell = address.cell(1);
+    QTRY_VERIFY(cell->property("held").toBool());
+    QTRY_COMPARE(text(WindowFixture::findIn(map, QStringLiteral("pressedSlot0"))),
+                 QStringLiteral("Pan"));
+    QCOMPARE(text(WindowFixture::findIn(map, QStringLiteral("pressedSlot15"))),
+             QStringLiteral("Lamp control"));
+    QVERIFY(m_window.shot(QStringLiteral("pressed-slots")));
+    address.release(1);
+    QTRY_VERIFY(!cell->property("held").toBool());
+    QVERIFY(!WindowFixture::findIn(map, QStringLiteral("pressedSlot0")));
+
+    // A dimmer of the rack describes nothing: its bar lists nothing.
+    address.press(101);
+    QQuickItem *dimmer = address.cell(101);
+    QTRY_VERIFY(dimmer->property("held").toBool());
+    QVERIFY(!WindowFixture::findIn(map, QStringLiteral("pressedSlot0")));
+    address.release(101);
+    QTRY_VERIFY(!dimmer->property("held").toBool());
+}
+
+void TestSlotsAndStatus::warningShowsUntilCleared()
+{
+    showRdm();
+    QTRY_VERIFY(WindowFixture::findIn(tile(0), QStringLiteral("tileStatus"))->isVisible());
+    QVERIFY(!WindowFixture::findIn(tile(1), QStringLiteral("tileStatus"))->isVisible());
+    QVERIFY(!WindowFixture::findIn(tile(2), QStringLiteral("tileStatus"))->isVisible());
+
+    // The form of the moving head has the message; the wash reports none and has no section.
+    m_window.click(WindowFixture::findIn(tile(2), QStringLiteral("tileArea")));
+    QTRY_VERIFY(!m_window.item(QStringLiteral("sectionStatus"))->isVisible());
+    m_window.click(WindowFixture::findIn(tile(0), QStringLiteral("tileArea")));
+    QQuickItem *section = m_window.item(QStringLiteral("sectionStatus"));
+    QTRY_VERIFY(section->isVisible());
+    QTRY_COMPARE(section->height(), 22.0);
+    m_window.click(QStringLiteral("dropDownStatus"));
+    QTRY_VERIFY(section->property("open").toBool());
+    QQuickItem *message = nullptr;
+    QTRY_VERIFY((message = WindowFixture::findIn(section, QStringLiteral("statusMessage0"))));
+    QCOMPARE(text(WindowFixture::findIn(message, QStringLiteral("statusUnit"))),
+             QStringLiteral("Root device"));
+    QCOMPARE(text(WindowFixture::findIn(message, QStringLiteral("statusType"))),
+             QStringLiteral("Warning"));
+    QCOMPARE(text(WindowFixture::findIn(message, QStringLiteral("statusText"))),
+             QStringLiteral("Pan failed calibration"));
+    QTRY_VERIFY(section->height() > 150);
+    QVERIFY(m_window.shot(QStringLiteral("status-messages-0")));
+
+    // Once the responder has nothing left to report, a re-read takes the marker away.
+    QVERIFY(m_window.rig().sim.setStatusMessages(spotUid, {}));
+    QVERIFY(m_window.runBusy([this] { m_window.click(QStringLiteral("btnRefresh")); }));
+    QTRY_VERIFY(!WindowFixture::findIn(tile(0), QStringLiteral("tileStatus"))->isVisible());
+    QTRY_VERIFY(!m_window.item(QStringLiteral("sectionStatus"))->isVisible());
+
+    // And a new error brings it back with the next re-read.
+    SimulatedStatusMessage overheated;
+    overheated.type = 0x04;
+    overheated.messageId = 0x0021;
+    overheated.value1 = 0;
+    overheated.value2 = 96;
+    QVERIFY(m_window.rig().sim.setStatusMessages(spotUid, {overheated}));
+    QVERIFY(m_window.runBusy([this] { m_window.click(QStringLiteral("btnRefresh")); }));
+    QTRY_VERIFY(WindowFixture::findIn(tile(0), QStringLiteral("tileStatus"))->isVisible());
+    RdmDevice *root = entry(0, 0);
+    QVERIFY(root);
+    QCOMPARE(root->statusmessages().size(), 1);
+    auto *reported = root->statusmessages().first().value<DeviceStatusMessage *>();
+    QCOMPARE(reported->text(), QStringLiteral("Sensor 0 over temperature at 96 °C"));
+    QCOMPARE(reported->typetext(), QStringLiteral("Error"));
+}
+
+void TestSlotsAndStatus::polishTexts()
+{
+    QString error;
+    QVERIFY2(m_window.reload(1, &error), qPrintable(error));
+    m_window.window()->resize(1300, 900);
+    // The scroller's slots without a description of their own take E1.20's names, in Polish.
+    showDmxOut();
+    QTRY_COMPARE(slotName(299), QStringLiteral("Scroll"));
+    QCOMPARE(slotName(300), QStringLiteral("Scroll – prędkość"));
+    QCOMPARE(slotName(302), QStringLiteral("Intensywność"));
+    QVERIFY(m_window.shot(QStringLiteral("slot-names-1")));
+
+    showRdm();
+    m_window.click(WindowFixture::findIn(tile(0), QStringLiteral("tileArea")));
+    QQuickItem *section = m_window.item(QStringLiteral("sectionStatus"));
+    QTRY_VERIFY(section->isVisible());
+    QTRY_COMPARE(section->height(), 22.0);
+    m_window.click(QStringLiteral("dropDownStatus"));
+    QQuickItem *message = nullptr;
+    QTRY_VERIFY((message = WindowFixture::findIn(section, QStringLiteral("statusMessage0"))));
+    QCOMPARE(text(WindowFixture::findIn(message, QStringLiteral("statusType"))),
+             QStringLiteral("Błąd"));
+    QCOMPARE(text(WindowFixture::findIn(message, QStringLiteral("statusText"))),
+             QStringLiteral("Czujnik 0: przegrzanie, 96 °C"));
+    QTRY_VERIFY(section->height() > 150);
+    QVERIFY(m_window.shot(QStringLiteral("status-messages-1")));
+    QVERIFY2(m_window.reload(0, &error), qPrintable(error));
+    m_window.window()->resize(1300, 900);
+}
+
+// A responder that refuses the descriptions of some slots: the others keep theirs, and the
+// refused ones are known by their slot type and label ID.
+void TestSlotsAndStatus::refusedDescriptionLeavesTheOthers()
+{
+    const QByteArray json = R"({"responders": [{
+        "uid": "7ff000000401", "model": "Scroller", "startAddress": 300, "footprint": 4,
+        "slots": [
+            {"label": "COLOR_SCROLL", "description": "Scroll"},
+            {"type": "SEC_SPEED", "primary": 0},
+            {"label": "FAN_CONTROL", "description": "Fan"},
+            {"label": "INTENSITY"}
+        ]}]})";
+    SimulatedRig extra;
+    QString error;
+    QVERIFY2(RigLoader::parse(json, QStringLiteral("scroller"), &extra, &error),
+             qPrintable(error));
+    QVERIFY(m_window.rig().sim.addResponder(extra.responders.first()));
+    m_window.rig().port.clear();
+    QVERIFY(m_window.discover(2));
+    const QByteArray uid = QByteArray::fromHex("7ff000000401");
+    QCOMPARE(requestsFor(uid, 0x0121), 4);
+
+    showDmxOut();
+    QTRY_COMPARE(slotName(299), QStringLiteral("Scroll"));
+    QCOMPARE(slotName(300), QStringLiteral("Scroll speed"));
+    QCOMPARE(slotName(301), QStringLiteral("Fan"));
+    QCOMPARE(slotName(302), QStringLiteral("Intensity"));
+    // The scroller stays on the line for the texts in Polish.
+}
+
+QTEST_MAIN(TestSlotsAndStatus)
+#include "tst_slotsandstatus.moc"

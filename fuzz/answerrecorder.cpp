@@ -14,38 +14,8 @@ const quint8 readResponse = 10;
 } // namespace
 
 AnswerRecorder::AnswerRecorder(UsbPort *target)
-    : m_target(target)
+    : RelayPort(target)
 {
-}
-
-int AnswerRecorder::refreshDeviceList()
-{
-    return m_target->refreshDeviceList();
-}
-
-bool AnswerRecorder::deviceIds(int index, UsbDeviceIds *ids)
-{
-    return m_target->deviceIds(index, ids);
-}
-
-UsbDeviceHandle *AnswerRecorder::open(quint16 vendorId, quint16 productId)
-{
-    return m_target->open(vendorId, productId);
-}
-
-int AnswerRecorder::setConfiguration(UsbDeviceHandle *handle, int configuration)
-{
-    return m_target->setConfiguration(handle, configuration);
-}
-
-int AnswerRecorder::claimInterface(UsbDeviceHandle *handle, int interfaceNumber)
-{
-    return m_target->claimInterface(handle, interfaceNumber);
-}
-
-void AnswerRecorder::close(UsbDeviceHandle *handle)
-{
-    m_target->close(handle);
 }
 
 int AnswerRecorder::controlTransfer(UsbDeviceHandle *handle, quint8 requestType, quint8 request,
@@ -53,7 +23,7 @@ int AnswerRecorder::controlTransfer(UsbDeviceHandle *handle, quint8 requestType,
                                     quint16 length, unsigned int timeoutMs)
 {
     const int result =
-        m_target->controlTransfer(handle, requestType, request, value, index, data, length, timeoutMs);
+        target()->controlTransfer(handle, requestType, request, value, index, data, length, timeoutMs);
     if (!(requestType & 0x80)) {
         if (request == rdmRequest || request == fullDiscovery || request == addDiscovery) {
             Transaction t;

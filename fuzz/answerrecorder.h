@@ -1,7 +1,7 @@
 #ifndef ANSWERRECORDER_H
 #define ANSWERRECORDER_H
 
-#include "link/usbport.h"
+#include "link/relayport.h"
 
 #include <QByteArray>
 #include <QVector>
@@ -10,7 +10,7 @@
 // answers in AnswerPort's form: the whole session, and cut into transactions, each from the
 // request that starts it (an RDM request or a discovery command) to the next one, with the
 // response data it brought.
-class AnswerRecorder : public UsbPort
+class AnswerRecorder : public RelayPort
 {
 public:
     struct Transaction
@@ -28,21 +28,12 @@ public:
 
     QByteArray session() const { return m_session; }
     QVector<Transaction> transactions() const { return m_transactions; }
-
-    int refreshDeviceList() override;
-    bool deviceIds(int index, UsbDeviceIds *ids) override;
-    UsbDeviceHandle *open(quint16 vendorId, quint16 productId) override;
-    int setConfiguration(UsbDeviceHandle *handle, int configuration) override;
-    int claimInterface(UsbDeviceHandle *handle, int interfaceNumber) override;
-    void close(UsbDeviceHandle *handle) override;
     int controlTransfer(UsbDeviceHandle *handle, quint8 requestType, quint8 request,
                         quint16 value, quint16 index, unsigned char *data, quint16 length,
                         unsigned int timeoutMs) override;
 
 private:
     void append(const QByteArray &answer);
-
-    UsbPort *const m_target;
     QByteArray m_session;
     QVector<Transaction> m_transactions;
 };

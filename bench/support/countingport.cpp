@@ -6,7 +6,7 @@
 #include <QtEndian>
 
 CountingPort::CountingPort(UsbPort *target, LinkClock *clock)
-    : target(target)
+    : RelayPort(target)
     , clock(clock)
 {
 }
@@ -27,36 +27,6 @@ CountingPort::Counts CountingPort::counts() const
     return result;
 }
 
-int CountingPort::refreshDeviceList()
-{
-    return target->refreshDeviceList();
-}
-
-bool CountingPort::deviceIds(int index, UsbDeviceIds *ids)
-{
-    return target->deviceIds(index, ids);
-}
-
-UsbDeviceHandle *CountingPort::open(quint16 vendorId, quint16 productId)
-{
-    return target->open(vendorId, productId);
-}
-
-int CountingPort::setConfiguration(UsbDeviceHandle *handle, int configuration)
-{
-    return target->setConfiguration(handle, configuration);
-}
-
-int CountingPort::claimInterface(UsbDeviceHandle *handle, int interfaceNumber)
-{
-    return target->claimInterface(handle, interfaceNumber);
-}
-
-void CountingPort::close(UsbDeviceHandle *handle)
-{
-    target->close(handle);
-}
-
 int CountingPort::controlTransfer(UsbDeviceHandle *handle, quint8 requestType, quint8 request,
                                   quint16 value, quint16 index, unsigned char *data,
                                   quint16 length, unsigned int timeoutMs)
@@ -72,8 +42,8 @@ int CountingPort::controlTransfer(UsbDeviceHandle *handle, quint8 requestType, q
         if (current.firstRequestMs < 0)
             current.firstRequestMs = clock->elapsedMs();
     }
-    const int result = target->controlTransfer(handle, requestType, request, value, index, data,
-                                               length, timeoutMs);
+    const int result = target()->controlTransfer(handle, requestType, request, value, index, data,
+                                                 length, timeoutMs);
     QMutexLocker lock(&mutex);
     ++current.transfers;
     if (out && request == Zt460::TRANSMIT_DMX) {

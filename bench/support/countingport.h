@@ -1,7 +1,7 @@
 #ifndef COUNTINGPORT_H
 #define COUNTINGPORT_H
 
-#include "link/usbport.h"
+#include "link/relayport.h"
 
 #include <QMutex>
 
@@ -10,7 +10,7 @@ class LinkClock;
 // Passes every transfer on and counts what the link sent: DMX frames with the clock time the
 // last one was done, RDM requests with the time the first one started, and the RDM requests
 // whose polls never got data back (refused, or not answered at all).
-class CountingPort : public UsbPort
+class CountingPort : public RelayPort
 {
 public:
     CountingPort(UsbPort *target, LinkClock *clock);
@@ -27,18 +27,11 @@ public:
     void reset();
     Counts counts() const;
 
-    int refreshDeviceList() override;
-    bool deviceIds(int index, UsbDeviceIds *ids) override;
-    UsbDeviceHandle *open(quint16 vendorId, quint16 productId) override;
-    int setConfiguration(UsbDeviceHandle *handle, int configuration) override;
-    int claimInterface(UsbDeviceHandle *handle, int interfaceNumber) override;
-    void close(UsbDeviceHandle *handle) override;
     int controlTransfer(UsbDeviceHandle *handle, quint8 requestType, quint8 request,
                         quint16 value, quint16 index, unsigned char *data, quint16 length,
                         unsigned int timeoutMs) override;
 
 private:
-    UsbPort *const target;
     LinkClock *const clock;
     mutable QMutex mutex;
     Counts current;

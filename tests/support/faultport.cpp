@@ -21,7 +21,7 @@ const quint8 readResponse = 10;
 } // namespace
 
 FaultPort::FaultPort(UsbPort *target)
-    : m_target(target)
+    : RelayPort(target)
 {
 }
 
@@ -59,36 +59,6 @@ void FaultPort::reset()
     setIdentityBlock(std::nullopt);
     setSerialDescriptor(std::nullopt);
     setHook(Hook());
-}
-
-int FaultPort::refreshDeviceList()
-{
-    return m_target->refreshDeviceList();
-}
-
-bool FaultPort::deviceIds(int index, UsbDeviceIds *ids)
-{
-    return m_target->deviceIds(index, ids);
-}
-
-UsbDeviceHandle *FaultPort::open(quint16 vendorId, quint16 productId)
-{
-    return m_target->open(vendorId, productId);
-}
-
-int FaultPort::setConfiguration(UsbDeviceHandle *handle, int configuration)
-{
-    return m_target->setConfiguration(handle, configuration);
-}
-
-int FaultPort::claimInterface(UsbDeviceHandle *handle, int interfaceNumber)
-{
-    return m_target->claimInterface(handle, interfaceNumber);
-}
-
-void FaultPort::close(UsbDeviceHandle *handle)
-{
-    m_target->close(handle);
 }
 
 int FaultPort::controlTransfer(UsbDeviceHandle *handle, quint8 requestType, quint8 request,
@@ -134,7 +104,7 @@ int FaultPort::controlTransfer(UsbDeviceHandle *handle, quint8 requestType, quin
         }
     }
     lock.unlock();
-    return m_target->controlTransfer(handle, requestType, request, value, index, data, length,
+    return target()->controlTransfer(handle, requestType, request, value, index, data, length,
                                      timeoutMs);
 }
 
@@ -153,11 +123,11 @@ int FaultPort::answerHeader(UsbDeviceHandle *handle, unsigned char *data, quint1
 {
     m_spoiledData.reset();
     unsigned char header[3] = {0, 0, 0};
-    const int got = m_target->controlTransfer(handle, 0xC0, readResponse, 0, 0, header, 3, timeoutMs);
+    const int got = target()->controlTransfer(handle, 0xC0, readResponse, 0, 0, header, 3, timeoutMs);
     if (got != 3 || header[0] != RdmPacket::RdmOk || (header[1] == 0 && header[2] == 0))
         return got < 0 ? got : handBack(QByteArray(reinterpret_cast<char *>(header), got), data, length);
     QByteArray real(header[1] | header[2] << 8, '\0');
-    const int read = m_target->controlTransfer(handle, 0xC0, readResponse, 0, 3,
+    const int read = target()->controlTransfer(handle, 0xC0, readResponse, 0, 3,
                                                reinterpret_cast<unsigned char *>(real.data()),
                                                quint16(real.size()), timeoutMs);
     real.truncate(qMax(read, 0));

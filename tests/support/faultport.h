@@ -1,7 +1,7 @@
 #ifndef FAULTPORT_H
 #define FAULTPORT_H
 
-#include "link/usbport.h"
+#include "link/relayport.h"
 
 #include <QByteArray>
 #include <QMutex>
@@ -14,7 +14,7 @@
 // empty, refused), the identity block and the serial descriptor. A hook sees every transfer
 // before it goes on, so a test can unplug the interface or silence a responder at a chosen
 // moment of a sequence.
-class FaultPort : public UsbPort
+class FaultPort : public RelayPort
 {
 public:
     enum class Answers {
@@ -50,13 +50,6 @@ public:
     // Runs on the link's thread before each transfer, outside the port's lock.
     void setHook(Hook hook);
     void reset();
-
-    int refreshDeviceList() override;
-    bool deviceIds(int index, UsbDeviceIds *ids) override;
-    UsbDeviceHandle *open(quint16 vendorId, quint16 productId) override;
-    int setConfiguration(UsbDeviceHandle *handle, int configuration) override;
-    int claimInterface(UsbDeviceHandle *handle, int interfaceNumber) override;
-    void close(UsbDeviceHandle *handle) override;
     int controlTransfer(UsbDeviceHandle *handle, quint8 requestType, quint8 request,
                         quint16 value, quint16 index, unsigned char *data, quint16 length,
                         unsigned int timeoutMs) override;
@@ -66,8 +59,6 @@ private:
     int answerHeader(UsbDeviceHandle *handle, unsigned char *data, quint16 length,
                      unsigned int timeoutMs);
     static int handBack(const QByteArray &bytes, unsigned char *data, quint16 length);
-
-    UsbPort *const m_target;
     mutable QMutex m_mutex;
     Answers m_answers = Answers::AsTheyAre;
     QByteArray m_answerUid;

@@ -3,7 +3,7 @@
 #include "link/zt460.h"
 
 RecordingPort::RecordingPort(UsbPort *target)
-    : target(target)
+    : RelayPort(target)
 {
 }
 
@@ -37,16 +37,6 @@ void RecordingPort::clear()
     writes.clear();
 }
 
-int RecordingPort::refreshDeviceList()
-{
-    return target->refreshDeviceList();
-}
-
-bool RecordingPort::deviceIds(int index, UsbDeviceIds *ids)
-{
-    return target->deviceIds(index, ids);
-}
-
 int RecordingPort::openCalls() const
 {
     QMutexLocker lock(&mutex);
@@ -59,22 +49,7 @@ UsbDeviceHandle *RecordingPort::open(quint16 vendorId, quint16 productId)
         QMutexLocker lock(&mutex);
         ++opens;
     }
-    return target->open(vendorId, productId);
-}
-
-int RecordingPort::setConfiguration(UsbDeviceHandle *handle, int configuration)
-{
-    return target->setConfiguration(handle, configuration);
-}
-
-int RecordingPort::claimInterface(UsbDeviceHandle *handle, int interfaceNumber)
-{
-    return target->claimInterface(handle, interfaceNumber);
-}
-
-void RecordingPort::close(UsbDeviceHandle *handle)
-{
-    target->close(handle);
+    return target()->open(vendorId, productId);
 }
 
 int RecordingPort::controlTransfer(UsbDeviceHandle *handle, quint8 requestType, quint8 request,
@@ -86,6 +61,6 @@ int RecordingPort::controlTransfer(UsbDeviceHandle *handle, quint8 requestType, 
         writes.append({request, data ? QByteArray(reinterpret_cast<const char *>(data), length)
                                      : QByteArray()});
     }
-    return target->controlTransfer(handle, requestType, request, value, index, data, length,
-                                   timeoutMs);
+    return target()->controlTransfer(handle, requestType, request, value, index, data, length,
+                                     timeoutMs);
 }

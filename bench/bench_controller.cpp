@@ -18,12 +18,12 @@
 #include "link/zt460.h"
 #include "sim/simulatedinterface.h"
 #include "support/benchreport.h"
+#include "support/benchwait.h"
 #include "support/benchrigs.h"
 #include "support/countingport.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QThread>
 
 #include <algorithm>
 #include <cstdio>
@@ -32,19 +32,6 @@
 namespace {
 
 const QByteArray spotUid = QByteArray::fromHex("7ff000000101");
-
-bool waitFor(const std::function<bool()> &done, int timeoutMs)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!done()) {
-        if (timer.elapsed() > timeoutMs)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        QThread::usleep(200);
-    }
-    return true;
-}
 
 // Returns once the GUI thread's queued work and everything posted to the link so far has run.
 void syncLink()

@@ -17,6 +17,7 @@
 #include "link/zt460.h"
 #include "sim/simulatedinterface.h"
 #include "support/benchreport.h"
+#include "support/benchwait.h"
 #include "support/acceleratedlinkclock.h"
 #include "support/benchrigs.h"
 #include "utils/licenseprovider.h"
@@ -30,7 +31,6 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
-#include <QThread>
 
 #include <algorithm>
 #include <atomic>
@@ -56,19 +56,6 @@ double sinceProcessStartMs()
     timespec now {};
     clock_gettime(CLOCK_BOOTTIME, &now);
     return (double(now.tv_sec) + now.tv_nsec / 1e9 - startedS) * 1000.0;
-}
-
-bool waitFor(const std::function<bool()> &done, int timeoutMs)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!done()) {
-        if (timer.elapsed() > timeoutMs)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        QThread::usleep(200);
-    }
-    return true;
 }
 
 // Lets the window render what changed.

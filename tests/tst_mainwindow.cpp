@@ -33,6 +33,33 @@ public slots:
     void open(const QUrl &url) { urls.append(url); }
 };
 
+// Shows the window in the language of a catalogue under :/translations while it lives
+// (English for none), and in English again after.
+class WindowLanguage
+{
+public:
+    WindowLanguage(QQmlEngine *engine, const QString &catalogue)
+        : m_engine(engine)
+    {
+        if (catalogue.isEmpty())
+            return;
+        m_loaded = m_translator.load(catalogue, QStringLiteral(":/translations"));
+        QCoreApplication::installTranslator(&m_translator);
+        m_engine->retranslate();
+    }
+    ~WindowLanguage()
+    {
+        QCoreApplication::removeTranslator(&m_translator);
+        m_engine->retranslate();
+    }
+    bool loaded() const { return m_loaded; }
+
+private:
+    QQmlEngine *const m_engine;
+    QTranslator m_translator;
+    bool m_loaded = true;
+};
+
 // The real main window on the real controller, with the simulated interface in place of the
 // USB bus. One window for the whole run, as in the program: the tests follow one session from
 // start-up (disconnected) on.
@@ -276,16 +303,8 @@ void TestMainWindow::busyOverlayTellsTheProgress()
 {
     QFETCH(QString, catalogue);
     QFETCH(QStringList, texts);
-    QTranslator translator;
-    const auto backToEnglish = qScopeGuard([&] {
-        QCoreApplication::removeTranslator(&translator);
-        m_engine->retranslate();
-    });
-    if (!catalogue.isEmpty()) {
-        QVERIFY(translator.load(catalogue, QStringLiteral(":/translations")));
-        QCoreApplication::installTranslator(&translator);
-        m_engine->retranslate();
-    }
+    const WindowLanguage language(m_engine, catalogue);
+    QVERIFY(language.loaded());
     QQuickItem *overlay = item("recIndicatorBusy");
     QQuickItem *label = item("busyLabel");
     const auto inTheBox = [&] {
@@ -466,16 +485,8 @@ void TestMainWindow::menuTextsFit_data()
 void TestMainWindow::menuTextsFit()
 {
     QFETCH(QString, catalogue);
-    QTranslator translator;
-    const auto backToEnglish = qScopeGuard([&] {
-        QCoreApplication::removeTranslator(&translator);
-        m_engine->retranslate();
-    });
-    if (!catalogue.isEmpty()) {
-        QVERIFY(translator.load(catalogue, QStringLiteral(":/translations")));
-        QCoreApplication::installTranslator(&translator);
-        m_engine->retranslate();
-    }
+    const WindowLanguage language(m_engine, catalogue);
+    QVERIFY(language.loaded());
 
     for (const char *name : {"menuRDM", "menuZT460", "menuLanguage", "menuAbout"}) {
         QObject *menu = object(name);

@@ -514,8 +514,10 @@ void Zt460::readDevice(const QByteArray &uid, int subdevice, bool full)
     QByteArray supported;
     const bool early = full && !m_sendsRequestsBoundToFail;
     const bool listed = early && readSupportedParameters(uid, subdevice, supported);
-    if (m_sendsRequestsBoundToFail
-        || !m_withoutPersonalityDescriptions.contains(unitKey(uid, subdevice))) {
+    // A unit whose last supported list left the descriptions out is not asked for them.
+    const auto last = m_lastSupported.constFind(unitKey(uid, subdevice));
+    if (m_sendsRequestsBoundToFail || last == m_lastSupported.constEnd()
+        || listsParameter(*last, RdmPacket::DmxPersonalityDescription)) {
         for (int personality = 1; personality <= info.personalityCount(); ++personality)
             getAndReport(uid, subdevice, RdmPacket::DmxPersonalityDescription,
                          QByteArray(1, char(personality)));
@@ -548,12 +550,7 @@ bool Zt460::readSupportedParameters(const QByteArray &uid, int subdevice, QByteA
 {
     if (!get(uid, subdevice, RdmPacket::SupportedParameters, QByteArray(), supported))
         return false;
-    const QByteArray key = unitKey(uid, subdevice);
-    m_lastSupported.insert(key, supported);
-    if (listsParameter(supported, RdmPacket::DmxPersonalityDescription))
-        m_withoutPersonalityDescriptions.remove(key);
-    else
-        m_withoutPersonalityDescriptions.insert(key);
+    m_lastSupported.insert(unitKey(uid, subdevice), supported);
     return true;
 }
 

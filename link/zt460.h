@@ -10,7 +10,6 @@
 #include <QList>
 #include <QMutex>
 #include <QObject>
-#include <QSet>
 #include <QString>
 
 #include <memory>
@@ -152,11 +151,9 @@ private:
     UsbDeviceHandle *m_handle = nullptr;
     bool m_connected = false;
     bool m_sendsRequestsBoundToFail = false;
-    // Units (UID and sub-device) whose last SUPPORTED_PARAMETERS did not list
-    // DMX_PERSONALITY_DESCRIPTION: their personalities are not asked for.
-    QSet<QByteArray> m_withoutPersonalityDescriptions;
     // The last SUPPORTED_PARAMETERS of each unit (UID and sub-device): the core read reads
-    // no list of its own and goes by it.
+    // no list of its own and goes by it, and personality descriptions it leaves out are not
+    // asked for.
     QHash<QByteArray, QByteArray> m_lastSupported;
 
     // The frame waiting for the interface, shared with the threads that queue frames.

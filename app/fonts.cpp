@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QFontDatabase>
+#include <QResource>
 #include <QStringList>
 
 bool registerFonts()
@@ -9,7 +10,15 @@ bool registerFonts()
     bool allRegistered = true;
     for (const char *face : {"robotoregular", "robotolight", "robotothin"}) {
         const QString name = QString::fromLatin1(face);
-        const int id = QFontDatabase::addApplicationFont(QStringLiteral(":/") + name);
+        // The faces are stored uncompressed, so the font database reads them in place instead
+        // of keeping a copy of each on the heap.
+        const QResource resource(QStringLiteral(":/") + name);
+        if (!resource.isValid() || resource.compressionAlgorithm() != QResource::NoCompression) {
+            allRegistered = false;
+            continue;
+        }
+        const int id = QFontDatabase::addApplicationFontFromData(QByteArray::fromRawData(
+            reinterpret_cast<const char *>(resource.data()), int(resource.size())));
         const QStringList families = QFontDatabase::applicationFontFamilies(id);
         if (id < 0 || families.isEmpty()) {
             allRegistered = false;

@@ -5,6 +5,7 @@
 #   resources/license/* -> :/license/<name>
 #   sim/rigs/*.json   -> :/sim/<name>.json
 #   Roboto faces from fonts-roboto-unhinted -> :/robotoregular, :/robotolight, :/robotothin
+#                                              (uncompressed: the font database reads them in place)
 #   resources/translations/*.ts -> compiled to :/translations/<name>.qm
 
 set(_qrc "${CMAKE_BINARY_DIR}/zt460.qrc")
@@ -37,7 +38,7 @@ set(ROBOTO_DIR "/usr/share/fonts/truetype/roboto/unhinted/RobotoTTF" CACHE PATH 
 foreach(face Regular Light Thin)
   string(TOLOWER ${face} _lower)
   if(EXISTS "${ROBOTO_DIR}/Roboto-${face}.ttf")
-    string(APPEND _entries "    <file alias=\"roboto${_lower}\">${ROBOTO_DIR}/Roboto-${face}.ttf</file>\n")
+    string(APPEND _entries "    <file alias=\"roboto${_lower}\" compression-algorithm=\"none\">${ROBOTO_DIR}/Roboto-${face}.ttf</file>\n")
   else()
     message(FATAL_ERROR "${ROBOTO_DIR}/Roboto-${face}.ttf is missing: install fonts-roboto-unhinted")
   endif()

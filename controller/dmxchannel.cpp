@@ -2,7 +2,12 @@
 
 #include "model/rdmdevice.h"
 
+#include <QTimerEvent>
+
 namespace {
+
+// How long a highlight lasts.
+const int highlightMs = 1000;
 
 // The device pointer an entry holds, read without touching the device, which may be in the
 // middle of its destruction.
@@ -17,12 +22,7 @@ const QObject *heldDevice(const QVariant &entry)
 
 DmxChannel::DmxChannel(QObject *parent)
     : QObject(parent)
-    , m_highlighttimer(this)
 {
-    // Repeating on purpose: a firing that finds the channel dark changes nothing, and a new
-    // highlight restarts the full second.
-    m_highlighttimer.setInterval(1000);
-    connect(&m_highlighttimer, &QTimer::timeout, this, [this] { setHighlighted(false); });
 }
 
 bool DmxChannel::hasDevice(const RdmDevice *device) const
@@ -118,6 +118,17 @@ void DmxChannel::setHighlighted(bool highlighted)
         m_highlighted = highlighted;
         emit highlightedChanged(highlighted);
     }
+    // A new highlight restarts the full second.
     if (m_highlighted)
-        m_highlighttimer.start();
+        m_highlighttimer.start(highlightMs, this);
+}
+
+void DmxChannel::timerEvent(QTimerEvent *event)
+{
+    if (event->timerId() != m_highlighttimer.timerId()) {
+        QObject::timerEvent(event);
+        return;
+    }
+    m_highlighttimer.stop();
+    setHighlighted(false);
 }

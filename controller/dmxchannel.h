@@ -1,9 +1,9 @@
 #ifndef DMXCHANNEL_H
 #define DMXCHANNEL_H
 
+#include <QBasicTimer>
 #include <QHash>
 #include <QObject>
-#include <QTimer>
 #include <QVariantList>
 
 class RdmDevice;
@@ -53,10 +53,14 @@ public slots:
     void clearDevices();
     void setHighlighted(bool highlighted);
 
+protected:
+    void timerEvent(QTimerEvent *event) override;
+
 private:
     void dropDevice(const QObject *device);
 
-    QTimer m_highlighttimer;
+    // A bare timer: a universe has 512 channels, and a QTimer each would be 512 more objects.
+    QBasicTimer m_highlighttimer;
     uchar m_value = 0;
     bool m_selected = false;
     bool m_occupied = false;

@@ -90,6 +90,15 @@ public:
     void clearSensors();
 
 signals:
+    // The requests, first of the signals: each is connected on every device, and a sender's
+    // table of connections runs up to its highest connected signal.
+    void getSensorValues(int sensorsValue);
+    void getSensorsValues();
+    void changePersonality(int personality);
+    void changeDmxstart(ushort dmxstart);
+    void changeDevicelabel(QString label);
+    void changeManufacturerParam(ushort paramid, QByteArray value);
+
     void devicemodelChanged(QString devicemodel);
     void manufacturerChanged(QString manufacturer);
     void rdmversionChanged(QString rdmversion);
@@ -114,13 +123,6 @@ signals:
     void sensorsloadedChanged(bool sensorsloaded);
     void dmxslotsChanged();
     void statusmessagesChanged();
-
-    void getSensorValues(int sensorsValue);
-    void getSensorsValues();
-    void changePersonality(int personality);
-    void changeDmxstart(ushort dmxstart);
-    void changeDevicelabel(QString label);
-    void changeManufacturerParam(ushort paramid, QByteArray value);
 
 public slots:
     // Data from the responder: store and notify on change, never cause traffic.

@@ -1,6 +1,5 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
-import "qrc:/gui/dialogs"
 
 // The window's menu bar. Each button remembers whether its menu counts as open
 // (itemsVisible), because a press outside a menu closes it before the button sees the click:
@@ -70,20 +69,16 @@ ToolBar {
         onClicked: bar.menuDone()
     }
 
-    // Built when first asked for: without a desktop file dialog, Qt Quick's own one is heavy.
+    // Built when first asked for, from its own document: naming the dialog type here would load
+    // Qt Quick's file dialogs (and the desktop widgets behind them) with the window.
     property var saveRigDialog: null
 
     function openSaveRigDialog() {
-        if (!saveRigDialog)
-            saveRigDialog = saveRigDialogComponent.createObject(bar)
-        saveRigDialog.open()
-    }
-
-    Component {
-        id: saveRigDialogComponent
-        SaveRigDialog {
-            objectName: "saveRigDialog"
+        if (!saveRigDialog) {
+            const component = Qt.createComponent("qrc:/gui/dialogs/SaveRigDialog.qml")
+            saveRigDialog = component.createObject(bar, { objectName: "saveRigDialog" })
         }
+        saveRigDialog.open()
     }
 
     Shortcut {

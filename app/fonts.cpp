@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QFontDatabase>
+#include <QGuiApplication>
 #include <QResource>
 #include <QStringList>
 
@@ -28,5 +29,6 @@ bool registerFonts()
         // apart by weight, so "robotolight" and "robotothin" need font.weight as well.
         QFont::insertSubstitution(name, families.constFirst());
     }
+    QGuiApplication::setFont(QFont(QStringLiteral("robotoregular")));
     return allRegistered;
 }

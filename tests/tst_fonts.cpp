@@ -31,6 +31,11 @@ private slots:
         QCOMPARE(info.family(), QStringLiteral("Roboto"));
         QCOMPARE(info.weight(), weight);
     }
+
+    void defaultFontIsRoboto()
+    {
+        QCOMPARE(QFontInfo(QGuiApplication::font()).family(), QStringLiteral("Roboto"));
+    }
 };
 
 QTEST_MAIN(TestFonts)

@@ -1,19 +1,12 @@
 #include "answerport.h"
 
+#include "link/zt460.h"
+#include "sim/simulatedinterface.h"
+
 #include <libusb.h>
 
 #include <algorithm>
 #include <cstring>
-
-namespace {
-
-const quint16 vendorId = 0x16C0;
-const quint16 productId = 0x0786;
-const quint8 readFromAddress = 1;
-const quint8 getDescriptor = 6;
-const quint8 readResponse = 10;
-
-} // namespace
 
 AnswerPort::AnswerPort(const QByteArray &answers)
     : m_answers(answers)
@@ -29,14 +22,14 @@ bool AnswerPort::deviceIds(int index, UsbDeviceIds *ids)
 {
     if (index != 0)
         return false;
-    ids->vendorId = vendorId;
-    ids->productId = productId;
+    ids->vendorId = SimulatedInterface::vendorId;
+    ids->productId = SimulatedInterface::productId;
     return true;
 }
 
 UsbDeviceHandle *AnswerPort::open(quint16 vendor, quint16 product)
 {
-    if (vendor != vendorId || product != productId)
+    if (vendor != SimulatedInterface::vendorId || product != SimulatedInterface::productId)
         return nullptr;
     m_open = true;
     return reinterpret_cast<UsbDeviceHandle *>(this);
@@ -64,7 +57,8 @@ int AnswerPort::controlTransfer(UsbDeviceHandle *handle, quint8 requestType, qui
     if (!m_open || handle != reinterpret_cast<UsbDeviceHandle *>(this))
         return LIBUSB_ERROR_NO_DEVICE;
     const bool in = requestType & 0x80;
-    if (in && !m_identityAnswered && (request == getDescriptor || request == readFromAddress))
+    if (in && !m_identityAnswered
+        && (request == LIBUSB_REQUEST_GET_DESCRIPTOR || request == Zt460::READ_FROM_ADDRESS))
         return LIBUSB_ERROR_PIPE;
     if (!in) {
         if (m_at >= m_answers.size())
@@ -85,7 +79,7 @@ int AnswerPort::controlTransfer(UsbDeviceHandle *handle, quint8 requestType, qui
     if (handed > 0)
         std::memcpy(data, m_answers.constData() + m_at, size_t(handed));
     m_at += available;
-    if (request == readResponse && index == 0 && handed == 3)
+    if (request == Zt460::READ_RESPONSE && index == 0 && handed == 3)
         m_lastAnnounced = data[1] | data[2] << 8;
     return handed;
 }

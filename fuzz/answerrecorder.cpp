@@ -1,17 +1,9 @@
 #include "answerrecorder.h"
 
 #include "answerport.h"
+#include "link/zt460.h"
 
 #include <QtEndian>
-
-namespace {
-
-const quint8 fullDiscovery = 7;
-const quint8 addDiscovery = 8;
-const quint8 rdmRequest = 9;
-const quint8 readResponse = 10;
-
-} // namespace
 
 AnswerRecorder::AnswerRecorder(UsbPort *target)
     : RelayPort(target)
@@ -25,11 +17,13 @@ int AnswerRecorder::controlTransfer(UsbDeviceHandle *handle, quint8 requestType,
     const int result =
         target()->controlTransfer(handle, requestType, request, value, index, data, length, timeoutMs);
     if (!(requestType & 0x80)) {
-        if (request == rdmRequest || request == fullDiscovery || request == addDiscovery) {
+        if (request == Zt460::RDM_NONDISCOVERY_REQUEST
+            || request == Zt460::RDM_FULL_DISCOVERY_REQUEST
+            || request == Zt460::RDM_ADD_DISCOVERY_REQUEST) {
             Transaction t;
             t.request = request;
             const QByteArray message(reinterpret_cast<const char *>(data), length);
-            if (request == rdmRequest && message.size() >= 26) {
+            if (request == Zt460::RDM_NONDISCOVERY_REQUEST && message.size() >= 26) {
                 const uchar *m = reinterpret_cast<const uchar *>(message.constData());
                 t.uid = message.mid(3, 6);
                 t.subdevice = qFromBigEndian<quint16>(m + 18);
@@ -47,7 +41,7 @@ int AnswerRecorder::controlTransfer(UsbDeviceHandle *handle, quint8 requestType,
     if (result > 0)
         answer.append(reinterpret_cast<const char *>(data), result);
     append(answer);
-    if (request == readResponse && index == 3 && result > 0 && !m_transactions.isEmpty())
+    if (request == Zt460::READ_RESPONSE && index == 3 && result > 0 && !m_transactions.isEmpty())
         m_transactions.last().response = answer.mid(2);
     return result;
 }

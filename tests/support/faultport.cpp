@@ -1,5 +1,6 @@
 #include "support/faultport.h"
 
+#include "link/zt460.h"
 #include "rdm/rdmpacket.h"
 #include "support/scriptedport.h"
 
@@ -8,17 +9,6 @@
 #include <libusb.h>
 
 #include <cstring>
-
-namespace {
-
-const quint8 readFromAddress = 1;
-const quint8 getDescriptor = 6;
-const quint8 fullDiscovery = 7;
-const quint8 addDiscovery = 8;
-const quint8 rdmRequest = 9;
-const quint8 readResponse = 10;
-
-} // namespace
 
 FaultPort::FaultPort(UsbPort *target)
     : RelayPort(target)
@@ -69,20 +59,22 @@ int FaultPort::controlTransfer(UsbDeviceHandle *handle, quint8 requestType, quin
     Moment moment;
     {
         QMutexLocker lock(&m_mutex);
-        if (!(requestType & 0x80) && request == rdmRequest) {
+        if (!(requestType & 0x80) && request == Zt460::RDM_NONDISCOVERY_REQUEST) {
             const auto decoded = ScriptedPort::decodeRdmRequest(
                 QByteArray(reinterpret_cast<const char *>(data), length));
             m_moment = Moment();
             m_moment.uid = decoded.uid;
             m_moment.subdevice = decoded.subdevice;
             m_moment.pid = decoded.pid;
-        } else if (!(requestType & 0x80) && (request == fullDiscovery || request == addDiscovery)) {
+        } else if (!(requestType & 0x80)
+                   && (request == Zt460::RDM_FULL_DISCOVERY_REQUEST
+                       || request == Zt460::RDM_ADD_DISCOVERY_REQUEST)) {
             m_moment = Moment();
             m_moment.discovery = true;
         }
         m_moment.request = request;
         m_moment.index = index;
-        if (request == readResponse && index == 0)
+        if (request == Zt460::READ_RESPONSE && index == 0)
             ++m_moment.headerPolls;
         hook = m_hook;
         moment = m_moment;
@@ -92,11 +84,11 @@ int FaultPort::controlTransfer(UsbDeviceHandle *handle, quint8 requestType, quin
 
     QMutexLocker lock(&m_mutex);
     if (requestType & 0x80) {
-        if (request == readFromAddress && m_identityBlock)
+        if (request == Zt460::READ_FROM_ADDRESS && m_identityBlock)
             return handBack(*m_identityBlock, data, length);
-        if (request == getDescriptor && m_serialDescriptor)
+        if (request == LIBUSB_REQUEST_GET_DESCRIPTOR && m_serialDescriptor)
             return handBack(*m_serialDescriptor, data, length);
-        if (request == readResponse && spoils(moment)) {
+        if (request == Zt460::READ_RESPONSE && spoils(moment)) {
             if (index == 0)
                 return answerHeader(handle, data, length, timeoutMs);
             if (m_spoiledData)
@@ -123,11 +115,12 @@ int FaultPort::answerHeader(UsbDeviceHandle *handle, unsigned char *data, quint1
 {
     m_spoiledData.reset();
     unsigned char header[3] = {0, 0, 0};
-    const int got = target()->controlTransfer(handle, 0xC0, readResponse, 0, 0, header, 3, timeoutMs);
+    const int got =
+        target()->controlTransfer(handle, 0xC0, Zt460::READ_RESPONSE, 0, 0, header, 3, timeoutMs);
     if (got != 3 || header[0] != RdmPacket::RdmOk || (header[1] == 0 && header[2] == 0))
         return got < 0 ? got : handBack(QByteArray(reinterpret_cast<char *>(header), got), data, length);
     QByteArray real(header[1] | header[2] << 8, '\0');
-    const int read = target()->controlTransfer(handle, 0xC0, readResponse, 0, 3,
+    const int read = target()->controlTransfer(handle, 0xC0, Zt460::READ_RESPONSE, 0, 3,
                                                reinterpret_cast<unsigned char *>(real.data()),
                                                quint16(real.size()), timeoutMs);
     real.truncate(qMax(read, 0));

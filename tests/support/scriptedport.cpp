@@ -1,6 +1,7 @@
 #include "support/scriptedport.h"
 
 #include "link/linkclock.h"
+#include "link/zt460.h"
 
 #include <QtEndian>
 
@@ -18,9 +19,6 @@ const int errorPipe = LIBUSB_ERROR_PIPE;
 const quint8 vendorOut = 0x40;
 const quint8 vendorIn = 0xC0;
 const quint8 standardIn = 0x80;
-const quint8 readFromAddress = 1;
-const quint8 rdmRequest = 9;
-const quint8 readResponse = 10;
 
 quintptr token(UsbDeviceHandle *handle)
 {
@@ -175,7 +173,7 @@ QVector<ScriptedPort::Transfer> ScriptedPort::transfers(quint8 request) const
 QVector<ScriptedPort::RdmRequest> ScriptedPort::rdmRequests() const
 {
     QVector<RdmRequest> requests;
-    for (const Transfer &t : transfers(rdmRequest)) {
+    for (const Transfer &t : transfers(Zt460::RDM_NONDISCOVERY_REQUEST)) {
         if (t.requestType == vendorOut)
             requests.append(decodeRdmRequest(t.data));
     }
@@ -324,7 +322,7 @@ bool ScriptedPort::interfaceListed() const
 int ScriptedPort::answer(Transfer &t, unsigned char *data)
 {
     if (t.requestType == vendorOut) {
-        if (t.length > 0 && t.request == rdmRequest) {
+        if (t.length > 0 && t.request == Zt460::RDM_NONDISCOVERY_REQUEST) {
             const RdmRequest request = decodeRdmRequest(t.data);
             leaveOutcome(responder ? responder(request) : std::nullopt, t.atMs);
         } else if (t.length == 0 && commandOutcomes.contains(t.request)) {
@@ -340,14 +338,14 @@ int ScriptedPort::answer(Transfer &t, unsigned char *data)
 
 int ScriptedPort::answerIn(const Transfer &t, unsigned char *data)
 {
-    if (t.requestType == vendorIn && t.request == readFromAddress) {
+    if (t.requestType == vendorIn && t.request == Zt460::READ_FROM_ADDRESS) {
         const quint32 address = (quint32(t.index) << 16) | t.value;
         const qint64 offset = qint64(address) - memoryAddress;
         if (offset < 0 || offset + t.length > memory.size())
             return errorPipe;
         return copyOut(memory, int(offset), data, t.length);
     }
-    if (t.requestType == vendorIn && t.request == readResponse) {
+    if (t.requestType == vendorIn && t.request == Zt460::READ_RESPONSE) {
         // The response buffer: status, length (16-bit little-endian), then the data; three
         // zero bytes while nothing is ready.
         QByteArray buffer(3, '\0');

@@ -5,6 +5,7 @@
 #include "link/zt460.h"
 #include "sim/rigloader.h"
 #include "sim/simulatedinterface.h"
+#include "support/urlrecorder.h"
 #include "utils/licenseprovider.h"
 #include "utils/utils.h"
 
@@ -20,18 +21,6 @@
 #include <QTimer>
 #include <QTranslator>
 #include <QtTest>
-
-// Records the URLs the desktop would have been asked to open.
-class UrlRecorder : public QObject
-{
-    Q_OBJECT
-
-public:
-    QList<QUrl> urls;
-
-public slots:
-    void open(const QUrl &url) { urls.append(url); }
-};
 
 // Shows the window in the language of a catalogue under :/translations while it lives
 // (English for none), and in English again after.

@@ -1,5 +1,6 @@
 #include "app/metatypes.h"
 #include "app/startuplanguage.h"
+#include "support/urlrecorder.h"
 #include "utils/utils.h"
 
 #include <QDesktopServices>
@@ -11,18 +12,6 @@
 #include <QTranslator>
 #include <QUrl>
 #include <QtTest>
-
-// Records the URLs the desktop would have been asked to open.
-class UrlRecorder : public QObject
-{
-    Q_OBJECT
-
-public:
-    QList<QUrl> urls;
-
-public slots:
-    void open(const QUrl &url) { urls.append(url); }
-};
 
 class TestUtils : public QObject
 {

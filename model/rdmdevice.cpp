@@ -64,8 +64,8 @@ void RdmDevice::updateDeviceInfo(RdmDeviceInfo info)
 
     // A new record starts a new read: the slots may belong to another personality now, and
     // a responder that has nothing left to report answers its status read without data.
-    replaceSlots(QVariantList());
-    replaceStatusMessages(QVariantList());
+    replaceObjects(m_dmxslots, QVariantList(), &RdmDevice::dmxslotsChanged);
+    replaceObjects(m_statusmessages, QVariantList(), &RdmDevice::statusmessagesChanged);
 
     for (int i = 0; i < info.sensorCount(); ++i)
         m_sensors.append(QVariant::fromValue(new DeviceSensor(this)));
@@ -444,7 +444,7 @@ void RdmDevice::updateSlotInfo(QByteArray info)
     QVariantList list;
     for (int offset = 0; offset <= last; ++offset)
         list.append(QVariant::fromValue(byOffset.at(offset)));
-    replaceSlots(list);
+    replaceObjects(m_dmxslots, list, &RdmDevice::dmxslotsChanged);
 }
 
 void RdmDevice::updateSlotDescription(QByteArray description)
@@ -465,26 +465,17 @@ void RdmDevice::updateStatusMessages(QByteArray messages)
          at += DeviceStatusMessage::recordSize) {
         list.append(QVariant::fromValue(new DeviceStatusMessage(messages, at, this)));
     }
-    replaceStatusMessages(list);
+    replaceObjects(m_statusmessages, list, &RdmDevice::statusmessagesChanged);
 }
 
-void RdmDevice::replaceSlots(const QVariantList &list)
+void RdmDevice::replaceObjects(QVariantList &current, const QVariantList &list,
+                               void (RdmDevice::*changed)())
 {
-    if (list.isEmpty() && m_dmxslots.isEmpty())
+    if (list.isEmpty() && current.isEmpty())
         return;
-    QList<QObject *> old = objectsOf(m_dmxslots);
-    m_dmxslots = list;
-    emit dmxslotsChanged();
-    deleteLaterAll(old);
-}
-
-void RdmDevice::replaceStatusMessages(const QVariantList &list)
-{
-    if (list.isEmpty() && m_statusmessages.isEmpty())
-        return;
-    QList<QObject *> old = objectsOf(m_statusmessages);
-    m_statusmessages = list;
-    emit statusmessagesChanged();
+    QList<QObject *> old = objectsOf(current);
+    current = list;
+    emit (this->*changed)();
     deleteLaterAll(old);
 }
 

@@ -168,8 +168,10 @@ private slots:
 private:
     DeviceSensor *sensorOf(const QByteArray &record) const;
     static void deleteLaterAll(QList<QObject *> &objects);
-    void replaceSlots(const QVariantList &list);
-    void replaceStatusMessages(const QVariantList &list);
+    // Puts `list` in place of `current` and announces it; the objects replaced go once the
+    // views have let go of them. Nothing happens when both are empty.
+    void replaceObjects(QVariantList &current, const QVariantList &list,
+                        void (RdmDevice::*changed)());
 
     RdmDeviceInfo m_deviceinfo;
     QString m_manufacturer;

@@ -71,9 +71,7 @@ KvConverter::KvConverter(QObject *parent)
     connect(m_link, &Zt460::showInfo, this, &KvConverter::showInfo);
     connectLinkResults();
     connect(m_link, &Zt460::discoveryProgress, this, &KvConverter::showDiscoveryProgress);
-    // Frames go to the link's waiting-frame slot from this thread; it sends the newest.
-    connect(this, &KvConverter::newDMXValues, m_link, &Zt460::queueDMXValues,
-            Qt::DirectConnection);
+    setFrameEveryLevelChange(false);
     connect(this, &KvConverter::senddmxChanged, m_link, &Zt460::startDMX);
     connect(this, &KvConverter::setDMXTimeouts, m_link, &Zt460::setDMXTimeouts);
 
@@ -95,37 +93,27 @@ KvConverter::~KvConverter()
     }
 }
 
+template <typename... Args>
+void KvConverter::takeLinkResult(void (Zt460::*result)(Args...),
+                                 void (KvConverter::*handler)(Args...))
+{
+    connect(m_link, result, this, [this, handler](Args... args) {
+        if (!reportingOnClearedList())
+            (this->*handler)(args...);
+    });
+}
+
 // The link's reports on a list that has been cleared since their requests were made are
 // dropped: the UID may be registered again by then, and the old read's results would land in
 // the new root device beside its own.
 void KvConverter::connectLinkResults()
 {
-    connect(m_link, &Zt460::rdmDevicesFound, this, [this](QByteArrayList devices) {
-        if (!reportingOnClearedList())
-            rdmdevicesFound(devices);
-    });
-    connect(m_link, &Zt460::rdmDeviceInfo, this,
-            [this](QByteArray uid, int subdevice, RdmDeviceInfo info) {
-                if (!reportingOnClearedList())
-                    setDeviceInfo(uid, subdevice, info);
-            });
-    connect(m_link, &Zt460::rdmParameterInfo, this,
-            [this](QByteArray uid, int subdevice, RdmPacket::ParameterId pid, QByteArray data) {
-                if (!reportingOnClearedList())
-                    setDeviceParameter(uid, subdevice, pid, data);
-            });
-    connect(m_link, &Zt460::rootdeviceHasFullInfo, this, [this](QByteArray uid) {
-        if (!reportingOnClearedList())
-            setFullinfostatus(uid);
-    });
-    connect(m_link, &Zt460::deviceParametersReady, this, [this](QByteArray uid, int subdevice) {
-        if (!reportingOnClearedList())
-            setDeviceParametersloaded(uid, subdevice);
-    });
-    connect(m_link, &Zt460::deviceSensorsReady, this, [this](QByteArray uid, int subdevice) {
-        if (!reportingOnClearedList())
-            setDeviceSensorsloaded(uid, subdevice);
-    });
+    takeLinkResult(&Zt460::rdmDevicesFound, &KvConverter::rdmdevicesFound);
+    takeLinkResult(&Zt460::rdmDeviceInfo, &KvConverter::setDeviceInfo);
+    takeLinkResult(&Zt460::rdmParameterInfo, &KvConverter::setDeviceParameter);
+    takeLinkResult(&Zt460::rootdeviceHasFullInfo, &KvConverter::setFullinfostatus);
+    takeLinkResult(&Zt460::deviceParametersReady, &KvConverter::setDeviceParametersloaded);
+    takeLinkResult(&Zt460::deviceSensorsReady, &KvConverter::setDeviceSensorsloaded);
 }
 
 void KvConverter::postFence(FenceKind kind)
@@ -402,6 +390,8 @@ void KvConverter::setFrameEveryLevelChange(bool every)
 {
     m_frameEveryLevelChange = every;
     disconnect(this, &KvConverter::newDMXValues, m_link, nullptr);
+    // As the program runs, frames go to the link's waiting-frame slot from this thread, and
+    // the link sends the newest.
     if (every)
         connect(this, &KvConverter::newDMXValues, m_link, &Zt460::sendDMXValues);
     else

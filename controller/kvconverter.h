@@ -164,6 +164,10 @@ private:
     // True while the link may still report on requests made before the last clearDevices().
     bool reportingOnClearedList() const { return m_pendingClears > 0; }
     void connectLinkResults();
+    // Connects a result of the link to its handler, which does not hear of it while the
+    // result may concern a list cleared since.
+    template <typename... Args>
+    void takeLinkResult(void (Zt460::*result)(Args...), void (KvConverter::*handler)(Args...));
     void levelChanged(int index, uchar value);
     void sendFrame();
 

@@ -68,12 +68,6 @@ bool isSetOnlyStandardParameter(int pid)
         || pid == RdmPacket::ResetDevice || pid == RdmPacket::CapturePreset;
 }
 
-// E1.20 describes manufacturer-specific PIDs only through PARAMETER_DESCRIPTION.
-bool isManufacturerParameter(int pid)
-{
-    return pid >= 0x8000 && pid <= 0xFFDF;
-}
-
 // The command class of a PARAMETER_DESCRIPTION record (byte 4) says SET only.
 bool describesSetOnly(const QByteArray &description)
 {
@@ -582,7 +576,8 @@ bool Zt460::readsDescription(int pid) const
 {
     if (m_sendsRequestsBoundToFail)
         return !RdmPacket::isStandardParameter(pid);
-    return isManufacturerParameter(pid);
+    // E1.20 describes manufacturer-specific PIDs only through PARAMETER_DESCRIPTION.
+    return RdmPacket::isManufacturerParameter(pid);
 }
 
 void Zt460::readSelfReports(const QByteArray &uid, int subdevice, const QByteArray &supported)

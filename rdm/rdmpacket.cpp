@@ -75,3 +75,8 @@ bool RdmPacket::isStandardParameter(int pid)
     static const QMetaEnum names = QMetaEnum::fromType<ParameterId>();
     return names.valueToKey(pid) != nullptr;
 }
+
+bool RdmPacket::isManufacturerParameter(int pid)
+{
+    return pid >= 0x8000 && pid <= 0xFFDF;
+}

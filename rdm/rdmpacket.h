@@ -258,6 +258,8 @@ public:
 
     // Whether `pid` is one of the standard PIDs named in ParameterId.
     static bool isStandardParameter(int pid);
+    // Whether `pid` lies in E1.20's range for manufacturer-specific PIDs (0x8000 to 0xFFDF).
+    static bool isManufacturerParameter(int pid);
 
 private:
     quint8 m_startCode = 0xCC;

@@ -1,6 +1,7 @@
 #include "sim/rigloader.h"
 
 #include "rdm/rdmpacket.h"
+#include "sim/riglimits.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -12,23 +13,6 @@
 #include <cmath>
 
 namespace {
-
-const int maxText = 32;
-const int maxNameText = 16;
-const int maxFirmwareText = 36;
-const int maxSerialDigits = 32;
-// The discovery answer carries 6 bytes per UID behind a 16-bit length.
-const int maxResponders = 65535 / 6;
-const int maxSubDevices = 512;
-const int maxPersonalities = 255;
-const int maxSensors = 255;
-// SUPPORTED_PARAMETERS must fit in one response with the fixed PIDs a unit lists itself.
-const int maxParameters = 100;
-const int maxParameterData = 231;
-// A STATUS_MESSAGES answer holds at most 25 messages of 9 bytes.
-const int maxStatusMessages = 25;
-const quint16 firstManufacturerPid = 0x8000;
-const quint16 lastManufacturerPid = 0xFFDF;
 
 // A number written as text: hexadecimal with "0x", otherwise decimal, so that a leading zero
 // ("010") does not quietly turn the number octal. One leading minus at most; the digits after
@@ -183,7 +167,7 @@ bool RigLoader::readRig(const QJsonObject &root, SimulatedRig *rig)
     if (!root.contains(QLatin1String("responders")))
         return fail(QString(), tr("\"responders\" is missing"));
     QJsonArray list;
-    if (!array(root, "responders", QString(), maxResponders, &list))
+    if (!array(root, "responders", QString(), RigLimits::maxResponders, &list))
         return false;
     QSet<QByteArray> uids;
     for (int i = 0; i < list.size(); ++i) {
@@ -207,9 +191,9 @@ bool RigLoader::readInterface(const QJsonObject &interface, const QString &where
     if (!keys(interface, where, {"serial", "name", "firmware"}))
         return false;
     QByteArray serial = rig->serial.toLatin1();
-    if (!text(interface, "serial", where, maxSerialDigits, &serial)
-        || !text(interface, "name", where, maxNameText, &rig->deviceName)
-        || !text(interface, "firmware", where, maxFirmwareText, &rig->firmware))
+    if (!text(interface, "serial", where, RigLimits::maxSerialDigits, &serial)
+        || !text(interface, "name", where, RigLimits::maxNameText, &rig->deviceName)
+        || !text(interface, "firmware", where, RigLimits::maxFirmwareText, &rig->firmware))
         return false;
     if (serial.isEmpty() || !std::all_of(serial.begin(), serial.end(), [](char c) {
             return c >= '0' && c <= '9';
@@ -242,7 +226,7 @@ bool RigLoader::readResponder(const QJsonObject &entry, const QString &where,
     if (!readUnit(rootOnly, where, nullptr, &units[0]))
         return false;
     QJsonArray subDevices;
-    if (!array(entry, "subDevices", where, maxSubDevices, &subDevices))
+    if (!array(entry, "subDevices", where, RigLimits::maxSubDevices, &subDevices))
         return false;
     for (int i = 0; i < subDevices.size(); ++i) {
         const QString at = element(member(where, "subDevices"), i);
@@ -255,7 +239,7 @@ bool RigLoader::readResponder(const QJsonObject &entry, const QString &where,
     // The root reports the status of the whole responder, its sub-devices included.
     if (entry.contains(QLatin1String("statusMessages"))) {
         QJsonArray messages;
-        if (!array(entry, "statusMessages", where, maxStatusMessages, &messages))
+        if (!array(entry, "statusMessages", where, RigLimits::maxStatusMessages, &messages))
             return false;
         units[0].reportsStatus = true;
         for (int i = 0; i < messages.size(); ++i) {
@@ -298,11 +282,11 @@ bool RigLoader::readUnit(const QJsonObject &entry, const QString &where,
         || !named(entry, "category", where, QMetaEnum::fromType<RdmPacket::ProductCategory>(),
                   0xFFFF, &category)
         || !integer(entry, "softwareVersionId", where, 0, 0xFFFFFFFFLL, &softwareVersionId)
-        || !text(entry, "model", where, maxText, &unit->modelDescription)
-        || !text(entry, "manufacturer", where, maxText, &unit->manufacturerLabel)
-        || !text(entry, "softwareVersion", where, maxText, &unit->softwareVersionLabel)
-        || !text(entry, "label", where, maxText, &unit->label)
-        || !integer(entry, "footprint", where, 0, 512, &footprint)
+        || !text(entry, "model", where, RigLimits::maxText, &unit->modelDescription)
+        || !text(entry, "manufacturer", where, RigLimits::maxText, &unit->manufacturerLabel)
+        || !text(entry, "softwareVersion", where, RigLimits::maxText, &unit->softwareVersionLabel)
+        || !text(entry, "label", where, RigLimits::maxText, &unit->label)
+        || !integer(entry, "footprint", where, 0, RigLimits::maxFootprint, &footprint)
         || !integer(entry, "startAddress", where, 1, 512, &startAddress))
         return false;
     unit->modelId = quint16(modelId);
@@ -312,7 +296,7 @@ bool RigLoader::readUnit(const QJsonObject &entry, const QString &where,
     unit->startAddress = quint16(startAddress);
 
     QJsonArray personalities;
-    if (!array(entry, "personalities", where, maxPersonalities, &personalities))
+    if (!array(entry, "personalities", where, RigLimits::maxPersonalities, &personalities))
         return false;
     if (!personalities.isEmpty() && entry.contains(QLatin1String("footprint")))
         return fail(member(where, "footprint"),
@@ -340,7 +324,7 @@ bool RigLoader::readUnit(const QJsonObject &entry, const QString &where,
     }
 
     QJsonArray sensors;
-    if (!array(entry, "sensors", where, maxSensors, &sensors))
+    if (!array(entry, "sensors", where, RigLimits::maxSensors, &sensors))
         return false;
     for (int i = 0; i < sensors.size(); ++i) {
         SimulatedSensor sensor;
@@ -350,7 +334,7 @@ bool RigLoader::readUnit(const QJsonObject &entry, const QString &where,
     }
 
     QJsonArray parameters;
-    if (!array(entry, "parameters", where, maxParameters, &parameters))
+    if (!array(entry, "parameters", where, RigLimits::maxParameters, &parameters))
         return false;
     for (int i = 0; i < parameters.size(); ++i) {
         const QString at = element(member(where, "parameters"), i);
@@ -371,11 +355,11 @@ bool RigLoader::readPersonality(const QJsonValue &value, const QString &where,
     qint64 footprint = 0;
     if (!object(value, where, &entry)
         || !keys(entry, where, {"description", "footprint", "slots"})
-        || !text(entry, "description", where, maxText, &personality->description))
+        || !text(entry, "description", where, RigLimits::maxText, &personality->description))
         return false;
     if (!entry.contains(QLatin1String("footprint")))
         return fail(member(where, "footprint"), tr("is missing"));
-    if (!integer(entry, "footprint", where, 0, 512, &footprint))
+    if (!integer(entry, "footprint", where, 0, RigLimits::maxFootprint, &footprint))
         return false;
     personality->footprint = quint16(footprint);
     return readSlots(entry, where, int(footprint), &personality->dmxSlots);
@@ -406,7 +390,7 @@ bool RigLoader::readSlot(const QJsonValue &value, const QString &where, int foot
     QJsonObject entry;
     if (!object(value, where, &entry)
         || !keys(entry, where, {"type", "label", "primary", "description"})
-        || !text(entry, "description", where, maxText, &slot->description))
+        || !text(entry, "description", where, RigLimits::maxText, &slot->description))
         return false;
     qint64 type = 0;
     if (!named(entry, "type", where, slotTypeNames, 255, &type))
@@ -486,7 +470,7 @@ bool RigLoader::readSensor(const QJsonValue &value, const QString &where, Simula
     qint64 type = 0;
     qint64 unit = 0;
     qint64 prefix = 0;
-    if (!text(entry, "description", where, maxText, &sensor->description)
+    if (!text(entry, "description", where, RigLimits::maxText, &sensor->description)
         || !named(entry, "type", where, QMetaEnum::fromType<RdmPacket::SensorType>(), 255, &type)
         || !named(entry, "unit", where, QMetaEnum::fromType<RdmPacket::SensorUnit>(), 255, &unit)
         || !integer(entry, "prefix", where, 0, 255, &prefix)
@@ -599,7 +583,7 @@ bool RigLoader::readParameter(const QJsonValue &value, const QString &where,
             && readParameterValue(entry.value(QLatin1String("value")), member(where, "value"),
                                   parameter);
     }
-    if (pid < firstManufacturerPid || pid > lastManufacturerPid)
+    if (!RdmPacket::isManufacturerParameter(pid))
         return fail(member(where, "pid"),
                     tr("%1 is neither a standard nor a manufacturer-specific PID")
                         .arg(pidText(parameter->pid)));
@@ -612,7 +596,7 @@ bool RigLoader::readParameter(const QJsonValue &value, const QString &where,
         if (!entry.contains(QLatin1String(required)))
             return fail(member(where, required), tr("is missing"));
     }
-    if (!text(entry, "description", where, maxText, &parameter->description))
+    if (!text(entry, "description", where, RigLimits::maxText, &parameter->description))
         return false;
 
     const QJsonValue typeValue = entry.value(QLatin1String("dataType"));
@@ -640,12 +624,12 @@ bool RigLoader::readParameter(const QJsonValue &value, const QString &where,
 
     const SimulatedParameter::DataType type = parameter->dataType;
     const int width = SimulatedParameter::width(type);
-    qint64 pdl = type == SimulatedParameter::Ascii ? maxText : width;
+    qint64 pdl = type == SimulatedParameter::Ascii ? RigLimits::maxText : width;
     qint64 unit = 0;
     qint64 prefix = 0;
     qint64 minimum = SimulatedParameter::typeMinimum(type);
     qint64 maximum = SimulatedParameter::typeMaximum(type);
-    if (!integer(entry, "pdl", where, 1, maxParameterData, &pdl)
+    if (!integer(entry, "pdl", where, 1, RigLimits::maxParameterData, &pdl)
         || !named(entry, "unit", where, QMetaEnum::fromType<RdmPacket::SensorUnit>(), 255, &unit)
         || !integer(entry, "prefix", where, 0, 255, &prefix))
         return false;

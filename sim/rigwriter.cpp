@@ -8,6 +8,7 @@
 #include "model/rdmdeviceparameter.h"
 #include "model/rdmrootdevice.h"
 #include "rdm/rdmpacket.h"
+#include "sim/riglimits.h"
 #include "sim/simulatedparameter.h"
 #include "sim/simulatedresponder.h"
 
@@ -19,21 +20,6 @@
 #include <algorithm>
 
 namespace {
-
-// The rig format's limits (see RigLoader).
-const int maxText = 32;
-const int maxNameText = 16;
-const int maxFirmwareText = 36;
-const int maxSerialDigits = 32;
-const int maxSubDevices = 512;
-const int maxPersonalities = 255;
-const int maxSensors = 255;
-const int maxParameters = 100;
-const int maxStatusMessages = 25;
-const int maxParameterData = 231;
-const int maxFootprint = 512;
-const quint16 firstManufacturerPid = 0x8000;
-const quint16 lastManufacturerPid = 0xFFDF;
 
 // RDM texts are Latin-1; a label typed in the program went out with '?' for what Latin-1
 // lacks, and so it is saved.
@@ -146,14 +132,15 @@ QJsonObject RigWriter::interfaceEntry(const Interface &interface)
 {
     QJsonObject out;
     const QString &serial = interface.serial;
-    if (!serial.isEmpty() && serial.size() <= maxSerialDigits
+    if (!serial.isEmpty() && serial.size() <= RigLimits::maxSerialDigits
         && std::all_of(serial.begin(), serial.end(),
                        [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }))
         out.insert(QLatin1String("serial"), serial);
     if (!interface.name.isEmpty())
-        out.insert(QLatin1String("name"), rigText(interface.name, maxNameText));
+        out.insert(QLatin1String("name"), rigText(interface.name, RigLimits::maxNameText));
     if (!interface.firmware.isEmpty())
-        out.insert(QLatin1String("firmware"), rigText(interface.firmware, maxFirmwareText));
+        out.insert(QLatin1String("firmware"),
+                   rigText(interface.firmware, RigLimits::maxFirmwareText));
     return out;
 }
 
@@ -167,13 +154,13 @@ QJsonObject RigWriter::responder(const RdmRootDevice *root)
     } else {
         // Found but never opened: the label and model a discovery reads are all there is.
         if (!root->name().isEmpty())
-            out.insert(QLatin1String("label"), rigText(root->name(), maxText));
+            out.insert(QLatin1String("label"), rigText(root->name(), RigLimits::maxText));
         if (!root->devicemodel().isEmpty())
-            out.insert(QLatin1String("model"), rigText(root->devicemodel(), maxText));
+            out.insert(QLatin1String("model"), rigText(root->devicemodel(), RigLimits::maxText));
     }
     out.insert(QLatin1String("uid"), root->uid());
     QJsonArray subDevices;
-    for (int i = 1; i < units.size() && i <= maxSubDevices; ++i) {
+    for (int i = 1; i < units.size() && i <= RigLimits::maxSubDevices; ++i) {
         const auto *device = units.at(i).value<RdmDevice *>();
         subDevices.append(device ? unit(device) : QJsonObject());
     }
@@ -199,18 +186,19 @@ QJsonObject RigWriter::unit(const RdmDevice *device)
     // Written even when empty: a unit without them must not take its root's.
     out.insert(QLatin1String("model"),
                rigText(unitText(device, RdmPacket::DeviceModeldescription, device->devicemodel()),
-                       maxText));
+                       RigLimits::maxText));
     out.insert(QLatin1String("manufacturer"),
                rigText(unitText(device, RdmPacket::ManufacturerLabel, device->manufacturer()),
-                       maxText));
-    out.insert(QLatin1String("softwareVersion"), rigText(device->softwareversion(), maxText));
-    out.insert(QLatin1String("label"), rigText(device->devicelabel(), maxText));
+                       RigLimits::maxText));
+    out.insert(QLatin1String("softwareVersion"),
+               rigText(device->softwareversion(), RigLimits::maxText));
+    out.insert(QLatin1String("label"), rigText(device->devicelabel(), RigLimits::maxText));
     addDmxKeys(device, &out);
 
     QJsonArray sensors;
     for (const QVariant &entry : device->sensors()) {
         const auto *s = entry.value<DeviceSensor *>();
-        if (s && sensors.size() < maxSensors)
+        if (s && sensors.size() < RigLimits::maxSensors)
             sensors.append(sensor(s));
     }
     if (!sensors.isEmpty())
@@ -219,7 +207,7 @@ QJsonObject RigWriter::unit(const RdmDevice *device)
     QJsonArray parameters;
     for (const QVariant &entry : device->parameters()) {
         const auto *parameter = entry.value<RdmDeviceParameter *>();
-        if (parameter && parameters.size() < maxParameters)
+        if (parameter && parameters.size() < RigLimits::maxParameters)
             addParameter(parameter, &parameters);
     }
     if (!parameters.isEmpty())
@@ -240,7 +228,7 @@ void RigWriter::addDmxKeys(const RdmDevice *device, QJsonObject *unit)
                                           [&](const QVariant &entry) {
                                               return described(entry.value<DevicePersonality *>());
                                           });
-    const int footprint = std::min(int(device->dmxfootprint()), maxFootprint);
+    const int footprint = std::min(int(device->dmxfootprint()), RigLimits::maxFootprint);
     const QJsonArray slotEntries = slotList(device, footprint);
     if (!anyDescribed && personalities.size() <= 1) {
         unit->insert(QLatin1String("footprint"), footprint);
@@ -248,14 +236,16 @@ void RigWriter::addDmxKeys(const RdmDevice *device, QJsonObject *unit)
             unit->insert(QLatin1String("slots"), slotEntries);
     } else {
         QJsonArray list;
-        for (int i = 0; i < personalities.size() && i < maxPersonalities; ++i) {
+        for (int i = 0; i < personalities.size() && i < RigLimits::maxPersonalities; ++i) {
             const auto *p = personalities.at(i).value<DevicePersonality *>();
             // Of a personality whose description never came, only the current one's
             // footprint is known.
-            const int slotCount = described(p) ? qBound(0, p->requiredslots(), maxFootprint)
-                                           : (i == current ? footprint : 0);
+            const int slotCount = described(p)
+                ? qBound(0, p->requiredslots(), RigLimits::maxFootprint)
+                : (i == current ? footprint : 0);
             QJsonObject entry{
-                {QLatin1String("description"), rigText(p ? p->description() : QString(), maxText)},
+                {QLatin1String("description"),
+                 rigText(p ? p->description() : QString(), RigLimits::maxText)},
                 {QLatin1String("footprint"), slotCount}};
             // Only the slots of the current personality have been read.
             if (i == current && slotCount == footprint && !slotEntries.isEmpty())
@@ -289,7 +279,8 @@ QJsonArray RigWriter::slotList(const RdmDevice *device, int footprint)
             out.insert(QLatin1String("label"), slot->labelid());
         }
         if (!slot->description().isEmpty())
-            out.insert(QLatin1String("description"), rigText(slot->description(), maxText));
+            out.insert(QLatin1String("description"),
+                       rigText(slot->description(), RigLimits::maxText));
         list.append(out);
     }
     return list;
@@ -304,7 +295,7 @@ QJsonArray RigWriter::statusMessages(const RdmDevice *device)
     for (const QVariant &entry : device->statusmessages()) {
         const auto *message = entry.value<DeviceStatusMessage *>();
         if (!message || message->statustype() < 0x02 || message->statustype() > 0x04
-            || message->subdevice() > subDevices || list.size() >= maxStatusMessages)
+            || message->subdevice() > subDevices || list.size() >= RigLimits::maxStatusMessages)
             continue;
         list.append(QJsonObject{
             {QLatin1String("subDevice"), message->subdevice()},
@@ -321,7 +312,7 @@ QJsonObject RigWriter::sensor(const DeviceSensor *sensor)
     const qint64 highest = std::max(sensor->rangeminimum(), sensor->rangemaximum());
     const auto inRange = [&](qint64 value) { return qBound(lowest, value, highest); };
     QJsonObject out{
-        {QLatin1String("description"), rigText(sensor->description(), maxText)},
+        {QLatin1String("description"), rigText(sensor->description(), RigLimits::maxText)},
         {QLatin1String("type"), codeName<RdmPacket::SensorType>(int(sensor->type()))},
         {QLatin1String("unit"), codeName<RdmPacket::SensorUnit>(int(sensor->unit()))},
         {QLatin1String("prefix"), int(sensor->unitprefix())},
@@ -350,7 +341,7 @@ void RigWriter::addParameter(const RdmDeviceParameter *parameter, QJsonArray *pa
         return;
     if (RdmPacket::isStandardParameter(pid))
         entry = standardParameter(parameter);
-    else if (pid >= firstManufacturerPid && pid <= lastManufacturerPid)
+    else if (RdmPacket::isManufacturerParameter(pid))
         entry = manufacturerParameter(parameter);
     if (!entry.isEmpty())
         parameters->append(entry);
@@ -397,17 +388,19 @@ QJsonObject RigWriter::manufacturerParameter(const RdmDeviceParameter *parameter
     const QVariantList value = parameter->value();
 
     int pdl = parameter->pdlsize();
-    if (pdl < 1 || pdl > maxParameterData || (width > 0 && pdl % width != 0)) {
+    if (pdl < 1 || pdl > RigLimits::maxParameterData || (width > 0 && pdl % width != 0)) {
         if (width > 0)
-            pdl = width * qBound(1, int(value.size()), maxParameterData / width);
+            pdl = width * qBound(1, int(value.size()), RigLimits::maxParameterData / width);
         else
-            pdl = type == SimulatedParameter::Ascii ? maxText : qBound(1, pdl, maxParameterData);
+            pdl = type == SimulatedParameter::Ascii
+                ? RigLimits::maxText
+                : qBound(1, pdl, RigLimits::maxParameterData);
     }
 
     QJsonObject out{
         {QLatin1String("pid"),
          QStringLiteral("0x%1").arg(parameter->pid(), 4, 16, QLatin1Char('0'))},
-        {QLatin1String("description"), rigText(parameter->description(), maxText)},
+        {QLatin1String("description"), rigText(parameter->description(), RigLimits::maxText)},
         {QLatin1String("dataType"), codeName<RdmDeviceParameter::ParameterDataType>(type)},
         {QLatin1String("pdl"), pdl},
         {QLatin1String("unit"), codeName<RdmPacket::SensorUnit>(int(parameter->unit()))},

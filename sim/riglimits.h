@@ -1,0 +1,26 @@
+#ifndef RIGLIMITS_H
+#define RIGLIMITS_H
+
+// What a rig file may hold: what an E1.20 responder can report and the simulated interface can
+// carry. RigLoader refuses more; RigWriter saves no more, so a saved rig always loads.
+namespace RigLimits {
+
+constexpr int maxText = 32;
+constexpr int maxNameText = 16;
+constexpr int maxFirmwareText = 36;
+constexpr int maxSerialDigits = 32;
+// The discovery answer carries 6 bytes per UID behind a 16-bit length.
+constexpr int maxResponders = 65535 / 6;
+constexpr int maxSubDevices = 512;
+constexpr int maxPersonalities = 255;
+constexpr int maxSensors = 255;
+// SUPPORTED_PARAMETERS must fit in one response with the fixed PIDs a unit lists itself.
+constexpr int maxParameters = 100;
+constexpr int maxParameterData = 231;
+// A STATUS_MESSAGES answer holds at most 25 messages of 9 bytes.
+constexpr int maxStatusMessages = 25;
+constexpr int maxFootprint = 512;
+
+} // namespace RigLimits
+
+#endif // RIGLIMITS_H

@@ -397,9 +397,6 @@ void TestDmxOutPage::rangeFieldsHideCellsInPlace()
 {
     QQuickItem *tenth = cell(9);
     const QPointF place = tenth->position();
-    // The row scrolls sideways when the page is too narrow for it.
-    QQuickItem *row = m_window.item("buttonRow");
-    row->setProperty("contentX", row->property("contentWidth").toReal() - row->width());
     typeInto(m_window.item("fieldRangeBegin"), QStringLiteral("10"));
     typeInto(m_window.item("fieldRangeEnd"), QStringLiteral("20"));
     QQuickItem *page = m_window.item("dmxout");
@@ -417,7 +414,6 @@ void TestDmxOutPage::rangeFieldsHideCellsInPlace()
     typeInto(m_window.item("fieldRangeEnd"), QStringLiteral("512"));
     QVERIFY(cell(0)->isVisible());
     QCOMPARE(page->property("rangeEnd").toInt(), 511);
-    row->setProperty("contentX", 0);
 }
 
 void TestDmxOutPage::keyboardPaging()

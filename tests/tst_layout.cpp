@@ -1,0 +1,179 @@
+#include "support/layoutinspector.h"
+#include "support/windowfixture.h"
+
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QtTest>
+
+// Every page and every dialog of the real window, at the minimum and a large size, in both
+// languages, with the drawer open and closed: no control covers another, none lies where it
+// cannot be seen or scrolled to, and none of the program's own texts is cut or shrunk out of
+// reading.
+class TestLayout : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void layout_data();
+    void layout();
+
+private:
+    bool useLanguage(int language);
+    void showPage(int page);
+    void setDrawer(bool open);
+    QObject *popup(const QString &objectName) const;
+    QStringList popupNames() const;
+
+    WindowFixture m_window;
+    LayoutInspector m_inspector;
+    int m_language = 0;
+};
+
+void TestLayout::initTestCase()
+{
+    QString error;
+    QVERIFY2(m_window.start(&error), qPrintable(error));
+    QVERIFY(m_window.connect());
+    QVERIFY(m_window.discover(2));
+    QVERIFY2(m_inspector.loadCatalogue(QFINDTESTDATA("../resources/translations/polish.ts"), &error),
+             qPrintable(error));
+}
+
+QStringList TestLayout::popupNames() const
+{
+    // Every dialog and menu the window declares; tooltips come and go with the pointer, and a
+    // combo box's list belongs to its box.
+    QStringList names;
+    const QList<QObject *> objects = m_window.window()->findChildren<QObject *>();
+    for (QObject *object : objects) {
+        if (!LayoutInspector::isCheckedPopup(object))
+            continue;
+        names << (object->objectName().isEmpty()
+                      ? QStringLiteral("(a %1 without a name)").arg(LayoutInspector::typeName(object))
+                      : object->objectName());
+    }
+    names.sort();
+    names.removeDuplicates();
+    return names;
+}
+
+QObject *TestLayout::popup(const QString &objectName) const
+{
+    const QList<QObject *> objects = m_window.window()->findChildren<QObject *>(objectName);
+    for (QObject *object : objects) {
+        if (LayoutInspector::isCheckedPopup(object))
+            return object;
+    }
+    return nullptr;
+}
+
+void TestLayout::layout_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<bool>("drawerOpen");
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("dialog");
+
+    const QStringList pages{QStringLiteral("RDM"), QStringLiteral("ADDRESS"),
+                            QStringLiteral("DMX OUT")};
+    const QStringList dialogs = popupNames();
+    const QList<QSize> sizes{QSize(1050, 600), QSize(1600, 1000)};
+    // Languages outermost: a change of language loads the window again.
+    for (int language : {0, 1}) {
+        for (const QSize &size : sizes) {
+            for (bool drawer : {true, false}) {
+                const QString where = QStringLiteral("%1 %2x%3 drawer %4")
+                                          .arg(language ? "Polish" : "English")
+                                          .arg(size.width())
+                                          .arg(size.height())
+                                          .arg(drawer ? "open" : "closed");
+                for (int page = 0; page < pages.size(); ++page)
+                    QTest::newRow(qPrintable(where + QStringLiteral(", page ") + pages[page]))
+                        << language << size << drawer << page << QString();
+                for (const QString &dialog : dialogs)
+                    QTest::newRow(qPrintable(where + QStringLiteral(", ") + dialog))
+                        << language << size << drawer << 0 << dialog;
+            }
+        }
+    }
+}
+
+bool TestLayout::useLanguage(int language)
+{
+    if (language == m_language)
+        return true;
+    QString error;
+    if (!m_window.reload(language, &error)) {
+        qWarning("%s", qPrintable(error));
+        return false;
+    }
+    m_language = language;
+    return true;
+}
+
+void TestLayout::showPage(int page)
+{
+    static const char *const tabs[] = {"tabRDM", "tabAddress", "tabDmxOut"};
+    m_window.click(QLatin1String(tabs[page]));
+    QQuickItem *view = m_window.item(QStringLiteral("swipeView"));
+    QTRY_COMPARE(view->property("currentIndex").toInt(), page);
+    // The pages slide into place.
+    auto *current = view->property("currentItem").value<QQuickItem *>();
+    QVERIFY(current);
+    QTRY_VERIFY(qAbs(current->mapToItem(view, QPointF(0, 0)).x()) < 0.5);
+}
+
+void TestLayout::setDrawer(bool open)
+{
+    QQuickItem *drawer = m_window.item(QStringLiteral("drawer"));
+    drawer->setProperty("opened", open);
+    const qreal target = open ? 15 : -(drawer->width() + 10);
+    QTRY_COMPARE(drawer->x(), target);
+}
+
+void TestLayout::layout()
+{
+    QFETCH(int, language);
+    QFETCH(QSize, size);
+    QFETCH(bool, drawerOpen);
+    QFETCH(int, page);
+    QFETCH(QString, dialog);
+
+    QVERIFY(useLanguage(language));
+    QQuickWindow *window = m_window.window();
+    window->resize(size);
+    QTRY_COMPARE(window->size(), size);
+    // The window opens or closes the drawer when its width changes; the row sets it after.
+    setDrawer(drawerOpen);
+    showPage(page);
+
+    QObject *shown = nullptr;
+    if (!dialog.isEmpty()) {
+        shown = popup(dialog);
+        QVERIFY2(shown, qPrintable(QStringLiteral("no popup ") + dialog));
+        QVERIFY(QMetaObject::invokeMethod(shown, "open"));
+        QTRY_VERIFY(shown->property("opened").toBool());
+    }
+    // Layouts and the sections' unfolding settle over a few frames.
+    QTest::qWait(50);
+
+    const QString where = QString::fromLatin1(QTest::currentDataTag());
+    // Every state the check looks at can be looked at by eye too.
+    if (qEnvironmentVariableIsSet("ZT460_SHOTS"))
+        m_window.shot(QString(where).replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9]+")),
+                                             QStringLiteral("_")));
+    const QStringList faults = shown ? m_inspector.inspectPopup(window, shown)
+                                     : m_inspector.inspectWindow(window);
+
+    if (shown) {
+        QMetaObject::invokeMethod(shown, "close");
+        QTRY_VERIFY(!shown->property("visible").toBool());
+    }
+    QVERIFY2(faults.isEmpty(),
+             qPrintable(where + QStringLiteral(":\n  ") + faults.join(QStringLiteral("\n  "))));
+}
+
+QTEST_MAIN(TestLayout)
+#include "tst_layout.moc"

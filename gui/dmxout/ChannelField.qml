@@ -20,11 +20,19 @@ KvTextField {
     }
     text: number
 
-    onEditingFinished: {
+    function finish() {
         var typed = parseInt(text, 10)
         // An emptied field shows the number in force again.
         text = Qt.binding(function() { return String(field.number) })
         if (!isNaN(typed) && typed >= lowest && typed !== number)
             numberEdited(typed)
+    }
+
+    // Also when the field is empty, which the field itself does not count as an edit.
+    Keys.onReturnPressed: finish()
+    Keys.onEnterPressed: finish()
+    onActiveFocusChanged: {
+        if (!activeFocus)
+            finish()
     }
 }

@@ -1,6 +1,9 @@
 #include "support/layoutinspector.h"
 #include "support/windowfixture.h"
 
+#include "controller/kvconverter.h"
+
+#include <QJSValue>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QtTest>
@@ -17,6 +20,8 @@ private slots:
     void initTestCase();
     void layout_data();
     void layout();
+    void busyMessagesKeepOneSize_data();
+    void busyMessagesKeepOneSize();
 
 private:
     bool useLanguage(int language);
@@ -173,6 +178,51 @@ void TestLayout::layout()
     }
     QVERIFY2(faults.isEmpty(),
              qPrintable(where + QStringLiteral(":\n  ") + faults.join(QStringLiteral("\n  "))));
+}
+
+void TestLayout::busyMessagesKeepOneSize_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::newRow("English") << 0;
+    QTest::newRow("Polish") << 1;
+}
+
+void TestLayout::busyMessagesKeepOneSize()
+{
+    QFETCH(int, language);
+    QVERIFY(useLanguage(language));
+    m_window.window()->resize(1050, 600);
+    KvConverter *converter = m_window.converter();
+    QQuickItem *overlay = m_window.item(QStringLiteral("recIndicatorBusy"));
+    QQuickItem *label = m_window.item(QStringLiteral("busyLabel"));
+    QVERIFY(QMetaObject::invokeMethod(converter, "setBusy", Q_ARG(bool, true)));
+    QTRY_COMPARE(overlay->opacity(), 1.0);
+
+    // What the overlay says while a discovery with data runs on a large rig, then on a small
+    // one: "PLEASE WAIT", the search, and devices counted to the largest numbers.
+    const QList<QPair<int, int>> steps{{-1, 0}, {0, 0},     {9, 100},   {22, 100},
+                                       {100, 100}, {1, 3}, {512, 512}, {999, 999}};
+    qreal size = 0;
+    for (const auto &step : steps) {
+        if (step.first >= 0)
+            QVERIFY(QMetaObject::invokeMethod(converter, "showDiscoveryProgress",
+                                              Q_ARG(int, step.first), Q_ARG(int, step.second)));
+        const QString text = label->property("text").toString();
+        QVERIFY2(m_inspector.isOwnText(text), qPrintable(text));
+        const QStringList faults = m_inspector.inspectItem(m_window.window(), overlay);
+        QVERIFY2(faults.isEmpty(), qPrintable(text + QStringLiteral(": ") + faults.join(QLatin1Char('\n'))));
+        const qreal shown = label->property("fontInfo").value<QJSValue>()
+                                .property(QStringLiteral("pointSize")).toNumber();
+        if (size == 0)
+            size = shown;
+        QVERIFY2(qFuzzyCompare(shown, size),
+                 qPrintable(QStringLiteral("\"%1\" is drawn at %2 pt, the first message at %3 pt")
+                                .arg(text).arg(shown).arg(size)));
+        // The label stays inside the box, under the busy indicator.
+        QVERIFY(label->y() + label->height() <= overlay->height());
+    }
+    QVERIFY(QMetaObject::invokeMethod(converter, "setBusy", Q_ARG(bool, false)));
+    QTRY_VERIFY(!overlay->isVisible());
 }
 
 QTEST_MAIN(TestLayout)

@@ -332,6 +332,11 @@ QStringList LayoutInspector::inspectWindow(QQuickWindow *window) const
     return inspect(roots, nullptr, QRectF(0, 0, window->width(), window->height()));
 }
 
+QStringList LayoutInspector::inspectItem(QQuickWindow *window, QQuickItem *item) const
+{
+    return inspect({item}, nullptr, QRectF(0, 0, window->width(), window->height()));
+}
+
 QStringList LayoutInspector::inspectPopup(QQuickWindow *window, QObject *popup) const
 {
     auto *content = popup->property("contentItem").value<QQuickItem *>();

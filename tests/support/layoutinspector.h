@@ -27,6 +27,8 @@ public:
     // The window without its popups, or one open popup alone.
     QStringList inspectWindow(QQuickWindow *window) const;
     QStringList inspectPopup(QQuickWindow *window, QObject *popup) const;
+    // One item of the window and what it holds.
+    QStringList inspectItem(QQuickWindow *window, QQuickItem *item) const;
 
     // Dialogs and menus, not tooltips nor the lists of combo boxes.
     static bool isCheckedPopup(const QObject *object);

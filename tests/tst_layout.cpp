@@ -20,6 +20,7 @@ private slots:
     void initTestCase();
     void layout_data();
     void layout();
+    void infoDialogSpeaksPolish();
     void busyMessagesKeepOneSize_data();
     void busyMessagesKeepOneSize();
 
@@ -178,6 +179,30 @@ void TestLayout::layout()
     }
     QVERIFY2(faults.isEmpty(),
              qPrintable(where + QStringLiteral(":\n  ") + faults.join(QStringLiteral("\n  "))));
+}
+
+void TestLayout::infoDialogSpeaksPolish()
+{
+    QVERIFY(useLanguage(1));
+    QObject *dialog = popup(QStringLiteral("infodialog"));
+    QVERIFY(dialog);
+    QVERIFY(QMetaObject::invokeMethod(dialog, "open"));
+    QTRY_VERIFY(dialog->property("opened").toBool());
+    auto *content = dialog->property("contentItem").value<QQuickItem *>();
+    QVERIFY(content);
+    const QList<QQuickItem *> items = content->findChildren<QQuickItem *>();
+    int texts = 0;
+    for (QQuickItem *item : items) {
+        // The version number reads the same in every language.
+        if (!item->inherits("QQuickText") || item->objectName() == QLatin1String("infoVersion"))
+            continue;
+        ++texts;
+        const QString text = item->property("text").toString();
+        QVERIFY2(m_inspector.isTranslation(text), qPrintable(QStringLiteral("not Polish: ") + text));
+    }
+    QVERIFY(texts >= 5);
+    QMetaObject::invokeMethod(dialog, "close");
+    QTRY_VERIFY(!dialog->property("visible").toBool());
 }
 
 void TestLayout::busyMessagesKeepOneSize_data()

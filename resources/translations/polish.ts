@@ -153,6 +153,18 @@
         <source>Contact:</source>
         <translation>Kontakt:</translation>
     </message>
+    <message>
+        <source>ZT460 tool
+Configuration and test tool
+for the ZT460 DMX512 / RDM interface</source>
+        <translation>Narzędzie ZT460
+Narzędzie do konfiguracji i testów
+interfejsu ZT460 DMX512 / RDM</translation>
+    </message>
+    <message>
+        <source>How to build, run and test it,&lt;br&gt;and where to report a problem:&lt;br&gt;see its &lt;b&gt;README.md&lt;/b&gt; file.</source>
+        <translation>Jak go zbudować, uruchomić i przetestować&lt;br&gt;oraz gdzie zgłosić problem:&lt;br&gt;zobacz plik &lt;b&gt;README.md&lt;/b&gt;.</translation>
+    </message>
 </context>
 <context>
     <name>KvConverter</name>

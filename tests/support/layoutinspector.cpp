@@ -58,12 +58,18 @@ bool LayoutInspector::loadCatalogue(const QString &path, QString *error)
     }
     QXmlStreamReader xml(&file);
     static const QRegularExpression placeholder(QStringLiteral("%L?\\d"));
+    QString source;
     while (!xml.atEnd()) {
         if (xml.readNext() != QXmlStreamReader::StartElement)
             continue;
         if (xml.name() != QLatin1String("source") && xml.name() != QLatin1String("translation"))
             continue;
+        const bool isSource = xml.name() == QLatin1String("source");
         const QString text = xml.readElementText();
+        if (isSource)
+            source = text;
+        else if (!text.isEmpty() && text != source)
+            m_translations.insert(text);
         if (text.isEmpty())
             continue;
         if (!text.contains(placeholder)) {

@@ -36,6 +36,8 @@ public:
     static QString typeName(const QObject *object);
 
     bool isOwnText(const QString &text) const;
+    // A translation of the catalogue that differs from its source.
+    bool isTranslation(const QString &text) const { return m_translations.contains(text); }
 
 private:
     struct Element
@@ -61,6 +63,7 @@ private:
     static QString describe(const QQuickItem *item);
 
     QSet<QString> m_texts;
+    QSet<QString> m_translations;
     QVector<QRegularExpression> m_patterns;
 };
 

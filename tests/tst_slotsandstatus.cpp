@@ -242,8 +242,8 @@ void TestSlotsAndStatus::pressedDeviceListsItsSlots()
 {
     AddressPageDriver address(m_window);
     address.show();
-    // While held, the block with its bar moves to the map's layer.
-    QQuickItem *map = address.grid();
+    // While held, the block with its bar moves to the layer over the map.
+    QQuickItem *map = m_window.item(QStringLiteral("heldLayer"));
     address.press(1);
     QQuickItem *cell = address.cell(1);
     QTRY_VERIFY(cell->property("held").toBool());

@@ -1,5 +1,4 @@
 import QtQuick 2.15
-import QtQml 2.15
 import QtQuick.Controls 2.15
 import "qrc:/gui/style/kv_components"
 import "qrc:/gui/address"
@@ -347,10 +346,15 @@ Item {
 
             // A held cell must outlive any scrolling, or its drag ends with it: while a block
             // is dragged every cell is kept.
-            Binding on cacheBuffer {
-                when: address.heldCell !== null && address.heldCell.dragged
-                value: Math.max(grid.contentHeight, grid.height)
-                restoreMode: Binding.RestoreBindingOrValue
+            readonly property bool keepsCells: address.heldCell !== null && address.heldCell.dragged
+            property int usualCache: 0
+            onKeepsCellsChanged: {
+                if (keepsCells) {
+                    usualCache = cacheBuffer
+                    cacheBuffer = Math.max(contentHeight, height)
+                } else {
+                    cacheBuffer = usualCache
+                }
             }
 
             ScrollBar.vertical: ScrollBar {

@@ -5,6 +5,7 @@
 #include "support/addresspagedriver.h"
 #include "support/windowfixture.h"
 
+#include <QElapsedTimer>
 #include <QImage>
 #include <QPixmap>
 #include <QScreen>
@@ -468,9 +469,12 @@ void TestAddressPage::scrollWhileHeld(const QString &means, bool down, QPoint &p
         QTest::keyClick(m_fixture.window(), down ? Qt::Key_PageDown : Qt::Key_PageUp);
         QTest::keyClick(m_fixture.window(), down ? Qt::Key_End : Qt::Key_Home);
     } else {
-        for (int i = 0; i < 40 && !grid->property(end).toBool(); ++i) {
+        // A loaded machine may let some turns of the wheel go by in one frame.
+        QElapsedTimer turning;
+        turning.start();
+        while (!grid->property(end).toBool() && turning.elapsed() < 15000) {
             wheel(pointer, down ? -3 : 3);
-            QTest::qWait(20);
+            QTest::qWait(30);
         }
     }
     QTRY_VERIFY_WITH_TIMEOUT(grid->property(end).toBool(), 20000);

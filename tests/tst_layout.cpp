@@ -3,10 +3,13 @@
 
 #include "controller/kvconverter.h"
 
+#include <QGuiApplication>
 #include <QJSValue>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QtTest>
+
+#include <functional>
 
 // Every page and every dialog of the real window, at the minimum and a large size, in both
 // languages, with the drawer open and closed: no control covers another, none lies where it
@@ -21,6 +24,7 @@ private slots:
     void layout_data();
     void layout();
     void infoDialogSpeaksPolish();
+    void saveDialogSpeaksPolish();
     void busyMessagesKeepOneSize_data();
     void busyMessagesKeepOneSize();
 
@@ -38,6 +42,9 @@ private:
 
 void TestLayout::initTestCase()
 {
+    // As the program names itself: Qt's file dialog keeps its state under these names.
+    QCoreApplication::setOrganizationName(QStringLiteral("Kovo"));
+    QCoreApplication::setApplicationName(QStringLiteral("ZT460"));
     QString error;
     QVERIFY2(m_window.start(&error), qPrintable(error));
     QVERIFY(m_window.connect());
@@ -202,6 +209,45 @@ void TestLayout::infoDialogSpeaksPolish()
     }
     QVERIFY(texts >= 5);
     QMetaObject::invokeMethod(dialog, "close");
+    QTRY_VERIFY(!dialog->property("visible").toBool());
+}
+
+// Qt's own file dialog stands in for the desktop's here: it reads the program's Polish.
+void TestLayout::saveDialogSpeaksPolish()
+{
+    QVERIFY(useLanguage(1));
+    m_window.window()->resize(1050, 600);
+    const QList<QWindow *> before = QGuiApplication::topLevelWindows();
+    m_window.click(QStringLiteral("btnRDM"));
+    QQuickItem *entry = m_window.item(QStringLiteral("menuSaveRig"));
+    QTRY_VERIFY(entry->isVisible() && entry->isEnabled());
+    m_window.click(entry);
+    QObject *dialog = nullptr;
+    QTRY_VERIFY((dialog = m_window.window()->findChild<QObject *>(QStringLiteral("saveRigDialog"))));
+    QTRY_VERIFY(dialog->property("visible").toBool());
+
+    QQuickWindow *shown = nullptr;
+    QTRY_VERIFY([&] {
+        for (QWindow *window : QGuiApplication::topLevelWindows()) {
+            if (!before.contains(window) && window->isVisible())
+                shown = qobject_cast<QQuickWindow *>(window);
+        }
+        return shown != nullptr;
+    }());
+    QStringList texts;
+    const std::function<void(QQuickItem *)> collect = [&](QQuickItem *item) {
+        if (!item->isVisible())
+            return;
+        if (item->inherits("QQuickText"))
+            texts << item->property("text").toString();
+        for (QQuickItem *child : item->childItems())
+            collect(child);
+    };
+    collect(shown->contentItem());
+    for (const char *polish : {"Anuluj", "Zapisz", "Nazwa pliku"})
+        QVERIFY2(texts.contains(QLatin1String(polish)), qPrintable(texts.join(QLatin1String(", "))));
+    QVERIFY2(!texts.contains(QStringLiteral("Cancel")), qPrintable(texts.join(QLatin1String(", "))));
+    QVERIFY(QMetaObject::invokeMethod(dialog, "reject"));
     QTRY_VERIFY(!dialog->property("visible").toBool());
 }
 

@@ -22,7 +22,7 @@ private slots:
     void refusesBadFiles();
     void missingFileIsNamed();
     void failedLoadKeepsTheRig();
-    void readmeExampleLoads();
+    void formatExampleLoads();
 };
 
 namespace {
@@ -332,14 +332,14 @@ void TestSimRig::failedLoadKeepsTheRig()
     QCOMPARE(sim.responderUids(), before);
 }
 
-// The example rig the README documents is a rig the program takes.
-void TestSimRig::readmeExampleLoads()
+// The example rig the format document shows is a rig the program takes.
+void TestSimRig::formatExampleLoads()
 {
-    const QString readme = QFINDTESTDATA("../README.md");
+    const QString readme = QFINDTESTDATA("../docs/rig-format.md");
     QFile file(readme);
     QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(readme));
     const QByteArray text = file.readAll();
-    const int section = text.indexOf("## Simulated rigs");
+    const int section = text.indexOf("## The file");
     QVERIFY(section >= 0);
     const QByteArray fence = "```json\n";
     const int start = text.indexOf(fence, section);
@@ -350,7 +350,7 @@ void TestSimRig::readmeExampleLoads()
 
     SimulatedRig rig;
     QString error;
-    QVERIFY2(RigLoader::parse(example, QStringLiteral("README example"), &rig, &error),
+    QVERIFY2(RigLoader::parse(example, QStringLiteral("format example"), &rig, &error),
              qPrintable(error));
     QCOMPARE(rig.responders.size(), 2);
     QCOMPARE(rig.responders.at(1).subDeviceCount(), 2);

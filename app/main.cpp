@@ -8,6 +8,7 @@
 #include "controller/kvconverter.h"
 #include "link/systemlinkclock.h"
 #include "link/zt460.h"
+#include "rig/rigloader.h"
 #include "sim/simulatedinterface.h"
 #include "utils/licenseprovider.h"
 #include "utils/utils.h"
@@ -47,7 +48,7 @@ SimulatedInterface *startSimulator(const QString &rigPath)
     auto *clock = new SystemLinkClock;
     auto *simulator = new SimulatedInterface(clock);
     QString error;
-    if (!simulator->loadRig(rigPath, &error)) {
+    if (!RigLoader::loadInto(rigPath, simulator, &error)) {
         print(stderr, QStringLiteral("zt460: ") + error);
         return nullptr;
     }

@@ -6,7 +6,7 @@
 #include "model/rdmdevice.h"
 #include "model/rdmrootdevice.h"
 #include "rdm/rdmuid.h"
-#include "sim/rigwriter.h"
+#include "rig/rigwriter.h"
 
 #include <QFileInfo>
 #include <QThread>

@@ -5,7 +5,7 @@
 #include "controller/dmxchannel.h"
 #include "controller/kvconverter.h"
 #include "link/zt460.h"
-#include "sim/rigloader.h"
+#include "rig/rigloader.h"
 #include "support/rigfixture.h"
 
 #include <QMetaProperty>

@@ -3,7 +3,7 @@
 #include "controller/kvconverter.h"
 #include "link/virtuallinkclock.h"
 #include "link/zt460.h"
-#include "sim/rigloader.h"
+#include "rig/rigloader.h"
 #include "sim/simulatedinterface.h"
 #include "support/urlrecorder.h"
 #include "utils/licenseprovider.h"
@@ -151,7 +151,8 @@ void TestMainWindow::initTestCase()
 
     m_sim = new SimulatedInterface(&m_clock, this);
     QString error;
-    QVERIFY2(m_sim->loadRig(QStringLiteral(":/sim/builtin.json"), &error), qPrintable(error));
+    QVERIFY2(RigLoader::loadInto(QStringLiteral(":/sim/builtin.json"), m_sim, &error),
+             qPrintable(error));
     Zt460::setBackend(m_sim, &m_clock);
 
     m_engine = new QQmlApplicationEngine;

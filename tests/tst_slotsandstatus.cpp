@@ -3,7 +3,7 @@
 #include "model/devicestatusmessage.h"
 #include "model/rdmdevice.h"
 #include "model/rdmrootdevice.h"
-#include "sim/rigloader.h"
+#include "rig/rigloader.h"
 #include "sim/simulatedinterface.h"
 #include "support/addresspagedriver.h"
 #include "support/windowfixture.h"

@@ -69,7 +69,9 @@ void settle(int ms)
 double pageBurstMs(QQuickWindow *window, KvConverter *converter, SimulatedInterface *sim,
                    bool frameEveryLevelChange)
 {
-    converter->setFrameEveryLevelChange(frameEveryLevelChange);
+    BehaviourPolicy policy;
+    policy.frameEveryLevelChange = frameEveryLevelChange;
+    converter->setBehaviourPolicy(policy);
     if (QObject *tabBar = window->findChild<QObject *>(QStringLiteral("tabBar")))
         tabBar->setProperty("currentIndex", 2);
     if (!waitFor([&] { return sim->dmxOutputOn(); }, 5000))
@@ -85,7 +87,7 @@ double pageBurstMs(QQuickWindow *window, KvConverter *converter, SimulatedInterf
         settle(100);
     }
     std::sort(times.begin(), times.end());
-    converter->setFrameEveryLevelChange(false);
+    converter->setBehaviourPolicy(BehaviourPolicy());
     return times.at(times.size() / 2);
 }
 

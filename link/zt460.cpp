@@ -506,11 +506,11 @@ void Zt460::readDevice(const QByteArray &uid, int subdevice, bool full)
     // whether the unit has their descriptions at all (other reads go by what it said last). It
     // is reported where the parameter read reports it, so results leave in the same order.
     QByteArray supported;
-    const bool early = full && !m_sendsRequestsBoundToFail;
+    const bool early = full && !m_policy.sendsRequestsBoundToFail;
     const bool listed = early && readSupportedParameters(uid, subdevice, supported);
     // A unit whose last supported list left the descriptions out is not asked for them.
     const auto last = m_lastSupported.constFind(unitKey(uid, subdevice));
-    if (m_sendsRequestsBoundToFail || last == m_lastSupported.constEnd()
+    if (m_policy.sendsRequestsBoundToFail || last == m_lastSupported.constEnd()
         || listsParameter(*last, RdmPacket::DmxPersonalityDescription)) {
         for (int personality = 1; personality <= info.personalityCount(); ++personality)
             getAndReport(uid, subdevice, RdmPacket::DmxPersonalityDescription,
@@ -558,11 +558,11 @@ void Zt460::readListedParameters(const QByteArray &uid, int subdevice, bool list
             const quint16 pid = qFromBigEndian<quint16>(data + at);
             if (isSkippedParameter(pid))
                 continue;
-            if (!m_sendsRequestsBoundToFail && isSetOnlyStandardParameter(pid))
+            if (!m_policy.sendsRequestsBoundToFail && isSetOnlyStandardParameter(pid))
                 continue;
             QByteArray description;
             if (readsDescription(pid) && readDescription(uid, subdevice, pid, description)
-                && !m_sendsRequestsBoundToFail && describesSetOnly(description)) {
+                && !m_policy.sendsRequestsBoundToFail && describesSetOnly(description)) {
                 continue;
             }
             getAndReport(uid, subdevice, pid);
@@ -574,7 +574,7 @@ void Zt460::readListedParameters(const QByteArray &uid, int subdevice, bool list
 
 bool Zt460::readsDescription(int pid) const
 {
-    if (m_sendsRequestsBoundToFail)
+    if (m_policy.sendsRequestsBoundToFail)
         return !RdmPacket::isStandardParameter(pid);
     // E1.20 describes manufacturer-specific PIDs only through PARAMETER_DESCRIPTION.
     return RdmPacket::isManufacturerParameter(pid);

@@ -12,6 +12,7 @@
 #include "sim/simulatedinterface.h"
 #include "utils/licenseprovider.h"
 #include "utils/utils.h"
+#include "zt460version.h"
 
 #include <QAbstractEventDispatcher>
 #include <QGuiApplication>
@@ -92,7 +93,7 @@ int main(int argc, char *argv[])
     const int language = loadStartupLanguage(translator);
     app.installTranslator(&translator);
 
-    app.setApplicationVersion(QStringLiteral("2.3.0"));
+    app.setApplicationVersion(QStringLiteral(ZT460_VERSION));
     // Qt Quick's own file dialog, where the desktop offers none, keeps its state in the
     // program's settings.
     app.setOrganizationName(QStringLiteral("Kovo"));

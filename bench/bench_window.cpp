@@ -22,6 +22,7 @@
 #include "support/benchrigs.h"
 #include "utils/licenseprovider.h"
 #include "utils/utils.h"
+#include "zt460version.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -139,7 +140,7 @@ int main(int argc, char *argv[])
     const bool pages = argc > 1 && qstrcmp(argv[1], "pages") == 0;
     QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
     QGuiApplication app(argc, argv);
-    app.setApplicationVersion(QStringLiteral("2.3.0"));
+    app.setApplicationVersion(QStringLiteral(ZT460_VERSION));
     registerFonts();
     registerMetaTypes();
 

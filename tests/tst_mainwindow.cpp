@@ -8,6 +8,7 @@
 #include "support/urlrecorder.h"
 #include "utils/licenseprovider.h"
 #include "utils/utils.h"
+#include "zt460version.h"
 
 #include <QDesktopServices>
 #include <QQmlApplicationEngine>
@@ -143,7 +144,7 @@ void TestMainWindow::setBusy(bool busy)
 void TestMainWindow::initTestCase()
 {
     QSettings(QStringLiteral("Kovo"), QStringLiteral("ZT460")).clear();
-    QCoreApplication::setApplicationVersion(QStringLiteral("2.3.0"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(ZT460_VERSION));
     QCoreApplication::setOrganizationName(QStringLiteral("Kovo"));
     QCoreApplication::setApplicationName(QStringLiteral("ZT460"));
     registerFonts();
@@ -516,7 +517,7 @@ void TestMainWindow::aboutMenuOpensDialogs()
     click("menuInfo");
     QTRY_VERIFY(info->property("opened").toBool());
     QVERIFY(item("dimming")->isVisible());
-    QCOMPARE(item("infoVersion")->property("text").toString(), QStringLiteral("2.3.0"));
+    QCOMPARE(item("infoVersion")->property("text").toString(), QStringLiteral(ZT460_VERSION));
     click("infoOk");
     QTRY_VERIFY(!info->property("visible").toBool());
     QVERIFY(!item("dimming")->isVisible());

@@ -4,7 +4,6 @@
 #include "link/linkclock.h"
 #include "link/zt460.h"
 #include "rdm/rdmpacket.h"
-#include "rig/rigloader.h"
 #include "sim/simulatedrequest.h"
 
 #include <QMutexLocker>

@@ -1,6 +1,6 @@
 #include "link/virtuallinkclock.h"
 #include "rdm/rdmpacket.h"
-#include "sim/rigloader.h"
+#include "rig/rigloader.h"
 #include "sim/simulatedinterface.h"
 
 #include <QTemporaryDir>
@@ -315,7 +315,8 @@ void TestSimRig::failedLoadKeepsTheRig()
     VirtualLinkClock clock;
     SimulatedInterface sim(&clock);
     QString error;
-    QVERIFY2(sim.loadRig(QStringLiteral(":/sim/builtin.json"), &error), qPrintable(error));
+    QVERIFY2(RigLoader::loadInto(QStringLiteral(":/sim/builtin.json"), &sim, &error),
+             qPrintable(error));
     const QByteArrayList before = sim.responderUids();
     QCOMPARE(before.size(), 3);
 
@@ -327,7 +328,7 @@ void TestSimRig::failedLoadKeepsTheRig()
     file.write(R"({ "responders": [ { "uid": "7ff000000009" }, { "uid": "7ff00000000a",
                   "startAddress": 600 } ] })");
     file.close();
-    QVERIFY(!sim.loadRig(path, &error));
+    QVERIFY(!RigLoader::loadInto(path, &sim, &error));
     QVERIFY(error.contains(QLatin1String("responders[1].startAddress")));
     QCOMPARE(sim.responderUids(), before);
 }

@@ -13,7 +13,7 @@
 
 class SimulatedInterface;
 
-// Reads a rig file (JSON, format in the README) into a SimulatedRig. Every value is checked
+// Reads a rig file (JSON, format in docs/rig-format.md) into a SimulatedRig. Every value is checked
 // against what an E1.20 responder can report; the first problem ends the load with a message
 // that names the file, the place in it and the problem, and the rig is left untouched, so that
 // nobody works on half a rig.

@@ -17,9 +17,12 @@ declare -A allowed=(
   [controller]="controller link model rdm rig utils"
   [app]="app controller utils rig sim model link rdm"
 )
-# The simulator stands behind the link's seams: it may implement the USB port, read the link
-# clock and speak the interface's own request codes and identity block.
-seams="link/usbport.h link/linkclock.h link/zt460request.h link/identityscrambler.h"
+# Two edges below the model and the simulator that the order allows: the simulator stands
+# behind the link's seams (it implements the USB port, reads the link clock and answers the
+# interface's own request codes and identity block, which are the bus's wire format), and the
+# model names the link's one instance to post its requests to by slot name.
+seams="link/usbport.h link/linkclock.h link/zt460.h link/identityscrambler.h"
+linkinstance="link/zt460.h"
 
 status=0
 for layer in "${!allowed[@]}"; do
@@ -31,6 +34,7 @@ for layer in "${!allowed[@]}"; do
     if [ "$layer" = sim ]; then
       for s in $seams; do [ "$header" = "$s" ] && ok=1; done
     fi
+    [ "$layer" = model ] && [ "$header" = "$linkinstance" ] && ok=1
     if [ "$ok" -eq 0 ]; then
       echo "$file:$line: the $layer layer includes $header"
       status=1

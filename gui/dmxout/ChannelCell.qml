@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import "qrc:/gui/style/kv_components"
+import "../SlotName.js" as SlotName
 
 // One DMX channel of the output grid: its number, a slider and a spin box for its level and a
 // check box for its selection. A selected cell shows the level the selected channels share.
@@ -50,8 +51,7 @@ Item {
     function slotOf(device) {
         var offset = channelIndex + 1 - device.dmxstart
         var described = device.dmxslots
-        var slot = offset >= 0 && offset < described.length ? described[offset] : null
-        return slot ? slot.name : ""
+        return SlotName.of(utils, offset >= 0 && offset < described.length ? described[offset] : null)
     }
 
     function setLevel(level) {

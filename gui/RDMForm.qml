@@ -71,17 +71,22 @@ Item {
         return AddressOrder.inOrder(entriesOf(rootdevindex))
     }
 
+    // An open section takes what the form has left under the information block, the gaps and
+    // the folded sections, so that the last section stays on the page of the smallest window.
     function unfoldedHeight() {
         var sections = [sectionStatistics, sectionSensors, sectionParameters, sectionStatus]
         var open = 0
+        var taken = deviceinformation.y + deviceinformation.height + 10
         for (var i = 0; i < sections.length; ++i) {
-            if (sections[i].shown && sections[i].open)
+            if (!sections[i].shown)
+                continue
+            taken += 25
+            if (sections[i].open)
                 ++open
+            else
+                taken += sections[i].arrow.height + 2
         }
-        open = Math.max(1, open)
-        var available = height - deviceinformation.height
-        var share = (available - ((sectionStatus.shown ? 4 : 3) - open) * 100) / open
-        return share < 180 ? 180 : share - open
+        return Math.max(60, Math.floor((height - taken) / Math.max(1, open)))
     }
 
     function closeSections() {

@@ -32,6 +32,8 @@ private:
     bool useLanguage(int language);
     void showPage(int page);
     void setDrawer(bool open);
+    // Unfolds the device form's section `name` alone, as its arrow does; empty folds them all.
+    void unfoldSection(const QString &name);
     QObject *popup(const QString &objectName) const;
     QStringList popupNames() const;
 
@@ -146,6 +148,17 @@ void TestLayout::setDrawer(bool open)
     QTRY_COMPARE(drawer->x(), target);
 }
 
+void TestLayout::unfoldSection(const QString &name)
+{
+    for (const char *section : {"sectionStatistics", "sectionSensors", "sectionParameters",
+                                "sectionStatus"}) {
+        QQuickItem *item = m_window.item(QLatin1String(section));
+        item->setProperty("open", name == QLatin1String(section));
+    }
+    // The sections fold and unfold over 200 ms.
+    QTest::qWait(260);
+}
+
 void TestLayout::layout()
 {
     QFETCH(int, language);
@@ -177,8 +190,22 @@ void TestLayout::layout()
     if (qEnvironmentVariableIsSet("ZT460_SHOTS"))
         m_window.shot(QString(where).replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9]+")),
                                              QStringLiteral("_")));
-    const QStringList faults = shown ? m_inspector.inspectPopup(window, shown)
-                                     : m_inspector.inspectWindow(window);
+    QStringList faults = shown ? m_inspector.inspectPopup(window, shown)
+                               : m_inspector.inspectWindow(window);
+    if (!shown && page == 0) {
+        // The form of the first responder, with each of its sections unfolded in turn.
+        m_window.click(WindowFixture::findIn(m_window.item(QStringLiteral("rootTile0")),
+                                             QStringLiteral("tileArea")));
+        for (const QString &section : {QStringLiteral("sectionStatistics"), QStringLiteral("sectionSensors"),
+                                       QStringLiteral("sectionParameters"), QStringLiteral("sectionStatus")}) {
+            if (!m_window.item(section)->isVisible())
+                continue;
+            unfoldSection(section);
+            for (const QString &fault : m_inspector.inspectWindow(window))
+                faults << section + QStringLiteral(" unfolded: ") + fault;
+        }
+        unfoldSection(QString());
+    }
 
     if (shown) {
         QMetaObject::invokeMethod(shown, "close");

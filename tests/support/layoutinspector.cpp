@@ -202,6 +202,19 @@ QRectF LayoutInspector::shownRect(QQuickItem *item, QQuickItem *boundary, const 
     return rect;
 }
 
+bool LayoutInspector::lostOffPage(QQuickItem *item, QQuickItem *boundary, const QRectF &area)
+{
+    QRectF rect = sceneRect(item);
+    for (QQuickItem *up = item->parentItem(); up && up != boundary; up = up->parentItem()) {
+        if (!up->clip())
+            continue;
+        rect &= sceneRect(up);
+        if (rect.isEmpty())
+            return up->inherits("QQuickContainer");
+    }
+    return (rect & area).isEmpty();
+}
+
 QString LayoutInspector::unreachable(QQuickItem *item, QQuickItem *boundary, const QRectF &area)
 {
     QRectF rect = sceneRect(item);
@@ -282,9 +295,12 @@ void LayoutInspector::collect(QQuickItem *item, QQuickItem *boundary, const QRec
         && holder->parentItem()->property("currentItem").value<QQuickItem *>() != item)
         return;
     const QRectF shown = shownRect(item, boundary, area);
-    if (isControl(item) && !shown.isEmpty())
+    // Out of sight in a folded part or a scrolled view is hidden; pushed off the page or the
+    // window is lost, and only the bounds check can tell.
+    const bool judged = !shown.isEmpty() || lostOffPage(item, boundary, area);
+    if (isControl(item) && judged)
         controls->append({item, shown});
-    else if (isText(item) && !shown.isEmpty() && isOwnText(item->property("text").toString()))
+    else if (isText(item) && judged && isOwnText(item->property("text").toString()))
         texts->append({item, shown});
     const QList<QQuickItem *> children = item->childItems();
     for (QQuickItem *child : children)

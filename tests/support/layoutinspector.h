@@ -57,6 +57,9 @@ private:
     static bool related(const QQuickItem *one, const QQuickItem *other);
     // The part of `item` left by the clipping items above it and `area`.
     static QRectF shownRect(QQuickItem *item, QQuickItem *boundary, const QRectF &area);
+    // True when what hides `item` is the edge of a page or of the window, not a folded part
+    // or a scrolled view.
+    static bool lostOffPage(QQuickItem *item, QQuickItem *boundary, const QRectF &area);
     // Empty when every part of `item` can be seen or scrolled into view; else what is lost.
     static QString unreachable(QQuickItem *item, QQuickItem *boundary, const QRectF &area);
     QString textFault(QQuickItem *text) const;

@@ -16,8 +16,10 @@ QString DeviceSlot::name() const
         return m_description;
     if (!isSecondary())
         return SlotNames::labelName(quint16(m_labelid));
+    // A primary that is missing, or names another secondary slot, leaves the slot its type.
     const QString primary = m_primary ? m_primary->name() : QString();
-    return primary.isEmpty() ? QString() : SlotNames::secondaryName(quint8(m_slottype), primary);
+    return primary.isEmpty() ? SlotNames::typeName(quint8(m_slottype))
+                             : SlotNames::secondaryName(quint8(m_slottype), primary);
 }
 
 bool DeviceSlot::isSecondary() const

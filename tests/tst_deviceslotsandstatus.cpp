@@ -105,7 +105,7 @@ void TestDeviceSlotsAndStatus::slotInfo_data()
         << 4
         << slotRecord(0, 0, 0x0101) + slotRecord(1, 1, 9) + slotRecord(2, 1, 1)
                + slotRecord(3, 2, 3)
-        << QStringList({"Pan", "", "", ""});
+        << QStringList({"Pan", "Fine", "Fine", "Timing"});
     QTest::newRow("no slots at all") << 0 << slotRecord(0, 0, 0x0001) << QStringList();
     QTest::newRow("empty answer") << 4 << QByteArray() << QStringList();
 }
@@ -148,7 +148,8 @@ void TestDeviceSlotsAndStatus::descriptionRenamesItsSecondaries()
 {
     auto device = unitWith(2);
     device->updateParameter(RdmPacket::SlotInfo, slotRecord(0, 0, 0xFFFF) + slotRecord(1, 1, 0));
-    QCOMPARE(names(*device), QStringList({"", ""}));
+    // Until its primary has a name, the fine slot goes by its type.
+    QCOMPARE(names(*device), QStringList({"", "Fine"}));
     auto *fine = device->dmxslots().at(1).value<DeviceSlot *>();
     QSignalSpy renamed(fine, &DeviceSlot::nameChanged);
     device->updateParameter(RdmPacket::SlotDescription, description(0, "Focus"));

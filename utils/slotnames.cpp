@@ -62,3 +62,17 @@ QString SlotNames::secondaryName(quint8 type, const QString &primaryName)
     default: return primaryName;
     }
 }
+
+QString SlotNames::typeName(quint8 type)
+{
+    switch (type) {
+    case Fine: return tr("Fine");
+    case Timing: return tr("Timing");
+    case Speed: return tr("Speed");
+    case Control: return tr("Control");
+    case Index: return tr("Index");
+    case Rotation: return tr("Rotation");
+    case IndexRotate: return tr("Index and rotation");
+    default: return QString();
+    }
+}

@@ -29,6 +29,8 @@ public:
     static QString labelName(quint16 labelId);
     // The name of a secondary slot of type `type` that refines a slot named `primaryName`.
     static QString secondaryName(quint8 type, const QString &primaryName);
+    // The name of a secondary slot of type `type` whose primary slot has no name to build on.
+    static QString typeName(quint8 type);
 };
 
 #endif // SLOTNAMES_H

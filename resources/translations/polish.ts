@@ -848,6 +848,34 @@
         <source>%1 index and rotation</source>
         <translation>%1 – pozycja i obrót</translation>
     </message>
+    <message>
+        <source>Fine</source>
+        <translation>Dokładnie</translation>
+    </message>
+    <message>
+        <source>Timing</source>
+        <translation>Czas</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Prędkość</translation>
+    </message>
+    <message>
+        <source>Control</source>
+        <translation>Sterowanie</translation>
+    </message>
+    <message>
+        <source>Index</source>
+        <translation>Pozycja</translation>
+    </message>
+    <message>
+        <source>Rotation</source>
+        <translation>Obrót</translation>
+    </message>
+    <message>
+        <source>Index and rotation</source>
+        <translation>Pozycja i obrót</translation>
+    </message>
 </context>
 <context>
     <name>StatusList</name>

@@ -1,6 +1,7 @@
 #include "controller/kvconverter.h"
 #include "model/rdmdevice.h"
 #include "model/rdmrootdevice.h"
+#include "rig/rigloader.h"
 #include "sim/simulatedinterface.h"
 #include "support/rdmpagedriver.h"
 #include "support/windowfixture.h"
@@ -124,7 +125,7 @@ void TestRdmTwelveRig::initTestCase()
 {
     QString error;
     QVERIFY2(m_window.start(&error), qPrintable(error));
-    QVERIFY2(m_window.rig().sim.loadRig(QFINDTESTDATA("rigs/twelve.json"), &error),
+    QVERIFY2(RigLoader::loadInto(QFINDTESTDATA("rigs/twelve.json"), &m_window.rig().sim, &error),
              qPrintable(error));
     m_window.window()->resize(1050, 600);
     QVERIFY(m_window.connect());

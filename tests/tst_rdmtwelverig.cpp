@@ -273,6 +273,8 @@ void TestRdmTwelveRig::reportedTextIsReadOnly()
     QVERIFY(!m_window.converter()->busy());
     QVERIFY(m_page.requests(0x30).isEmpty());
     QCOMPARE(text(service), QStringLiteral("Serviced in March"));
+    // It does not light up as a field being edited does.
+    QCOMPARE(service->property("color").value<QColor>(), QColor(QStringLiteral("#a8a8a8")));
     m_window.shot(QStringLiteral("twelve-text-parameters"));
 }
 

@@ -138,6 +138,14 @@ void TestCopyPaste::copyFollowsTheCheckBoxes()
         QVERIFY2(!check(parindex)->isVisible(), qPrintable(QString::number(pid, 16)));
     }
     QVERIFY(check(m_page.parameterIndex(0, 0, 0x8004))->isVisible());
+    // What is left out takes no room: the first setting offered stands at the top of the list.
+    QQuickItem *list = item(QStringLiteral("copyList"));
+    QMetaObject::invokeMethod(list, "positionViewAtBeginning");
+    QQuickItem *first = nullptr;
+    QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, first),
+                              Q_ARG(int, m_page.parameterIndex(0, 0, RdmPacket::PanInvert)));
+    QVERIFY(first);
+    QCOMPARE(first->y(), list->property("originY").toReal());
     QQuickItem *offset = check(m_page.parameterIndex(0, 0, 0x8001));
     QVERIFY(offset->isVisible());
     QVERIFY(!offset->property("checked").toBool());

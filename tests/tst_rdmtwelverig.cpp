@@ -8,6 +8,7 @@
 
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSignalSpy>
 #include <QtTest>
 
 // The RDM page end to end on a rig of twelve responders (tests/rigs/twelve.json): more tiles
@@ -26,6 +27,7 @@ private slots:
     void discoverySelectsTheLastRead_data();
     void discoverySelectsTheLastRead();
     void plainDiscoverySelectsNothing();
+    void tileShowsNoAddressWhileRead();
     void unitWithoutSlotsShowsNoStartAddress();
     void textSettingIsSentOnlyWhenChanged();
     void reportedTextIsReadOnly();
@@ -202,6 +204,29 @@ void TestRdmTwelveRig::plainDiscoverySelectsNothing()
     QVERIFY(!item(QStringLiteral("deviceinformation"))->isEnabled());
     for (int i = 0; i < 4; ++i)
         QVERIFY(!tile(i)->property("highlighted").toBool());
+    QVERIFY(m_window.discover(2));
+}
+
+// A tile read after a plain discovery shows "---" or an address of the universe, never the
+// 65535 of a unit without slots, nor a number it holds before its own record has arrived.
+void TestRdmTwelveRig::tileShowsNoAddressWhileRead()
+{
+    QVERIFY(m_window.runBusy([this] { m_window.click(QStringLiteral("btnDiscovery")); }));
+    QVERIFY(m_window.waitIdle());
+    const int rack = 1;
+    QQuickItem *address = WindowFixture::findIn(tile(rack), QStringLiteral("tileAddress"));
+    QCOMPARE(text(address), QStringLiteral("---"));
+    const QMetaProperty property = address->metaObject()->property(
+        address->metaObject()->indexOfProperty("text"));
+    QSignalSpy shown(address, property.notifySignal());
+    QVERIFY(m_page.selectRoot(rack));
+    QVERIFY(!shown.isEmpty());
+    for (const QList<QVariant> &change : qAsConst(shown)) {
+        const QString value = change.value(0).toString();
+        const int number = value.toInt();
+        QVERIFY2(value == QLatin1String("---") || (number >= 1 && number <= 512), qPrintable(value));
+    }
+    QCOMPARE(text(address), QStringLiteral("101"));
     QVERIFY(m_window.discover(2));
 }
 

@@ -117,17 +117,24 @@ Dialog {
         anchors.bottomMargin: 30
         anchors.leftMargin: 10
         anchors.rightMargin: 10
-        spacing: 5
         clip: true
         boundsBehavior: Flickable.StopAtBounds
         ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
 
-        delegate: CopyRow {
+        // The gap between rows is part of the row: a view's own spacing would stand around the
+        // rows left out too.
+        delegate: Item {
             width: parameterList.width
-            parameter: modelData
-            parindex: index
-            shown: copyable(modelData)
-            onSelectionChanged: copydialog.emptySelected = utils.emptyParamToCopy()
+            height: row.shown ? row.height + 5 : 0
+
+            CopyRow {
+                id: row
+                width: parent.width
+                parameter: modelData
+                parindex: index
+                shown: copyable(modelData)
+                onSelectionChanged: copydialog.emptySelected = utils.emptyParamToCopy()
+            }
         }
     }
 

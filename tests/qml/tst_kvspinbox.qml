@@ -74,8 +74,10 @@ TestCase {
         var single = createTemporaryObject(boxComponent, this, { from: 1520, to: 1520, value: 1520, editable: false })
         verify(!single.up.indicator.visible)
         verify(!single.down.indicator.visible)
+        verify(!single.contentItem.children[0].visible)
         var stepping = createTemporaryObject(boxComponent, this)
         verify(stepping.up.indicator.visible && stepping.down.indicator.visible)
+        verify(stepping.contentItem.children[0].visible)
         compare(stepping.opacity, 1)
         stepping.enabled = false
         verify(stepping.opacity < 1)

@@ -40,7 +40,9 @@ SpinBox {
         validator: control.validator
         inputMethodHints: Qt.ImhFormattedNumbersOnly
 
+        // The edit line: a value that cannot be typed over has none.
         Rectangle {
+            visible: control.editable
             width: input.width + 30
             height: 1
             x: (input.width - width) / 2

@@ -79,6 +79,8 @@ private slots:
     void discoveryFromMenu_data();
     void discoveryFromMenu();
     void saveRigFromMenu();
+    void saveRigNamesTheFile_data();
+    void saveRigNamesTheFile();
     void saveRigAsksBeforeReplacing();
     void dmxOutTabSwitchesOutput();
     void pagesHoldCellsOnlyWhileShown_data();
@@ -661,6 +663,40 @@ void TestMainWindow::saveRigFromMenu()
     QString error;
     QVERIFY2(RigLoader::load(path, &saved, &error), qPrintable(error));
     QCOMPARE(saved.responders.size(), m_converter->rdmdevices().size());
+    QTRY_VERIFY_WITH_TIMEOUT(!m_converter->showinfo(), 6000);
+}
+
+void TestMainWindow::saveRigNamesTheFile_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("saved");
+    QTest::newRow("no ending") << QStringLiteral("stage") << QStringLiteral("stage.json");
+    QTest::newRow("ending in capitals") << QStringLiteral("Stage.JSON") << QStringLiteral("Stage.JSON");
+    QTest::newRow("spaces and signs") << QStringLiteral("act #2 50% rig")
+                                      << QStringLiteral("act #2 50% rig.json");
+    QTest::newRow("spaces around") << QStringLiteral("  hall  ") << QStringLiteral("hall.json");
+}
+
+void TestMainWindow::saveRigNamesTheFile()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, saved);
+    QTemporaryDir folder;
+    QObject *dialog = openSaveRigDialog();
+    QVERIFY(dialog);
+    QVERIFY(dialog->setProperty("folder", QUrl::fromLocalFile(folder.path())));
+    QQuickItem *name = shown(QStringLiteral("saveRigName"));
+    QVERIFY(name);
+    name->setProperty("text", QString());
+    clickShown(QStringLiteral("saveRigName"));
+    for (const QChar key : typed)
+        QTest::keyClick(m_window, key.toLatin1());
+    QCOMPARE(name->property("text").toString(), typed);
+    // Enter in the field saves as the button does.
+    QTest::keyClick(m_window, Qt::Key_Return);
+    QTRY_VERIFY(!dialog->property("visible").toBool());
+    QTRY_COMPARE(m_converter->currentinfo(), QStringLiteral("Rig saved as ") + saved);
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{saved});
     QTRY_VERIFY_WITH_TIMEOUT(!m_converter->showinfo(), 6000);
 }
 

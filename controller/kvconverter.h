@@ -1,6 +1,7 @@
 #ifndef KVCONVERTER_H
 #define KVCONVERTER_H
 
+#include "controller/rdmlogmodel.h"
 #include "rdm/rdmdeviceinfo.h"
 #include "rdm/rdmpacket.h"
 
@@ -18,6 +19,7 @@ class LinkFence;
 class QThread;
 class QTimer;
 class RdmDevice;
+class RdmLogRecorder;
 class RdmRootDevice;
 class Zt460;
 
@@ -41,6 +43,7 @@ class KvConverter : public QObject
     Q_PROPERTY(double spacebetweenpackets READ spacebetweenpackets WRITE setSpacebetweenpackets NOTIFY spacebetweenpacketsChanged)
     Q_PROPERTY(QVariantList rdmdevices READ rdmdevices NOTIFY rdmdevicesChanged)
     Q_PROPERTY(QString busyinfo READ busyinfo NOTIFY busyinfoChanged)
+    Q_PROPERTY(RdmLogModel *rdmlog READ rdmlog CONSTANT)
 
 public:
     explicit KvConverter(QObject *parent = nullptr);
@@ -61,6 +64,9 @@ public:
     QVariantList rdmdevices() const { return m_rdmdevices; }
     // What the link is doing in the current (or the last) busy spell; empty when it did not say.
     QString busyinfo() const { return m_busyinfo; }
+    // Every RDM transaction the link has run since the controller started, as far as the ring
+    // holds them.
+    RdmLogModel *rdmlog() const { return m_rdmlog; }
 
     // As the program once paced DMX output: every level change builds a whole frame from the
     // channels at once, and the link sends every frame. For the benchmark's comparison only.
@@ -174,6 +180,8 @@ private:
     Zt460 *m_link;
     QThread *m_linkthread;
     LinkFence *m_fence;
+    RdmLogRecorder *m_logRecorder;
+    RdmLogModel *m_rdmlog;
     // A discovery posted whose busy report has not arrived yet: still queued (pending), or
     // taken up by the link a moment ago (starting).
     bool m_discoveryPending = false;

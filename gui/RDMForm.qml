@@ -99,6 +99,21 @@ Item {
             converter.requestDeviceSensors(rootdevindex, subdevindex)
     }
 
+    // The log of this responder's transactions, for when it does not answer as it should.
+    KvButton {
+        id: formLogButton
+        objectName: "formLogButton"
+        anchors.top: parent.top
+        anchors.topMargin: 8
+        anchors.right: parent.right
+        anchors.rightMargin: 10
+        height: 25
+        width: Math.max(110, implicitWidth)
+        visible: rdmform.rootEntry !== null
+        text: qsTr("Device log")
+        onClicked: rdmLogDialog.openForDevice(rdmform.rootAt(rdmform.rootdevindex).uid)
+    }
+
     InfoBlock {
         id: deviceinformation
         objectName: "deviceinformation"

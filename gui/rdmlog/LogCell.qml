@@ -1,0 +1,12 @@
+import QtQuick 2.15
+import "qrc:/gui/style/kv_components"
+
+// One cell of a log row: plain text (responders' labels are never rich text), cut short at
+// the column's edge.
+KvLabel {
+    height: parent ? parent.height : 0
+    verticalAlignment: Text.AlignVCenter
+    textFormat: Text.PlainText
+    elide: Text.ElideRight
+    font.pointSize: 9
+}

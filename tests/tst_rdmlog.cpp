@@ -295,7 +295,7 @@ void TestRdmLog::captureDecodes()
         path, {"frame.protocols", "rdm.dst", "rdm.src", "rdm.sd", "rdm.cc", "rdm.pid",
                "rdm.pdl", "rdm.pd.device_label", "rdm.pd.device_model_description",
                "rdm.pd.dmx_footprint", "rdm.pd.sensor_count", "rdm.pd.sub_device_count",
-               "frame.comment"});
+               "frame.comment", "rdm.checksum.status"});
     QVector<const RdmLogEntry *> requests;
     int responses = 0;
     for (const RdmLogEntry *entry : rows()) {
@@ -311,7 +311,7 @@ void TestRdmLog::captureDecodes()
     int labels = 0;
     for (const RdmLogEntry *entry : requests) {
         const QStringList &request = packets[at++];
-        QCOMPARE(request.size(), 13);
+        QCOMPARE(request.size(), 14);
         QVERIFY2(request[0].endsWith("rdm"), qPrintable(request[0]));
         QCOMPARE(request[1], text(entry->request.uid));
         QCOMPARE(request[3].toInt(), int(entry->request.subdevice));
@@ -326,6 +326,7 @@ void TestRdmLog::captureDecodes()
         QCOMPARE(response[5].toInt(nullptr, 0), int(entry->request.pid));
         QCOMPARE(response[6].toInt(), entry->result.data.size());
         QVERIFY(response[12].contains("rebuilt"));
+        QCOMPARE(response[13], QString("1")); // Wireshark finds the E1.20 checksum good
         const QString decoded = RdmLogFormat::decode(entry->request.pid, entry->result.data);
         switch (entry->request.pid) {
         case RdmPacket::DeviceLabel:

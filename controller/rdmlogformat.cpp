@@ -67,7 +67,8 @@ QString RdmLogFormat::parameter(const RdmLogEntry &entry)
         return QString();
     const QString name = parameterName(entry.request.pid);
     const QString number = pidText(entry.request.pid);
-    return name.isEmpty() ? number : QStringLiteral("%1 (%2)").arg(name, number);
+    // The number first: it stays in sight when a narrow column cuts the name short.
+    return name.isEmpty() ? number : QStringLiteral("%1 %2").arg(number, name);
 }
 
 QString RdmLogFormat::data(const RdmLogEntry &entry)

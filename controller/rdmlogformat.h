@@ -20,7 +20,7 @@ public:
     static QString uid(const RdmLogEntry &entry);
     // "GET", "SET" or the kind of discovery.
     static QString command(const RdmLogEntry &entry);
-    // "Device label (0x0082)", or just the number for a PID without a name; empty for a
+    // "0x0082 Device label", or just the number for a PID without a name; empty for a
     // discovery.
     static QString parameter(const RdmLogEntry &entry);
     // What the request carried and what came back, decoded where the PID is known, in hex

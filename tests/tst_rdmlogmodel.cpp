@@ -194,7 +194,7 @@ void TestRdmLogModel::rowTextAndClear()
 
     const QStringList first = model.rowText(0).split('\t');
     QCOMPARE(first.size(), 8);
-    QCOMPARE(first.mid(1), QStringList({"7ff000000101 Spot 1", "0", "GET", "Device label (0x0082)",
+    QCOMPARE(first.mid(1), QStringList({"7ff000000101 Spot 1", "0", "GET", "0x0082 Device label",
                                         "\"Spot\"", "answered (4 B)", "50 ms"}));
     const QStringList second = model.rowText(1).split('\t');
     QCOMPARE(second[1], QString("7ff000000201"));

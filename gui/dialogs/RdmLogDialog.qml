@@ -39,7 +39,7 @@ Dialog {
 
     modal: true
     Overlay.modal: Rectangle { color: "#b3101010" }
-    padding: 15
+    padding: 10
 
     onAboutToShow: {
         exportStatus = ""

@@ -1,4 +1,4 @@
-import QtQml 2.15
+import QtQuick 2.15
 
 // The widths of the log's columns for a given total width: time, sub-device, command and
 // duration keep theirs; device, parameter, data and outcome share what is left.

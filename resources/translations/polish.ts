@@ -725,11 +725,11 @@
     <name>RdmLogFormat</name>
     <message>
         <source>Add discovery</source>
-        <translation>Wykrywanie dodające</translation>
+        <translation>Dodatkowe wyszukanie</translation>
     </message>
     <message>
         <source>Discovery</source>
-        <translation>Wykrywanie</translation>
+        <translation>Wyszukiwanie</translation>
     </message>
     <message>
         <source>devices found: %1</source>

@@ -12,6 +12,8 @@
 #include "support/csvreader.h"
 #include "support/windowfixture.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QMetaObject>
 #include <QProcess>
 #include <QQuickItem>
@@ -50,6 +52,7 @@ private slots:
     void captureDecodes();
     void exportFailureSaysSo();
     void deviceFormOpensItsLog();
+    void viewControls();
     void screenshots_data();
     void screenshots();
 
@@ -386,6 +389,49 @@ void TestRdmLog::deviceFormOpensItsLog()
     QVERIFY(log()->rowCount() > 1);
     for (const RdmLogEntry *entry : rows())
         QCOMPARE(entry->request.uid, rackUid);
+    QMetaObject::invokeMethod(dialog(), "close");
+}
+
+// The view's own controls reach the log: the outcome list and the search filter it, a click
+// selects a row and Copy row puts that row's text on the clipboard; new rows scroll into view
+// while the list is at its end.
+void TestRdmLog::viewControls()
+{
+    log()->clear();
+    QVERIFY(readDevice(washUid));
+    window.rig().sim.setResponderAnswering(rackUid, false);
+    QVERIFY(readDevice(rackUid));
+    QMetaObject::invokeMethod(dialog(), "open");
+    QQuickItem *list = window.item("rdmLogList");
+    QTRY_VERIFY(list->isVisible());
+    QTRY_VERIFY(list->property("atYEnd").toBool());
+
+    QMetaObject::invokeMethod(window.item("logOutcomeFilter"), "activated", Q_ARG(int, 1));
+    QCOMPARE(log()->outcomeFilter(), int(RdmLogModel::FailedOnly));
+    QTRY_COMPARE(list->property("count").toInt(), 1);
+
+    QMetaObject::invokeMethod(window.item("logOutcomeFilter"), "activated", Q_ARG(int, 0));
+    QQuickItem *search = window.item("logSearch");
+    search->setProperty("text", "0x0082");
+    QMetaObject::invokeMethod(search, "textEdited");
+    QCOMPARE(log()->searchText(), QString("0x0082"));
+    QTRY_VERIFY(list->property("count").toInt() >= 1);
+    for (const RdmLogEntry *entry : rows())
+        QCOMPARE(entry->request.pid, quint16(RdmPacket::DeviceLabel));
+
+    QQuickItem *row = window.item("rdmLogList")->property("contentItem").value<QQuickItem *>()->childItems().value(0);
+    QVERIFY(row);
+    window.click(row);
+    QTRY_COMPARE(list->property("currentIndex").toInt(), 0);
+    window.click("logCopy");
+    QCOMPARE(QGuiApplication::clipboard()->text(), log()->rowText(0));
+
+    log()->clearFilters();
+    QTRY_VERIFY(list->property("count").toInt() > 1);
+    QTRY_VERIFY(list->property("atYEnd").toBool());
+    QVERIFY(readDevice(washUid));
+    QTRY_COMPARE(list->property("count").toInt(), log()->rowCount());
+    QTRY_VERIFY(list->property("atYEnd").toBool());
     QMetaObject::invokeMethod(dialog(), "close");
 }
 

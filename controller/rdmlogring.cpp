@@ -9,7 +9,7 @@ RdmLogRing::RdmLogRing(int capacity)
 
 const RdmLogEntry &RdmLogRing::at(int index) const
 {
-    return m_entries.at((m_oldest + index) % m_capacity);
+    return m_entries[size_t(index)];
 }
 
 const RdmLogEntry *RdmLogRing::bySerial(quint64 serial) const
@@ -24,15 +24,11 @@ int RdmLogRing::append(RdmLogBatch entries)
     int dropped = 0;
     for (RdmLogEntry &entry : entries) {
         entry.serial = m_nextSerial++;
-        if (m_entries.size() < m_capacity) {
-            m_entries.append(std::move(entry));
-            ++m_size;
-            continue;
+        if (int(m_entries.size()) == m_capacity) {
+            m_entries.pop_front();
+            ++dropped;
         }
-        // Full: the oldest entry's place takes the new one.
-        m_entries[m_oldest] = std::move(entry);
-        m_oldest = (m_oldest + 1) % m_capacity;
-        ++dropped;
+        m_entries.push_back(std::move(entry));
     }
     return dropped;
 }
@@ -40,6 +36,4 @@ int RdmLogRing::append(RdmLogBatch entries)
 void RdmLogRing::clear()
 {
     m_entries.clear();
-    m_oldest = 0;
-    m_size = 0;
 }

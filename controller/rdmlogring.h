@@ -3,7 +3,7 @@
 
 #include "controller/rdmlogentry.h"
 
-#include <QVector>
+#include <deque>
 
 // The log's bounded memory: the newest `capacity` entries, oldest first. Appending to a full
 // ring drops the oldest entries and nothing else. Entries keep the serial numbers they were
@@ -17,9 +17,9 @@ public:
     explicit RdmLogRing(int capacity = defaultCapacity);
 
     int capacity() const { return m_capacity; }
-    int size() const { return m_size; }
+    int size() const { return int(m_entries.size()); }
     // Serial number of the oldest entry held (of the next one when empty).
-    quint64 firstSerial() const { return m_nextSerial - quint64(m_size); }
+    quint64 firstSerial() const { return m_nextSerial - quint64(m_entries.size()); }
     quint64 nextSerial() const { return m_nextSerial; }
     // The entry `index` places after the oldest one, 0 <= index < size().
     const RdmLogEntry &at(int index) const;
@@ -32,9 +32,8 @@ public:
 
 private:
     int m_capacity;
-    QVector<RdmLogEntry> m_entries;
-    int m_oldest = 0;
-    int m_size = 0;
+    // Grows and shrinks in small blocks: a full log never copies itself to grow.
+    std::deque<RdmLogEntry> m_entries;
     quint64 m_nextSerial = 0;
 };
 

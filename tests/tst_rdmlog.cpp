@@ -53,6 +53,7 @@ private slots:
     void exportFailureSaysSo();
     void deviceFormOpensItsLog();
     void viewControls();
+    void exportFromTheView();
     void screenshots_data();
     void screenshots();
 
@@ -71,6 +72,9 @@ private:
 
 void TestRdmLog::initTestCase()
 {
+    // As the program names itself: the file dialogs keep their settings under these names.
+    QCoreApplication::setOrganizationName(QStringLiteral("Kovo"));
+    QCoreApplication::setApplicationName(QStringLiteral("ZT460"));
     QString error;
     QVERIFY2(window.start(&error), qPrintable(error));
     QVERIFY(window.connect());
@@ -432,6 +436,46 @@ void TestRdmLog::viewControls()
     QVERIFY(readDevice(washUid));
     QTRY_COMPARE(list->property("count").toInt(), log()->rowCount());
     QTRY_VERIFY(list->property("atYEnd").toBool());
+    QMetaObject::invokeMethod(dialog(), "close");
+}
+
+// The menu opens the log; the export buttons ask for a file and the view says where the log
+// went, or why it did not.
+void TestRdmLog::exportFromTheView()
+{
+    log()->clear();
+    QVERIFY(readDevice(washUid));
+    window.click("btnRDM");
+    QQuickItem *entry = window.item("menuRdmLog");
+    QTRY_VERIFY(entry->isVisible());
+    window.click(entry);
+    QTRY_VERIFY(dialog()->property("visible").toBool());
+
+    const auto exportTo = [this](const char *button, const QString &path) {
+        window.click(button);
+        QObject *files = nullptr;
+        if (!QTest::qWaitFor([&] {
+                return (files = window.window()->findChild<QObject *>("exportLogDialog"))
+                    && files->property("visible").toBool();
+            }, 5000))
+            return false;
+        return QMetaObject::invokeMethod(files, "clearSelection")
+            && QMetaObject::invokeMethod(files, "addSelection", Q_ARG(QUrl, QUrl::fromLocalFile(path)))
+            && QMetaObject::invokeMethod(files, "accept");
+    };
+    QQuickItem *status = window.item("logStatus");
+    const QString path = dir.filePath("view.pcapng");
+    QVERIFY(exportTo("logExportPcapng", path));
+    QTRY_VERIFY(QFile::exists(path));
+    QTRY_COMPARE(status->property("text").toString(), "Saved: " + path);
+    QFile capture(path);
+    QVERIFY(capture.open(QIODevice::ReadOnly));
+    QCOMPARE(capture.read(4), QByteArray::fromHex("0a0d0d0a"));
+
+    const QString nowhere = dir.filePath("gone/view.csv");
+    QVERIFY(exportTo("logExportCsv", nowhere));
+    QTRY_VERIFY(status->property("text").toString().startsWith("The log could not be saved to " + nowhere));
+    QVERIFY(!QFile::exists(nowhere));
     QMetaObject::invokeMethod(dialog(), "close");
 }
 

@@ -48,6 +48,7 @@ private slots:
     void failures_data();
     void failures();
     void filtersHoldAcrossNewRows();
+    void dmxFramesCounted();
     void csvReadsBack();
     void captureDecodes();
     void exportFailureSaysSo();
@@ -232,6 +233,22 @@ void TestRdmLog::filtersHoldAcrossNewRows()
     QVERIFY(log()->rowCount() > 1);
     for (const RdmLogEntry *entry : rows())
         QCOMPARE(entry->request.uid, washUid);
+}
+
+// DMX frames are counted, not listed: the rows stay the RDM transactions.
+void TestRdmLog::dmxFramesCounted()
+{
+    log()->clear();
+    KvConverter *converter = window.converter();
+    converter->setSenddmx(true);
+    for (int level : {10, 20, 30}) {
+        converter->setAllChannelsValue(level);
+        QTRY_COMPARE(window.rig().sim.lastDmxPayload().mid(2), QByteArray(512, char(level)));
+    }
+    converter->setSenddmx(false);
+    RigFixture::syncLink();
+    QTRY_VERIFY(log()->dmxFrames() >= 3);
+    QCOMPARE(log()->held(), 0);
 }
 
 // Every row of the file is the view's row, column by column, with the date added to the time.

@@ -1,8 +1,9 @@
 import QtQuick 2.15
 import "qrc:/gui/style/kv_components"
 
-// One cell of a log row: plain text (responders' labels are never rich text), cut short at
-// the column's edge; a cut text shows whole in a tooltip while the pointer rests on it.
+// One cell of a log row: plain text on one line (responders' labels are never rich text and
+// may hold line breaks), cut short at the column's edge; a cut text shows whole in a tooltip
+// while the pointer rests on it.
 KvLabel {
     id: cell
 
@@ -10,6 +11,7 @@ KvLabel {
     verticalAlignment: Text.AlignVCenter
     textFormat: Text.PlainText
     elide: Text.ElideRight
+    maximumLineCount: 1
     font.pointSize: 9
 
     HoverHandler {

@@ -453,6 +453,15 @@ void TestRdmLog::viewControls()
     QVERIFY(readDevice(washUid));
     QTRY_COMPARE(list->property("count").toInt(), log()->rowCount());
     QTRY_VERIFY(list->property("atYEnd").toBool());
+
+    // Scrolled back by the user, the view stays where it is while rows come in.
+    QMetaObject::invokeMethod(list, "positionViewAtBeginning");
+    QMetaObject::invokeMethod(list, "movementEnded");
+    QVERIFY(!list->property("following").toBool());
+    QVERIFY(readDevice(washUid));
+    QTRY_COMPARE(list->property("count").toInt(), log()->rowCount());
+    QTest::qWait(100);
+    QCOMPARE(list->property("contentY").toReal(), list->property("originY").toReal());
     QMetaObject::invokeMethod(dialog(), "close");
 }
 

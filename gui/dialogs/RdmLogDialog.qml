@@ -108,8 +108,13 @@ Dialog {
             model: logDialog.visible ? logDialog.log : null
             currentIndex: -1
             boundsBehavior: Flickable.StopAtBounds
-            ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
+            ScrollBar.vertical: ScrollBar {
+                policy: ScrollBar.AsNeeded
+                onPressedChanged: if (!pressed) logList.following = logList.atYEnd
+            }
 
+            // Only the user's own scrolling decides; rows coming in move the end away for a
+            // moment without meaning that the user left it.
             onMovementEnded: following = atYEnd
             onCountChanged: {
                 if (following)

@@ -410,6 +410,8 @@ void TestRdmLog::deviceFormOpensItsLog()
     QVERIFY(log()->rowCount() > 1);
     for (const RdmLogEntry *entry : rows())
         QCOMPARE(entry->request.uid, rackUid);
+    QTRY_VERIFY(window.item("logDeviceFilter")->property("displayText").toString().startsWith(text(rackUid)));
+    window.shot("rdmlog-device");
     QMetaObject::invokeMethod(dialog(), "close");
 }
 

@@ -116,10 +116,13 @@ Dialog {
             // Only the user's own scrolling decides; rows coming in move the end away for a
             // moment without meaning that the user left it.
             onMovementEnded: following = atYEnd
-            onCountChanged: {
+            // Once the rows are laid out, and only if the user has not scrolled away meanwhile.
+            function followEnd() {
                 if (following)
-                    Qt.callLater(positionViewAtEnd)
+                    positionViewAtEnd()
             }
+
+            onCountChanged: Qt.callLater(followEnd)
 
             delegate: LogRow {
                 width: logList.width - 12

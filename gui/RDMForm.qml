@@ -145,6 +145,7 @@ Item {
         anchors.rightMargin: 10
         height: 25
         width: Math.max(110, implicitWidth)
+        font.pointSize: 10
         visible: rdmform.rootEntry !== null
         text: qsTr("Device log")
         onClicked: rdmLogDialog.openForDevice(rdmform.rootAt(rdmform.rootdevindex).uid)

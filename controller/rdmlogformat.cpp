@@ -171,6 +171,10 @@ QString RdmLogFormat::decode(quint16 pid, const QByteArray &data)
         return data.size() >= 3
             ? tr("sensor %1: %2").arg(number(data, 0, 1)).arg(qint16(ParameterData::number(data, 1, 2)))
             : QString();
+    case RdmPacket::ParameterDescription:
+        return data.size() >= 20 ? tr("%1: %2").arg(pidText(ParameterData::number(data, 0, 2)),
+                                                    quoted(data, 20))
+                                 : QString();
     case RdmPacket::SupportedParameters: {
         QStringList pids;
         for (int at = 0; at + 2 <= data.size(); at += 2)

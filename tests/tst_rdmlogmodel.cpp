@@ -60,6 +60,8 @@ private slots:
     void filters();
     void filterHoldsAcrossBatchesAndDrops();
     void rowTextAndClear();
+    void decode_data();
+    void decode();
 };
 
 void TestRdmLogModel::ringDropsOldest_data()
@@ -208,6 +210,46 @@ void TestRdmLogModel::rowTextAndClear()
     QCOMPARE(model.held(), 0);
     model.add(numbered(0, 1), 0);
     QCOMPARE(model.entryAt(0)->serial, quint64(2)); // serials go on after a clear
+}
+
+void TestRdmLogModel::decode_data()
+{
+    QTest::addColumn<int>("pid");
+    QTest::addColumn<QByteArray>("data");
+    QTest::addColumn<QString>("decoded"); // empty: shown in hex
+
+    const QByteArray info = QByteArray::fromHex("0100" "0301" "0101" "00000001" "0008" "0102"
+                                                "000a" "0003" "02");
+    QTest::newRow("device info") << int(RdmPacket::DeviceInfo) << info
+                                 << "model 0x0301, footprint 8, personality 1 of 2, start 10, "
+                                    "sub-devices 3, sensors 2";
+    QTest::newRow("device info cut short") << int(RdmPacket::DeviceInfo) << info.left(18) << "";
+    QTest::newRow("label") << int(RdmPacket::DeviceLabel) << QByteArray("Wash\0junk") << "\"Wash\"";
+    QTest::newRow("start address") << int(RdmPacket::DmxStartAddress) << QByteArray::fromHex("01ff")
+                                   << "start 511";
+    QTest::newRow("start address too long") << int(RdmPacket::DmxStartAddress)
+                                            << QByteArray::fromHex("01ff00") << "";
+    QTest::newRow("identify") << int(RdmPacket::IdentifyDevice) << QByteArray(1, 1) << "on";
+    QTest::newRow("negative sensor value") << int(RdmPacket::SensorValue)
+                                           << QByteArray::fromHex("02ff38") << "sensor 2: -200";
+    QTest::newRow("parameter description")
+        << int(RdmPacket::ParameterDescription)
+        << QByteArray::fromHex("8101" "02" "03" "03" "00" "00" "00" "00000000" "00000001" "00000000")
+               + "Curve"
+        << "0x8101: \"Curve\"";
+    QTest::newRow("supported, odd byte left") << int(RdmPacket::SupportedParameters)
+                                              << QByteArray::fromHex("00600082ff") << "0x0060 0x0082";
+    QTest::newRow("manufacturer PID") << 0x8101 << QByteArray::fromHex("0102") << "";
+}
+
+// Known PIDs read as words; data that does not fit its layout falls back to hex, never to a
+// wrong reading.
+void TestRdmLogModel::decode()
+{
+    QFETCH(int, pid);
+    QFETCH(QByteArray, data);
+    QFETCH(QString, decoded);
+    QCOMPARE(RdmLogFormat::decode(quint16(pid), data), decoded);
 }
 
 QTEST_GUILESS_MAIN(TestRdmLogModel)

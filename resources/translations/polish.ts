@@ -807,6 +807,10 @@
         <source>sensor %1: %2</source>
         <translation>czujnik %1: %2</translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>RdmLogModel</name>

@@ -172,7 +172,7 @@ QString RdmLogFormat::decode(quint16 pid, const QByteArray &data)
             ? tr("sensor %1: %2").arg(number(data, 0, 1)).arg(qint16(ParameterData::number(data, 1, 2)))
             : QString();
     case RdmPacket::ParameterDescription:
-        return data.size() >= 20 ? tr("%1: %2").arg(pidText(ParameterData::number(data, 0, 2)),
+        return data.size() >= 20 ? tr("description of %1: %2").arg(pidText(ParameterData::number(data, 0, 2)),
                                                     quoted(data, 20))
                                  : QString();
     case RdmPacket::SupportedParameters: {

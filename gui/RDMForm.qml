@@ -140,10 +140,10 @@ Item {
         id: formLogButton
         objectName: "formLogButton"
         anchors.top: parent.top
-        anchors.topMargin: 8
+        anchors.topMargin: 5
         anchors.right: parent.right
         anchors.rightMargin: 10
-        height: 25
+        height: 30
         width: Math.max(110, implicitWidth)
         font.pointSize: 10
         visible: rdmform.rootEntry !== null

@@ -236,7 +236,7 @@ void TestRdmLogModel::decode_data()
         << int(RdmPacket::ParameterDescription)
         << QByteArray::fromHex("8101" "02" "03" "03" "00" "00" "00" "00000000" "00000001" "00000000")
                + "Curve"
-        << "0x8101: \"Curve\"";
+        << "description of 0x8101: \"Curve\"";
     QTest::newRow("supported, odd byte left") << int(RdmPacket::SupportedParameters)
                                               << QByteArray::fromHex("00600082ff") << "0x0060 0x0082";
     QTest::newRow("manufacturer PID") << 0x8101 << QByteArray::fromHex("0102") << "";

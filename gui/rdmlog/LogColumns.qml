@@ -11,8 +11,8 @@ QtObject {
     readonly property real duration: 70
     readonly property real spacing: 6
     readonly property real shared: Math.max(0, width - time - subdevice - command - duration - 8 * spacing)
-    readonly property real device: shared * 0.21
-    readonly property real parameter: shared * 0.22
-    readonly property real outcome: shared * 0.29
+    readonly property real device: shared * 0.19
+    readonly property real parameter: shared * 0.2
+    readonly property real outcome: shared * 0.25
     readonly property real data: shared - device - parameter - outcome
 }

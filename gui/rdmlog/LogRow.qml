@@ -19,12 +19,14 @@ Rectangle {
 
     signal clicked()
 
-    height: 24
+    height: Math.max(24, cells.height + 6)
     color: heading ? "#323232" : selected ? "#484848" : "transparent"
 
     Row {
-        anchors.fill: parent
+        id: cells
+        anchors.left: parent.left
         anchors.leftMargin: row.columns.spacing
+        anchors.verticalCenter: parent.verticalCenter
         spacing: row.columns.spacing
 
         LogCell { width: row.columns.time; text: row.time }

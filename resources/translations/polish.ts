@@ -875,8 +875,8 @@ interfejsu ZT460 DMX512 / RDM</translation>
         <translation>czujnik %1: %2</translation>
     </message>
     <message>
-        <source>%1: %2</source>
-        <translation>%1: %2</translation>
+        <source>description of %1: %2</source>
+        <translation>opis %1: %2</translation>
     </message>
 </context>
 <context>

@@ -5,7 +5,7 @@ set_tests_properties(program_version PROPERTIES
 
 add_test(NAME program_help COMMAND zt460 --help)
 set_tests_properties(program_help PROPERTIES
-  ENVIRONMENT "${ZT460_TEST_ENV}" PASS_REGULAR_EXPRESSION "--simulate <FILE>")
+  ENVIRONMENT "${ZT460_TEST_ENV}" PASS_REGULAR_EXPRESSION "--simulate \\[FILE\\]")
 
 # A rig that cannot be read stops the program before any window, naming the file.
 add_test(NAME program_missing_rig COMMAND ${CMAKE_COMMAND}
@@ -19,9 +19,10 @@ add_test(NAME program_broken_rig COMMAND ${CMAKE_COMMAND}
   -DEXPECT=broken-rig.json -P ${CMAKE_CURRENT_SOURCE_DIR}/support/expect_failure.cmake)
 set_tests_properties(program_broken_rig PROPERTIES ENVIRONMENT "${ZT460_TEST_ENV}")
 
+# An unknown option is named, and the way to the list of options given.
 add_test(NAME program_unknown_option COMMAND ${CMAKE_COMMAND}
   -DPROGRAM=$<TARGET_FILE:zt460> -DARGS=--frobnicate
-  -DEXPECT=frobnicate -P ${CMAKE_CURRENT_SOURCE_DIR}/support/expect_failure.cmake)
+  "-DEXPECT=Try 'zt460 --help' for the list of options." -P ${CMAKE_CURRENT_SOURCE_DIR}/support/expect_failure.cmake)
 set_tests_properties(program_unknown_option PROPERTIES ENVIRONMENT "${ZT460_TEST_ENV}")
 
 # "--simulate FILE" takes FILE as the rig, the same as "--simulate=FILE".

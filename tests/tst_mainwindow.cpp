@@ -706,36 +706,67 @@ void TestMainWindow::statusTooltipShowsWholeIdentity()
     QTRY_VERIFY(!tip->property("visible").toBool());
 }
 
-// About > Manual hands the manual to the desktop, or says in the banner that there is none.
+// About > Manual hands the manual to the desktop only when the desktop has a program for PDF
+// files (asked of xdg-mime in a desktop made up here), and otherwise says in the banner what
+// is missing.
 void TestMainWindow::manualMenu()
 {
-    QTemporaryDir data;
-    const QByteArray oldDataDirs = qgetenv("XDG_DATA_DIRS");
-    qputenv("XDG_DATA_DIRS", data.path().toLocal8Bit());
+    QTemporaryDir desktopRoot;
+    const QString data = desktopRoot.path() + QStringLiteral("/data");
+    const QByteArrayList variables{"XDG_DATA_DIRS", "XDG_DATA_HOME", "XDG_CONFIG_HOME",
+                                   "XDG_CONFIG_DIRS"};
+    QByteArrayList oldValues;
+    for (const QByteArray &variable : variables) {
+        oldValues << qgetenv(variable.constData());
+        qputenv(variable.constData(), (desktopRoot.path() + QLatin1Char('/')
+                                       + QString::fromLatin1(variable)).toLocal8Bit());
+    }
+    qputenv("XDG_DATA_DIRS", data.toLocal8Bit());
     const auto restore = qScopeGuard([&] {
-        qputenv("XDG_DATA_DIRS", oldDataDirs);
+        for (int i = 0; i < variables.size(); ++i)
+            qputenv(variables.at(i).constData(), oldValues.at(i));
         QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
     });
     UrlRecorder desktop;
     QDesktopServices::setUrlHandler(QStringLiteral("file"), &desktop, "open");
+    const auto chooseManual = [this] {
+        openMenu("btnAbout");
+        QTRY_VERIFY(item("menuManual")->isVisible());
+        click("menuManual");
+    };
+    const auto banner = [this](const QString &text) {
+        QTRY_VERIFY(item("infowindow")->isVisible());
+        QCOMPARE(item("infoText")->property("text").toString(), text);
+        QTRY_VERIFY_WITH_TIMEOUT(!item("infowindow")->isVisible(), 15000);
+    };
 
-    openMenu("btnAbout");
-    QTRY_VERIFY(item("menuManual")->isVisible());
-    click("menuManual");
-    QTRY_VERIFY(item("infowindow")->isVisible());
-    QCOMPARE(item("infoText")->property("text").toString(),
-             QStringLiteral("The user manual is not installed."));
+    chooseManual();
+    banner(QStringLiteral("The user manual is not installed."));
     QVERIFY(desktop.urls.isEmpty());
-    QTRY_VERIFY_WITH_TIMEOUT(!item("infowindow")->isVisible(), 15000);
 
-    const QString manual = data.path() + QStringLiteral("/zt460/manual/ZT460_M_EN_1-3.pdf");
+    const QString manual = data + QStringLiteral("/zt460/manual/ZT460_M_EN_1-3.pdf");
     QVERIFY(QDir().mkpath(QFileInfo(manual).path()));
     QFile file(manual);
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.close();
-    openMenu("btnAbout");
-    QTRY_VERIFY(item("menuManual")->isVisible());
-    click("menuManual");
+    chooseManual();
+    banner(QStringLiteral("No program to open the user manual (PDF) was found."));
+    QVERIFY(desktop.urls.isEmpty());
+
+    // A viewer's desktop entry, made the default for PDF files.
+    const QString applications = data + QStringLiteral("/applications");
+    QVERIFY(QDir().mkpath(applications));
+    const auto write = [](const QString &path, const QByteArray &text) {
+        QFile entry(path);
+        QVERIFY(entry.open(QIODevice::WriteOnly));
+        entry.write(text);
+    };
+    write(applications + QStringLiteral("/viewer.desktop"),
+          "[Desktop Entry]\nType=Application\nName=Viewer\nExec=true %f\n"
+          "MimeType=application/pdf;\n");
+    write(applications + QStringLiteral("/mimeapps.list"),
+          "[Default Applications]\napplication/pdf=viewer.desktop\n");
+    chooseManual();
     QCOMPARE(desktop.urls, QList<QUrl>{QUrl::fromLocalFile(manual)});
     QVERIFY(!m_converter->showinfo());
 }

@@ -21,6 +21,14 @@ debs=("$scratch"/cpack/zt460_*.deb)
 deb="${debs[0]}"
 echo "package: $(basename "$deb")"
 
+# Debian's package checker, pedantic and with its informational tags: no error, no warning and
+# nothing about the hardening of the program.
+lintian_out="$(lintian --pedantic -I "$deb" 2>&1 | grep -v 'running with root privileges' || true)"
+echo "$lintian_out"
+if grep -Eq '^[EW]: |hardening' <<<"$lintian_out"; then
+  fail "lintian reports errors, warnings or hardening tags"
+fi
+
 # What the program needs at run time: the libraries it links and the QML modules it imports.
 depends="$(dpkg-deb -f "$deb" Depends)"
 for needed in libusb-1.0-0 libqt5core5a libqt5gui5 libqt5qml5 libqt5quick5 \
@@ -66,7 +74,10 @@ for file in usr/bin/zt460 \
             usr/lib/udev/rules.d/60-zt460.rules \
             usr/share/zt460/manual/ZT460_M_EN_1-3.pdf \
             usr/share/zt460/manual/ZT460_M_PL_1-3.pdf \
-            usr/share/doc/zt460/copyright; do
+            usr/share/doc/zt460/copyright \
+            usr/share/doc/zt460/changelog.gz \
+            usr/share/man/man1/zt460.1.gz \
+            usr/share/man/pl/man1/zt460.1.gz; do
   [ -s "$root/$file" ] || fail "the package lacks /$file"
 done
 strays="$(dpkg-deb -c "$deb" | awk '{print $6}' | grep -Ev '^\./usr/(bin|lib/udev|share)/|^\./(usr/(lib/)?)?$' || true)"

@@ -5,6 +5,7 @@
 #include "link/zt460.h"
 #include "rig/rigloader.h"
 #include "sim/simulatedinterface.h"
+#include "support/fakedesktop.h"
 #include "support/urlrecorder.h"
 #include "utils/licenseprovider.h"
 #include "utils/utils.h"
@@ -713,24 +714,11 @@ void TestMainWindow::statusTooltipShowsWholeIdentity()
 // is missing.
 void TestMainWindow::manualMenu()
 {
-    QTemporaryDir desktopRoot;
-    const QString data = desktopRoot.path() + QStringLiteral("/data");
-    const QByteArrayList variables{"XDG_DATA_DIRS", "XDG_DATA_HOME", "XDG_CONFIG_HOME",
-                                   "XDG_CONFIG_DIRS"};
-    QByteArrayList oldValues;
-    for (const QByteArray &variable : variables) {
-        oldValues << qgetenv(variable.constData());
-        qputenv(variable.constData(), (desktopRoot.path() + QLatin1Char('/')
-                                       + QString::fromLatin1(variable)).toLocal8Bit());
-    }
-    qputenv("XDG_DATA_DIRS", data.toLocal8Bit());
-    const auto restore = qScopeGuard([&] {
-        for (int i = 0; i < variables.size(); ++i)
-            qputenv(variables.at(i).constData(), oldValues.at(i));
-        QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
-    });
+    const FakeDesktop fakeDesktop;
     UrlRecorder desktop;
     QDesktopServices::setUrlHandler(QStringLiteral("file"), &desktop, "open");
+    const auto restore =
+        qScopeGuard([] { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); });
     const auto chooseManual = [this] {
         openMenu("btnAbout");
         QTRY_VERIFY(item("menuManual")->isVisible());
@@ -746,7 +734,8 @@ void TestMainWindow::manualMenu()
     banner(QStringLiteral("The user manual is not installed."));
     QVERIFY(desktop.urls.isEmpty());
 
-    const QString manual = data + QStringLiteral("/zt460/manual/ZT460_M_EN_1-3.pdf");
+    const QString manual =
+        fakeDesktop.dataDir() + QStringLiteral("/zt460/manual/ZT460_M_EN_1-3.pdf");
     QVERIFY(QDir().mkpath(QFileInfo(manual).path()));
     QFile file(manual);
     QVERIFY(file.open(QIODevice::WriteOnly));
@@ -755,19 +744,7 @@ void TestMainWindow::manualMenu()
     banner(QStringLiteral("No program to open the user manual (PDF) was found."));
     QVERIFY(desktop.urls.isEmpty());
 
-    // A viewer's desktop entry, made the default for PDF files.
-    const QString applications = data + QStringLiteral("/applications");
-    QVERIFY(QDir().mkpath(applications));
-    const auto write = [](const QString &path, const QByteArray &text) {
-        QFile entry(path);
-        QVERIFY(entry.open(QIODevice::WriteOnly));
-        entry.write(text);
-    };
-    write(applications + QStringLiteral("/viewer.desktop"),
-          "[Desktop Entry]\nType=Application\nName=Viewer\nExec=true %f\n"
-          "MimeType=application/pdf;\n");
-    write(applications + QStringLiteral("/mimeapps.list"),
-          "[Default Applications]\napplication/pdf=viewer.desktop\n");
+    QVERIFY(fakeDesktop.addPdfViewer());
     chooseManual();
     QCOMPARE(desktop.urls, QList<QUrl>{QUrl::fromLocalFile(manual)});
     QVERIFY(!m_converter->showinfo());

@@ -4,6 +4,7 @@ find_program(DPKG_DEB dpkg-deb REQUIRED)
 find_program(DESKTOP_FILE_VALIDATE desktop-file-validate REQUIRED)
 find_program(APPSTREAMCLI appstreamcli REQUIRED)
 find_program(LINTIAN lintian REQUIRED)
+find_program(PDFTOTEXT pdftotext REQUIRED)
 get_target_property(_qmake Qt5::qmake IMPORTED_LOCATION)
 execute_process(COMMAND ${_qmake} -query QT_INSTALL_QML OUTPUT_VARIABLE _qml_dir
                 OUTPUT_STRIP_TRAILING_WHITESPACE)

@@ -76,6 +76,8 @@ for file in usr/bin/zt460 \
             usr/share/zt460/manual/ZT460_M_PL_1-3.pdf \
             usr/share/doc/zt460/copyright \
             usr/share/doc/zt460/changelog.gz \
+            usr/share/doc/zt460/rig-format.md \
+            usr/share/doc/zt460/examples/builtin.json \
             usr/share/man/man1/zt460.1.gz \
             usr/share/man/pl/man1/zt460.1.gz; do
   [ -s "$root/$file" ] || fail "the package lacks /$file"
@@ -98,5 +100,14 @@ grep -v '^#' "$rule" | grep -q 'ATTR{idVendor}=="16c0"' || fail "udev rule: vend
 grep -v '^#' "$rule" | grep -q 'ATTR{idProduct}=="0786"' || fail "udev rule: product"
 grep -v '^#' "$rule" | grep -q 'TAG+="uaccess"' || fail "udev rule: uaccess"
 
+# The manuals name where the rig format and the rig to start from are installed.
+for manual in "$root"/usr/share/zt460/manual/*.pdf; do
+  for named in /usr/share/doc/zt460/rig-format.md /usr/share/doc/zt460/examples/builtin.json; do
+    pdftotext "$manual" - | tr -d '\n' | grep -qF "$named" || fail "$(basename "$manual") does not name $named"
+  done
+done
+# The installed example is a rig the program runs on.
+RUN_SECONDS=4 "$here/run_and_close.sh" "$root/usr/bin/zt460" \
+  --simulate="$root/usr/share/doc/zt460/examples/builtin.json"
 RUN_SECONDS=4 "$here/run_and_close.sh" "$root/usr/bin/zt460" --simulate
 echo "package checked"

@@ -38,11 +38,11 @@ public:
     QString take(const QString &dir);
 
 private:
-    // Lets animations (pages sliding in, menus and dialogs opening) come to rest.
-    static void settle() { QTest::qWait(600); }
     bool shot(const QString &name);
-    // Only the dialog `dialog` (a popup's objectName), without the dimmed window around it.
-    bool dialogShot(const QString &name, const QString &dialog);
+    // Only the popup `popup` (an objectName), without the dimmed window around it.
+    bool popupShot(const QString &name, const QString &popup);
+    // Waits until the popup has finished opening, or closing.
+    bool popupOpened(const QString &popup, bool opened) const;
     bool showTab(const QString &tab, const QString &page);
 
     WindowFixture &m_window;
@@ -52,16 +52,27 @@ private:
 
 bool ManualShots::shot(const QString &name)
 {
-    settle();
+    // What a click sets going (a pressed tile springing back, a highlight) comes to rest.
+    QTest::qWait(400);
     return m_window.grab(m_dir + QLatin1Char('/') + name + QStringLiteral(".png"));
 }
 
-bool ManualShots::dialogShot(const QString &name, const QString &dialog)
+bool ManualShots::popupOpened(const QString &popup, bool opened) const
 {
-    settle();
-    const auto *popup = m_window.window()->findChild<QObject *>(dialog);
-    const auto *content = popup ? popup->property("contentItem").value<QQuickItem *>() : nullptr;
-    if (!content || !content->parentItem() || !popup->property("opened").toBool())
+    const QObject *found = m_window.window()->findChild<QObject *>(popup);
+    // A popup is "opened" once its opening transition is over, and invisible once closed.
+    return found && QTest::qWaitFor([&] {
+        return opened ? found->property("opened").toBool() : !found->property("visible").toBool();
+    }, 5000);
+}
+
+bool ManualShots::popupShot(const QString &name, const QString &popup)
+{
+    if (!popupOpened(popup, true))
+        return false;
+    const QObject *found = m_window.window()->findChild<QObject *>(popup);
+    const auto *content = found->property("contentItem").value<QQuickItem *>();
+    if (!content || !content->parentItem())
         return false;
     // The popup's own item holds its background and content.
     const QQuickItem *frame = content->parentItem();
@@ -77,6 +88,7 @@ bool ManualShots::showTab(const QString &tab, const QString &page)
     m_window.click(tab);
     QQuickItem *shown = m_window.item(page);
     QQuickItem *pages = m_window.item(QStringLiteral("swipeView"));
+    // The page slides in.
     return QTest::qWaitFor([&] {
         return shown->mapToScene(QPointF(0, 0)).x() == pages->mapToScene(QPointF(0, 0)).x();
     }, 5000);
@@ -91,12 +103,13 @@ QString ManualShots::take(const QString &dir)
     if (!m_page.selectRoot(0) || !shot(QStringLiteral("window")))
         return QStringLiteral("window");
 
-    // The discoveries in the RDM menu.
+    // The discoveries in the RDM menu; the menu's button closes it again.
     m_window.click(QStringLiteral("btnRDM"));
-    if (!shot(QStringLiteral("discovery")))
+    if (!popupOpened(QStringLiteral("menuRDM"), true) || !shot(QStringLiteral("discovery")))
         return QStringLiteral("discovery");
-    QTest::keyClick(m_window.window(), Qt::Key_Escape);
-    settle();
+    m_window.click(QStringLiteral("btnRDM"));
+    if (!popupOpened(QStringLiteral("menuRDM"), false))
+        return QStringLiteral("discovery");
 
     // The device form with its sensors.
     if (!m_page.openSection(QStringLiteral("dropDownSensors")) || !shot(QStringLiteral("rdm")))
@@ -104,10 +117,11 @@ QString ManualShots::take(const QString &dir)
 
     // The copy dialog for the moving head's parameters.
     m_window.click(QStringLiteral("btnCopy"));
-    if (!dialogShot(QStringLiteral("copy"), QStringLiteral("copydialog")))
+    if (!popupShot(QStringLiteral("copy"), QStringLiteral("copydialog")))
         return QStringLiteral("copy");
     m_window.click(QStringLiteral("cancelButton"));
-    settle();
+    if (!popupOpened(QStringLiteral("copydialog"), false))
+        return QStringLiteral("copy");
 
     if (!showTab(QStringLiteral("tabAddress"), QStringLiteral("address"))
         || !shot(QStringLiteral("address")))
@@ -127,10 +141,11 @@ QString ManualShots::take(const QString &dir)
 
     // As the button does on release; the button row may run past a narrow window's edge.
     QMetaObject::invokeMethod(m_window.item(QStringLiteral("btnSetSelected")), "released");
-    if (!dialogShot(QStringLiteral("setselected"), QStringLiteral("setselected")))
+    if (!popupShot(QStringLiteral("setselected"), QStringLiteral("setselected")))
         return QStringLiteral("setselected");
     m_window.click(QStringLiteral("btnCloseSetSelected"));
-    settle();
+    if (!popupOpened(QStringLiteral("setselected"), false))
+        return QStringLiteral("setselected");
     return QString();
 }
 

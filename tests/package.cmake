@@ -11,4 +11,10 @@ execute_process(COMMAND ${_qmake} -query QT_INSTALL_QML OUTPUT_VARIABLE _qml_dir
 add_test(NAME package_deb
   COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/support/check_package.sh ${CMAKE_BINARY_DIR}
           ${CMAKE_BINARY_DIR}/package-test ${CMAKE_SOURCE_DIR}/gui ${_qml_dir})
-set_tests_properties(package_deb PROPERTIES ENVIRONMENT "${ZT460_TEST_ENV}" TIMEOUT 300)
+if(ZT460_HARDENED)
+  set(_hardened 1)
+else()
+  set(_hardened 0)
+endif()
+set_tests_properties(package_deb PROPERTIES
+  ENVIRONMENT "${ZT460_TEST_ENV};ZT460_HARDENED=${_hardened}" TIMEOUT 300)

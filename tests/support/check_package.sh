@@ -21,12 +21,16 @@ debs=("$scratch"/cpack/zt460_*.deb)
 deb="${debs[0]}"
 echo "package: $(basename "$deb")"
 
-# Debian's package checker, pedantic and with its informational tags: no error, no warning and
-# nothing about the hardening of the program.
+# Debian's package checker, pedantic and with its informational tags: no error, no warning and,
+# for a hardened build (ZT460_HARDENED=1; not the Debug, sanitizer and fuzz builds), nothing
+# about the hardening of the program.
 lintian_out="$(lintian --pedantic -I "$deb" 2>&1 | grep -v 'running with root privileges' || true)"
 echo "$lintian_out"
-if grep -Eq '^[EW]: |hardening' <<<"$lintian_out"; then
-  fail "lintian reports errors, warnings or hardening tags"
+if grep -Eq '^[EW]: ' <<<"$lintian_out"; then
+  fail "lintian reports errors or warnings"
+fi
+if [ "${ZT460_HARDENED:-1}" = 1 ] && grep -q 'hardening' <<<"$lintian_out"; then
+  fail "lintian reports hardening tags"
 fi
 
 # What the program needs at run time: the libraries it links and the QML modules it imports.

@@ -246,19 +246,24 @@ void TestLayout::saveDialog_data()
     QTest::addColumn<QSize>("size");
     QTest::addColumn<bool>("drawerOpen");
     QTest::addColumn<QStringList>("texts");
+    QTest::addColumn<QString>("which");
     const QStringList english{QStringLiteral("Save"), QStringLiteral("Cancel"),
                               QStringLiteral("File name"), QStringLiteral("Up")};
     const QStringList polish{QStringLiteral("Zapisz"), QStringLiteral("Anuluj"),
                              QStringLiteral("Nazwa pliku"), QStringLiteral("W górę")};
     for (int language : {0, 1}) {
         for (const QSize &size : {QSize(1050, 600), QSize(1600, 1000)}) {
-            for (bool drawer : {true, false})
-                QTest::newRow(qPrintable(QStringLiteral("%1 %2x%3 drawer %4")
-                                             .arg(language ? "Polish" : "English")
-                                             .arg(size.width())
-                                             .arg(size.height())
-                                             .arg(drawer ? "open" : "closed")))
-                    << language << size << drawer << (language ? polish : english);
+            for (bool drawer : {true, false}) {
+                // The rig's save and the log's export are one dialog, checked in both uses.
+                for (const QString &which : {QStringLiteral("saveRig"), QStringLiteral("exportLog")})
+                    QTest::newRow(qPrintable(QStringLiteral("%1 %2x%3 drawer %4 %5")
+                                                 .arg(language ? "Polish" : "English")
+                                                 .arg(size.width())
+                                                 .arg(size.height())
+                                                 .arg(drawer ? "open" : "closed")
+                                                 .arg(which)))
+                        << language << size << drawer << (language ? polish : english) << which;
+            }
         }
     }
 }
@@ -270,6 +275,8 @@ void TestLayout::saveDialog()
     QFETCH(QSize, size);
     QFETCH(bool, drawerOpen);
     QFETCH(QStringList, texts);
+    QFETCH(QString, which);
+    const bool rig = which == QLatin1String("saveRig");
 
     QVERIFY(useLanguage(language));
     QQuickWindow *window = m_window.window();
@@ -277,11 +284,17 @@ void TestLayout::saveDialog()
     QTRY_COMPARE(window->size(), size);
     setDrawer(drawerOpen);
     m_window.click(QStringLiteral("btnRDM"));
-    QQuickItem *entry = m_window.item(QStringLiteral("menuSaveRig"));
+    QQuickItem *entry = m_window.item(rig ? QStringLiteral("menuSaveRig") : QStringLiteral("menuRdmLog"));
     QTRY_VERIFY(entry->isVisible() && entry->isEnabled());
     m_window.click(entry);
+    QObject *log = nullptr;
+    if (!rig) {
+        QTRY_VERIFY((log = popup(QStringLiteral("rdmLogDialog"))));
+        QTRY_VERIFY(log->property("opened").toBool());
+        m_window.click(QStringLiteral("logExportPcapng"));
+    }
     QObject *dialog = nullptr;
-    QTRY_VERIFY((dialog = popup(QStringLiteral("saveRigDialog"))));
+    QTRY_VERIFY((dialog = popup(which + QStringLiteral("Dialog"))));
     QTRY_VERIFY(dialog->property("opened").toBool());
     QTest::qWait(50);
 
@@ -313,7 +326,7 @@ void TestLayout::saveDialog()
         QVERIFY2(!shown.contains(QStringLiteral("Cancel")), qPrintable(shown.join(QLatin1String(", "))));
 
     // The question before a file is replaced, with a long name.
-    QObject *replace = popup(QStringLiteral("saveRigReplace"));
+    QObject *replace = popup(which + QStringLiteral("Replace"));
     QVERIFY(replace);
     replace->setProperty("fileName", QStringLiteral("rig-of-the-whole-theatre-after-the-autumn-refit.json"));
     QVERIFY(QMetaObject::invokeMethod(replace, "open"));
@@ -327,6 +340,10 @@ void TestLayout::saveDialog()
 
     QVERIFY(QMetaObject::invokeMethod(dialog, "reject"));
     QTRY_VERIFY(!dialog->property("visible").toBool());
+    if (log) {
+        QVERIFY(QMetaObject::invokeMethod(log, "close"));
+        QTRY_VERIFY(!log->property("visible").toBool());
+    }
     QVERIFY2(faults.isEmpty(),
              qPrintable(where + QStringLiteral(":\n  ") + faults.join(QStringLiteral("\n  "))));
 }

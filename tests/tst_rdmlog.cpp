@@ -479,21 +479,28 @@ void TestRdmLog::exportFromTheView()
     window.click(entry);
     QTRY_VERIFY(dialog()->property("visible").toBool());
 
-    const auto exportTo = [this](const char *button, const QString &path) {
+    // The dialog opens on the button's type, in the file's folder; the name is typed and saved.
+    const auto exportTo = [this](const char *button, const QString &path, const char *suffix) {
         window.click(button);
         QObject *files = nullptr;
         if (!QTest::qWaitFor([&] {
                 return (files = window.window()->findChild<QObject *>("exportLogDialog"))
-                    && files->property("visible").toBool();
+                    && files->property("opened").toBool();
             }, 5000))
             return false;
-        return QMetaObject::invokeMethod(files, "clearSelection")
-            && QMetaObject::invokeMethod(files, "addSelection", Q_ARG(QUrl, QUrl::fromLocalFile(path)))
-            && QMetaObject::invokeMethod(files, "accept");
+        const QFileInfo file(path);
+        files->setProperty("folder", QUrl::fromLocalFile(file.absolutePath()));
+        QQuickItem *name = window.item("exportLogName");
+        name->setProperty("text", file.fileName());
+        QQuickItem *save = window.item("exportLogSave");
+        if (files->property("suffix").toString() != QLatin1String(suffix) || !save->isEnabled())
+            return false;
+        window.click(save);
+        return QTest::qWaitFor([&] { return !files->property("visible").toBool(); }, 5000);
     };
     QQuickItem *status = window.item("logStatus");
     const QString path = dir.filePath("view.pcapng");
-    QVERIFY(exportTo("logExportPcapng", path));
+    QVERIFY(exportTo("logExportPcapng", path, "pcapng"));
     QTRY_VERIFY(QFile::exists(path));
     QTRY_COMPARE(status->property("text").toString(), "Saved: " + path);
     QFile capture(path);
@@ -501,7 +508,7 @@ void TestRdmLog::exportFromTheView()
     QCOMPARE(capture.read(4), QByteArray::fromHex("0a0d0d0a"));
 
     const QString nowhere = dir.filePath("gone/view.csv");
-    QVERIFY(exportTo("logExportCsv", nowhere));
+    QVERIFY(exportTo("logExportCsv", nowhere, "csv"));
     QTRY_VERIFY(status->property("text").toString().startsWith("The log could not be saved to " + nowhere));
     QVERIFY(!QFile::exists(nowhere));
     QMetaObject::invokeMethod(dialog(), "close");

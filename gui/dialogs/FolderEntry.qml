@@ -1,7 +1,7 @@
 import QtQuick 2.15
 import "qrc:/gui/style/kv_components"
 
-// One line of the save dialog's folder view: a folder (entered with a click) or a rig file
+// One line of the save dialog's folder view: a folder (entered with a click) or a file
 // (whose name a click takes into the file-name field).
 Rectangle {
     id: entry

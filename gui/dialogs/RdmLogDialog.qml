@@ -28,9 +28,10 @@ Dialog {
     function exportAs(format) {
         if (!exportDialog) {
             const component = Qt.createComponent("qrc:/gui/dialogs/ExportLogDialog.qml")
-            exportDialog = component.createObject(logDialog, { objectName: "exportLogDialog" })
+            // An item as parent: the dialog finds the window through it.
+            exportDialog = component.createObject(logDialog.contentItem, { objectName: "exportLogDialog" })
             exportDialog.exported.connect(function(problem, file) {
-                exportStatus = problem !== "" ? problem : qsTr("Saved: %1").arg(file.toString().replace(/^file:\/\//, ""))
+                exportStatus = problem !== "" ? problem : qsTr("Saved: %1").arg(decodeURIComponent(file.toString().replace(/^file:\/\//, "")))
             })
         }
         exportDialog.format = format

@@ -2,11 +2,13 @@ import QtQuick 2.15
 import QtQuick.Controls 2.15
 import "qrc:/gui/style/kv_components"
 
-// Asks before a rig file overwrites a file that is already there.
+// Asks before a file being saved overwrites one that is already there.
 Dialog {
     id: replace
 
     property string fileName
+    // Starts the names of its text and buttons.
+    property string partNames: "replaceFile"
 
     modal: true
     dim: false
@@ -23,7 +25,7 @@ Dialog {
     }
 
     contentItem: KvLabel {
-        objectName: "saveRigReplaceText"
+        objectName: replace.partNames + "Text"
         font.pointSize: 11
         wrapMode: Text.Wrap
         horizontalAlignment: Text.AlignHCenter
@@ -38,14 +40,14 @@ Dialog {
             spacing: 20
 
             KvButton {
-                objectName: "saveRigReplaceYes"
+                objectName: replace.partNames + "Yes"
                 width: Math.max(110, implicitWidth)
                 height: 40
                 text: qsTr("Replace")
                 onClicked: replace.accept()
             }
             KvButton {
-                objectName: "saveRigReplaceNo"
+                objectName: replace.partNames + "No"
                 width: Math.max(110, implicitWidth)
                 height: 40
                 text: qsTr("Cancel")

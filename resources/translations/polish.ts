@@ -102,61 +102,6 @@
     </message>
 </context>
 <context>
-    <name>DefaultFileDialog</name>
-    <message>
-        <source>Go up to the folder containing this one</source>
-        <translation>Przejdź do folderu nadrzędnego</translation>
-    </message>
-    <message>
-        <source>Remove favorite</source>
-        <translation>Usuń z ulubionych</translation>
-    </message>
-    <message>
-        <source>Add the current directory as a favorite</source>
-        <translation>Dodaj bieżący folder do ulubionych</translation>
-    </message>
-    <message>
-        <source>Filename</source>
-        <translation>Nazwa pliku</translation>
-    </message>
-    <message>
-        <source>Type</source>
-        <comment>file type (extension)</comment>
-        <translation>Typ</translation>
-    </message>
-    <message>
-        <source>Size</source>
-        <comment>file size</comment>
-        <translation>Rozmiar</translation>
-    </message>
-    <message>
-        <source>Modified</source>
-        <comment>last-modified time</comment>
-        <translation>Zmodyfikowany</translation>
-    </message>
-    <message>
-        <source>Accessed</source>
-        <comment>last-accessed time</comment>
-        <translation>Otwarty</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Anuluj</translation>
-    </message>
-    <message>
-        <source>Choose</source>
-        <translation>Wybierz</translation>
-    </message>
-    <message>
-        <source>Open</source>
-        <translation>Otwórz</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>Zapisz</translation>
-    </message>
-</context>
-<context>
     <name>DevicesList</name>
     <message>
         <source>FOUND DEVICES - </source>
@@ -198,16 +143,12 @@
         <translation>Eksport dziennika dla programu Wireshark</translation>
     </message>
     <message>
-        <source>CSV files (*.csv)</source>
-        <translation>Pliki CSV (*.csv)</translation>
+        <source>CSV</source>
+        <translation>CSV</translation>
     </message>
     <message>
-        <source>All files (*)</source>
-        <translation>Wszystkie pliki (*)</translation>
-    </message>
-    <message>
-        <source>Capture files (*.pcapng)</source>
-        <translation>Pliki przechwytywania (*.pcapng)</translation>
+        <source>pcapng</source>
+        <translation>pcapng</translation>
     </message>
 </context>
 <context>
@@ -940,11 +881,7 @@ Zastąpić go?</translation>
     </message>
 </context>
 <context>
-    <name>SaveRigDialog</name>
-    <message>
-        <source>Save rig as</source>
-        <translation>Zapisz zestaw jako</translation>
-    </message>
+    <name>SaveFileDialog</name>
     <message>
         <source>Up</source>
         <translation>W górę</translation>
@@ -960,6 +897,17 @@ Zastąpić go?</translation>
     <message>
         <source>Cancel</source>
         <translation>Anuluj</translation>
+    </message>
+</context>
+<context>
+    <name>SaveRigDialog</name>
+    <message>
+        <source>Save rig as</source>
+        <translation>Zapisz zestaw jako</translation>
+    </message>
+    <message>
+        <source>Rig (JSON)</source>
+        <translation>Zestaw (JSON)</translation>
     </message>
 </context>
 <context>

@@ -511,6 +511,23 @@ void TestRdmLog::exportFromTheView()
     QVERIFY(exportTo("logExportCsv", nowhere, "csv"));
     QTRY_VERIFY(status->property("text").toString().startsWith("The log could not be saved to " + nowhere));
     QVERIFY(!QFile::exists(nowhere));
+
+    // The other type may be picked in the dialog: a name typed with the old suffix follows it.
+    window.click("logExportCsv");
+    QObject *files = window.window()->findChild<QObject *>("exportLogDialog");
+    QTRY_VERIFY(files->property("opened").toBool());
+    QQuickItem *type = window.item("exportLogType");
+    QVERIFY(type->isVisible());
+    QQuickItem *name = window.item("exportLogName");
+    name->setProperty("text", QStringLiteral("view.csv"));
+    QVERIFY(QMetaObject::invokeMethod(type, "activated", Q_ARG(int, 1)));
+    QCOMPARE(files->property("suffix").toString(), QStringLiteral("pcapng"));
+    QCOMPARE(name->property("text").toString(), QStringLiteral("view.pcapng"));
+    QCOMPARE(type->property("currentIndex").toInt(), 1);
+    name->setProperty("text", QStringLiteral("plain"));
+    QCOMPARE(files->property("chosenName").toString(), QStringLiteral("plain.pcapng"));
+    QVERIFY(QMetaObject::invokeMethod(files, "reject"));
+    QTRY_VERIFY(!files->property("visible").toBool());
     QMetaObject::invokeMethod(dialog(), "close");
 }
 

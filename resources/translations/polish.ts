@@ -999,6 +999,10 @@ Zastąpić go?</translation>
 <context>
     <name>SetSelectedDialog</name>
     <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+    <message>
         <source>Set current channel</source>
         <translation>Ustaw aktualny kanał</translation>
     </message>

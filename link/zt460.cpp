@@ -475,12 +475,16 @@ bool Zt460::get(const QByteArray &uid, int subdevice, int pid,
     return readResponse(response, wait.timeoutMs, wait.initialDelayMs);
 }
 
-void Zt460::getAndReport(const QByteArray &uid, int subdevice, int pid,
-                         const QByteArray &parameterData)
+bool Zt460::getAndReport(const QByteArray &uid, int subdevice, int pid,
+                         const QByteArray &parameterData, QByteArray *answer)
 {
     QByteArray response;
-    if (get(uid, subdevice, pid, parameterData, response))
-        emit rdmParameterInfo(uid, subdevice, RdmPacket::ParameterId(pid), response);
+    if (!get(uid, subdevice, pid, parameterData, response))
+        return false;
+    emit rdmParameterInfo(uid, subdevice, RdmPacket::ParameterId(pid), response);
+    if (answer)
+        *answer = std::move(response);
+    return true;
 }
 
 RdmDeviceInfo Zt460::readDeviceInfo(const QByteArray &uid, int subdevice)
@@ -497,17 +501,22 @@ void Zt460::readDevice(const QByteArray &uid, int subdevice, bool full)
     if (!info.isValid())
         return;
     emit rdmDeviceInfo(uid, subdevice, info);
+    // What this read has already been told; the parameter read further on takes these answers
+    // instead of asking again.
+    QHash<int, QByteArray> answered;
     for (const int pid : {RdmPacket::DeviceLabel, RdmPacket::SoftwareVersionLabel,
                           RdmPacket::IdentifyDevice, RdmPacket::ManufacturerLabel,
                           RdmPacket::DeviceModeldescription}) {
-        getAndReport(uid, subdevice, pid);
+        QByteArray answer;
+        if (getAndReport(uid, subdevice, pid, QByteArray(), &answer))
+            answered.insert(pid, answer);
     }
     // The full read needs the supported list anyway; read before the personalities, it tells
     // whether the unit has their descriptions at all (other reads go by what it said last). It
     // is reported where the parameter read reports it, so results leave in the same order.
     QByteArray supported;
     const bool early = full && !m_sendsRequestsBoundToFail;
-    const bool listed = early && readSupportedParameters(uid, subdevice, supported);
+    bool listed = early && readSupportedParameters(uid, subdevice, supported);
     // A unit whose last supported list left the descriptions out is not asked for them.
     const auto last = m_lastSupported.constFind(unitKey(uid, subdevice));
     if (m_sendsRequestsBoundToFail || last == m_lastSupported.constEnd()
@@ -517,11 +526,10 @@ void Zt460::readDevice(const QByteArray &uid, int subdevice, bool full)
                          QByteArray(1, char(personality)));
     }
     if (full) {
-        if (early)
-            readListedParameters(uid, subdevice, listed, supported);
-        else
-            readParameters(uid, subdevice);
-        readSensors(uid, subdevice);
+        if (!early)
+            listed = readSupportedParameters(uid, subdevice, supported);
+        readListedParameters(uid, subdevice, listed, supported, answered);
+        readSensorsOf(uid, subdevice, info);
     } else {
         readSelfReports(uid, subdevice, m_lastSupported.value(unitKey(uid, subdevice)));
     }
@@ -549,7 +557,8 @@ bool Zt460::readSupportedParameters(const QByteArray &uid, int subdevice, QByteA
 }
 
 void Zt460::readListedParameters(const QByteArray &uid, int subdevice, bool listed,
-                                 const QByteArray &supported)
+                                 const QByteArray &supported,
+                                 const QHash<int, QByteArray> &answered)
 {
     if (listed) {
         emit rdmParameterInfo(uid, subdevice, RdmPacket::SupportedParameters, supported);
@@ -560,6 +569,11 @@ void Zt460::readListedParameters(const QByteArray &uid, int subdevice, bool list
                 continue;
             if (!m_sendsRequestsBoundToFail && isSetOnlyStandardParameter(pid))
                 continue;
+            const auto known = answered.constFind(pid);
+            if (known != answered.constEnd()) {
+                emit rdmParameterInfo(uid, subdevice, RdmPacket::ParameterId(pid), *known);
+                continue;
+            }
             QByteArray description;
             if (readsDescription(pid) && readDescription(uid, subdevice, pid, description)
                 && !m_sendsRequestsBoundToFail && describesSetOnly(description)) {
@@ -609,7 +623,11 @@ void Zt460::readStatusMessages(const QByteArray &uid)
 
 void Zt460::readSensors(const QByteArray &uid, int subdevice)
 {
-    const RdmDeviceInfo info = readDeviceInfo(uid, subdevice);
+    readSensorsOf(uid, subdevice, readDeviceInfo(uid, subdevice));
+}
+
+void Zt460::readSensorsOf(const QByteArray &uid, int subdevice, const RdmDeviceInfo &info)
+{
     if (info.isValid()) {
         for (int sensor = 0; sensor < info.sensorCount(); ++sensor)
             readSensor(uid, subdevice, sensor);

@@ -125,18 +125,25 @@ private:
 
     bool get(const QByteArray &uid, int subdevice, int pid, const QByteArray &parameterData,
              QByteArray &response);
-    void getAndReport(const QByteArray &uid, int subdevice, int pid,
-                      const QByteArray &parameterData = QByteArray());
+    // Reports what the unit answered; `answer`, when given, receives it as well.
+    bool getAndReport(const QByteArray &uid, int subdevice, int pid,
+                      const QByteArray &parameterData = QByteArray(),
+                      QByteArray *answer = nullptr);
     RdmDeviceInfo readDeviceInfo(const QByteArray &uid, int subdevice);
     void sendWaitingDMXValues();
     void readDevice(const QByteArray &uid, int subdevice, bool full);
     void readParameters(const QByteArray &uid, int subdevice);
     bool readSupportedParameters(const QByteArray &uid, int subdevice, QByteArray &supported);
+    // `answered`: what the same read has been told already, reported again in its place
+    // instead of being asked for a second time.
     void readListedParameters(const QByteArray &uid, int subdevice, bool listed,
-                              const QByteArray &supported);
+                              const QByteArray &supported,
+                              const QHash<int, QByteArray> &answered = {});
     bool readsDescription(int pid) const;
     bool readDescription(const QByteArray &uid, int subdevice, int pid, QByteArray &description);
     void readSensors(const QByteArray &uid, int subdevice);
+    // The sensors of a unit whose DEVICE_INFO this read has already received.
+    void readSensorsOf(const QByteArray &uid, int subdevice, const RdmDeviceInfo &info);
     // What a unit reports about itself beyond its parameters: the slots of its current
     // personality and, for the root, its status messages, as far as `supported` lists them.
     void readSelfReports(const QByteArray &uid, int subdevice, const QByteArray &supported);

@@ -326,14 +326,19 @@ void Zt460::readIdentity()
 
 void Zt460::startDMX(bool start)
 {
-    if (m_connected)
-        sendCommand(start ? START_DMX : FINISH_DMX);
+    if (!m_connected)
+        return;
+    // Levels queued before a stop go out before it.
+    if (!start)
+        flushWaitingDMXValues();
+    sendCommand(start ? START_DMX : FINISH_DMX);
 }
 
 void Zt460::queueDMXValues(QList<quint8> values)
 {
     QMutexLocker lock(&m_frameMutex);
     m_waitingFrame = std::move(values);
+    m_frameWaiting = true;
     if (m_frameSendQueued)
         return;
     m_frameSendQueued = true;
@@ -342,15 +347,45 @@ void Zt460::queueDMXValues(QList<quint8> values)
     QMetaObject::invokeMethod(this, &Zt460::sendWaitingDMXValues, Qt::QueuedConnection);
 }
 
+QList<quint8> Zt460::takeWaitingDMXValues(bool *waiting)
+{
+    QMutexLocker lock(&m_frameMutex);
+    QList<quint8> frame;
+    frame.swap(m_waitingFrame);
+    *waiting = m_frameWaiting;
+    m_frameWaiting = false;
+    m_frameSendQueued = false;
+    return frame;
+}
+
 void Zt460::sendWaitingDMXValues()
 {
-    QList<quint8> frame;
+    const qint64 early = m_nextFrameMs - m_clock->elapsedMs();
+    if (early > 0) {
+        // Frames queued meanwhile replace the waiting one and post nothing of their own.
+        m_clock->singleShot(int(early), this, [this] { sendWaitingDMXValues(); });
+        return;
+    }
+    bool waiting = false;
+    QList<quint8> frame = takeWaitingDMXValues(&waiting);
+    if (waiting)
+        sendDMXValues(std::move(frame));
+}
+
+void Zt460::flushWaitingDMXValues()
+{
     {
         QMutexLocker lock(&m_frameMutex);
-        frame.swap(m_waitingFrame);
-        m_frameSendQueued = false;
+        if (!m_frameWaiting)
+            return;
     }
-    sendDMXValues(std::move(frame));
+    const qint64 early = m_nextFrameMs - m_clock->elapsedMs();
+    if (early > 0)
+        m_clock->sleepMs(int(early));
+    bool waiting = false;
+    QList<quint8> frame = takeWaitingDMXValues(&waiting);
+    if (waiting)
+        sendDMXValues(std::move(frame));
 }
 
 void Zt460::sendDMXValues(QList<quint8> values)
@@ -362,6 +397,7 @@ void Zt460::sendDMXValues(QList<quint8> values)
     char *levels = payload.data() + 2;
     for (int slot = 0; slot < count; ++slot)
         levels[slot] = char(values.at(slot));
+    m_nextFrameMs = m_clock->elapsedMs() + m_lineTiming.frameTimeMs(count);
     sendData(TRANSMIT_DMX, std::move(payload));
 }
 
@@ -370,6 +406,7 @@ void Zt460::setDMXTimeouts(uint dmxbreak, uint dmxmab, uint spacebetweenslots,
 {
     if (!m_connected)
         return;
+    m_lineTiming = {dmxbreak, dmxmab, spacebetweenslots, spacebetweenpackets};
     QByteArray payload(16, '\0');
     uchar *at = reinterpret_cast<uchar *>(payload.data());
     qToLittleEndian<quint32>(dmxbreak, at);

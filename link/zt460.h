@@ -1,6 +1,7 @@
 #ifndef ZT460_H
 #define ZT460_H
 
+#include "link/dmxlinetiming.h"
 #include "rdm/rdmdeviceinfo.h"
 #include "rdm/rdmpacket.h"
 
@@ -66,7 +67,9 @@ public:
     // Callable from any thread: makes `values` the frame waiting for the interface, replacing
     // an older one that has not gone out yet, and has the link thread send the waiting frame.
     // However many frames arrive while the link is busy, one transfer carries the newest, and
-    // work posted after a frame waits behind that one transfer at most.
+    // work posted after a frame waits behind that one transfer at most. Frames go out no
+    // faster than the line carries them, one per frame time of the line timing: a frame that
+    // arrives sooner waits, on a timer that leaves the link free, until that time is up.
     void queueDMXValues(QList<quint8> values);
 
     // The reads skip requests that E1.20 and what the device reported say it must refuse
@@ -131,6 +134,9 @@ private:
                       QByteArray *answer = nullptr);
     RdmDeviceInfo readDeviceInfo(const QByteArray &uid, int subdevice);
     void sendWaitingDMXValues();
+    // Sends the waiting frame, if any, once its frame time is up, waiting for it if need be.
+    void flushWaitingDMXValues();
+    QList<quint8> takeWaitingDMXValues(bool *waiting);
     void readDevice(const QByteArray &uid, int subdevice, bool full);
     void readParameters(const QByteArray &uid, int subdevice);
     bool readSupportedParameters(const QByteArray &uid, int subdevice, QByteArray &supported);
@@ -166,7 +172,11 @@ private:
     // The frame waiting for the interface, shared with the threads that queue frames.
     QMutex m_frameMutex;
     QList<quint8> m_waitingFrame;
+    bool m_frameWaiting = false;
     bool m_frameSendQueued = false;
+    // The timing the line runs with, and the clock time from which the next frame may start.
+    DmxLineTiming m_lineTiming;
+    qint64 m_nextFrameMs = 0;
 };
 
 #endif // ZT460_H

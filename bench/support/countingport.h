@@ -3,13 +3,16 @@
 
 #include "link/relayport.h"
 
+#include <QByteArray>
 #include <QMutex>
+#include <QSet>
 
 class LinkClock;
 
-// Passes every transfer on and counts what the link sent: DMX frames with the clock time the
-// last one was done, RDM requests with the time the first one started, and the RDM requests
-// whose polls never got data back (refused, or not answered at all).
+// Passes every transfer on and counts what the link sent: DMX frames with the clock times the
+// last one started and was done, RDM requests with the time the first one started, and the RDM requests
+// whose polls never got data back (refused, or not answered at all), and the RDM requests
+// that repeat one sent since the last reset (the same message but for its transaction number).
 class CountingPort : public RelayPort
 {
 public:
@@ -21,6 +24,8 @@ public:
         int frames = 0;
         int requests = 0;
         int refused = 0;
+        int repeated = 0;
+        qint64 lastFrameStartMs = -1;
         qint64 lastFrameDoneMs = -1;
         qint64 firstRequestMs = -1;
     };
@@ -37,6 +42,7 @@ private:
     Counts current;
     bool requestOpen = false;
     bool requestAnswered = false;
+    QSet<QByteArray> sentRequests;
 };
 
 #endif // COUNTINGPORT_H

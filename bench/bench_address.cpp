@@ -11,7 +11,7 @@
 // percentile and worst. Prints tab-separated rows for scripts/bench.
 #include "controller/dmxchannel.h"
 #include "controller/kvconverter.h"
-#include "sim/rigloader.h"
+#include "rig/rigloader.h"
 #include "support/addresspagedriver.h"
 #include "support/benchrigs.h"
 #include "support/benchreport.h"

@@ -86,7 +86,9 @@ struct Bench
 
     Burst burst(bool asBefore)
     {
-        converter->setFrameEveryLevelChange(asBefore);
+        BehaviourPolicy policy;
+        policy.frameEveryLevelChange = asBefore;
+        converter->setBehaviourPolicy(policy);
         converter->setAllChannelsValue(0);
         converter->setSenddmx(true);
         // Past the switch-on steps (timing at 200 ms, levels at 400 ms).
@@ -123,7 +125,7 @@ struct Bench
         result.guiMs = guiMs.at(runs / 2);
         converter->setSenddmx(false);
         syncLink();
-        converter->setFrameEveryLevelChange(false);
+        converter->setBehaviourPolicy(BehaviourPolicy());
         return result;
     }
 
@@ -150,8 +152,12 @@ struct Bench
         return getPostedMs;
     }
 
-    Drag drag()
+    Drag drag(bool asBefore)
     {
+        syncLink();
+        BehaviourPolicy policy;
+        policy.framesAsFastAsTheLinkIsFree = asBefore;
+        Zt460::instance()->setBehaviourPolicy(policy);
         converter->setAllChannelsValue(0);
         converter->setSenddmx(true);
         waitFor([] { return false; }, 600);
@@ -190,6 +196,7 @@ struct Bench
         result.getWaitMs = port.counts().firstRequestMs - getPostedMs;
         converter->setSenddmx(false);
         syncLink();
+        Zt460::instance()->setBehaviourPolicy(BehaviourPolicy());
         return result;
     }
 
@@ -197,7 +204,10 @@ struct Bench
     {
         sim.setRig(rig);
         syncLink();
-        Zt460::instance()->setSendsRequestsBoundToFail(asBefore);
+        BehaviourPolicy policy;
+        policy.sendsRequestsBoundToFail = asBefore;
+        policy.asksAgainWithinRead = asBefore;
+        Zt460::instance()->setBehaviourPolicy(policy);
         port.reset();
         int busyChanges = 0;
         auto counting = QObject::connect(converter, &KvConverter::busyChanged,
@@ -209,7 +219,7 @@ struct Bench
         QObject::disconnect(counting);
         if (!done || converter->rdmdevices().size() != rig.responders.size())
             std::fprintf(stderr, "discovery: did not find the whole rig\n");
-        Zt460::instance()->setSendsRequestsBoundToFail(false);
+        Zt460::instance()->setBehaviourPolicy(BehaviourPolicy());
         const CountingPort::Counts counts = port.counts();
         return {clock.elapsedMs() - start, counts.requests, counts.refused, counts.repeated};
     }
@@ -275,18 +285,20 @@ int main(int argc, char *argv[])
     reportRow(QStringLiteral("RDM GET queued behind it: link time until it starts"),
               milliseconds(burstBefore.getWaitMs, 0), milliseconds(burstNow.getWaitMs, 0));
 
-    const Drag dragNow = bench.drag();
+    const Drag dragBefore = bench.drag(true);
+    const Drag dragNow = bench.drag(false);
     // The line carries one frame every 22.808 ms at the default timing.
     const double lineFramesPerS = 1e6 / 22808.0;
     reportRow(QStringLiteral("fader drag, 1000 changes/s: DMX transfers a second"),
-              QStringLiteral("-"), QString::number(dragNow.framesPerS, 'f', 1),
+              QString::number(dragBefore.framesPerS, 'f', 1),
+              QString::number(dragNow.framesPerS, 'f', 1),
               QStringLiteral("<= %1").arg(lineFramesPerS, 0, 'f', 1),
               dragNow.framesPerS <= lineFramesPerS);
-    reportRow(QStringLiteral("fader drag: last change to its transfer, worst"), QStringLiteral("-"),
-              milliseconds(dragNow.lastChangeOutMs, 0), QStringLiteral("<= 22.8 ms"),
+    reportRow(QStringLiteral("fader drag: last change to its transfer, worst"),
+              milliseconds(dragBefore.lastChangeOutMs, 0), milliseconds(dragNow.lastChangeOutMs, 0), QStringLiteral("<= 22.8 ms"),
               dragNow.lastChangeOutMs <= 22.808);
     reportRow(QStringLiteral("RDM GET posted during a fader drag: link time until it starts"),
-              QStringLiteral("-"), milliseconds(dragNow.getWaitMs, 0),
+              milliseconds(dragBefore.getWaitMs, 0), milliseconds(dragNow.getWaitMs, 0),
               QStringLiteral("<= 22.8 ms"), dragNow.getWaitMs <= 22.808);
 
     const SimulatedRig builtin = withoutSlotsAndStatus(builtinRig());

@@ -6,7 +6,7 @@
 #include "controller/dmxchannel.h"
 #include "controller/kvconverter.h"
 #include "link/zt460.h"
-#include "sim/rigloader.h"
+#include "rig/rigloader.h"
 #include "support/rigfixture.h"
 
 #include <QMetaProperty>
@@ -77,8 +77,9 @@ private slots:
     void sameModelWithFewerRequests();
 
 private:
-    // Runs a discovery with data; the dump of the model after it and the RDM requests sent.
-    QStringList discover(bool sendsRequestsBoundToFail, int *requests, int *repeats);
+    // Runs a discovery with data, the old way or the program's; the dump of the model after
+    // it, the RDM requests sent and how many of them repeated one sent before.
+    QStringList discover(bool asBefore, int *requests, int *repeats);
 
     RigFixture *rig = nullptr;
     std::unique_ptr<KvConverter> converter;
@@ -106,15 +107,17 @@ void TestDiscoveryTrim::initTestCase()
 
 void TestDiscoveryTrim::cleanupTestCase()
 {
-    Zt460::instance()->setSendsRequestsBoundToFail(false);
+    Zt460::instance()->setBehaviourPolicy(BehaviourPolicy());
     converter.reset();
 }
 
-QStringList TestDiscoveryTrim::discover(bool sendsRequestsBoundToFail, int *requests,
-                                        int *repeats)
+QStringList TestDiscoveryTrim::discover(bool asBefore, int *requests, int *repeats)
 {
     RigFixture::syncLink();
-    Zt460::instance()->setSendsRequestsBoundToFail(sendsRequestsBoundToFail);
+    BehaviourPolicy policy;
+    policy.sendsRequestsBoundToFail = asBefore;
+    policy.asksAgainWithinRead = asBefore;
+    Zt460::instance()->setBehaviourPolicy(policy);
     rig->port.clear();
     QSignalSpy busy(converter.get(), &KvConverter::busyChanged);
     converter->discoverDevices(2);
@@ -166,9 +169,11 @@ void TestDiscoveryTrim::sameModelWithFewerRequests()
 
     // Ten requests of the built-in rig are bound to fail: seven personality descriptions of
     // units without personalities, two GETs of RESET_DEVICE and one of a SET-only command.
-    QCOMPARE(allRequests - trimmedRequests, 10);
-    // Within one read a unit's answers are used again, never asked for again.
+    // Within one read a unit's answers are used again, never asked for again: the old way
+    // asked each of the nine units for its DEVICE_INFO twice, and some for their labels.
+    QVERIFY(allRepeats >= 9);
     QCOMPARE(trimmedRepeats, 0);
+    QCOMPARE(allRequests - trimmedRequests, 10 + allRepeats);
 }
 
 QTEST_GUILESS_MAIN(TestDiscoveryTrim)

@@ -238,7 +238,8 @@ void TestZt460Dmx::pacing_data()
     // Steps on the virtual clock: "f<n>" queues a frame of 512 levels n, "run" lets the link
     // take up its queue, "+<ms>" moves time on, "rdm" posts an RDM SET, "stop" a stop,
     // "timing" sets break 1000, mark after break 100, between slots 10 and between frames 500
-    // (a frame time of 29.302 ms). Then what went out, with the clock time it started.
+    // (a frame time of 29.302 ms), "unpaced" has the link send frames the old way, as soon as
+    // it is free. Then what went out, with the clock time it started.
     // At the default timing a frame of 512 levels takes the line 22.808 ms.
     QTest::addColumn<QStringList>("steps");
     QTest::addColumn<QStringList>("sent");
@@ -262,6 +263,9 @@ void TestZt460Dmx::pacing_data()
     QTest::newRow("a stop sends the waiting frame first, in its time")
         << QStringList({"f1", "run", "f2", "run", "stop", "run", "+50"})
         << QStringList({"0 dmx 01", "23 dmx 02", "23 stop"});
+    QTest::newRow("the old way sends each frame as soon as the link is free")
+        << QStringList({"unpaced", "f1", "run", "f2", "run", "f3", "run"})
+        << QStringList({"0 dmx 01", "0 dmx 02", "0 dmx 03"});
 }
 
 void TestZt460Dmx::pacing()
@@ -277,6 +281,10 @@ void TestZt460Dmx::pacing()
             f->advance(step.mid(1).toInt());
         } else if (step == "timing") {
             f->link.setDMXTimeouts(1000, 100, 10, 500);
+        } else if (step == "unpaced") {
+            BehaviourPolicy policy;
+            policy.framesAsFastAsTheLinkIsFree = true;
+            f->link.setBehaviourPolicy(policy);
         } else if (step == "stop") {
             QMetaObject::invokeMethod(&f->link, "startDMX", Qt::QueuedConnection,
                                       Q_ARG(bool, false));

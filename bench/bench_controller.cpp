@@ -141,6 +141,8 @@ struct Bench
             if (clock.elapsedMs() < due)
                 clock.advanceMs(int(due - clock.elapsedMs()));
             converter->setChannelsInRangeValue(0, 1, 1, 1 + change % 255);
+            // The frame the change queued on the GUI thread goes to the link first.
+            QCoreApplication::sendPostedEvents(converter, QEvent::MetaCall);
             if (change == getAt) {
                 getPostedMs = clock.elapsedMs();
                 QMetaObject::invokeMethod(Zt460::instance(), "getSensorValue",

@@ -14,6 +14,7 @@
 #include "rig/rigloader.h"
 #include "support/addresspagedriver.h"
 #include "support/benchrigs.h"
+#include "support/framesteps.h"
 #include "support/benchreport.h"
 #include "support/windowfixture.h"
 
@@ -64,37 +65,11 @@ Steps summary(std::vector<double> times)
     return result;
 }
 
-// Each call a step of the page and the time until the frame it causes has been drawn.
-template <typename Step>
-std::vector<double> timeFrames(QQuickWindow *window, int steps, Step step)
-{
-    QSignalSpy frames(window, &QQuickWindow::frameSwapped);
-    std::vector<double> times;
-    for (int i = 0; i < steps; ++i) {
-        const int before = frames.count();
-        QElapsedTimer timer;
-        timer.start();
-        step(i);
-        window->update();
-        while (frames.count() == before)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        times.push_back(timer.nsecsElapsed() / 1e6);
-    }
-    return times;
-}
-
 // Scrolls the map a row a frame to its end and back.
 Steps scroll(WindowFixture &fixture, AddressPageDriver &page)
 {
     QQuickItem *grid = page.grid();
-    const double rowHeight = grid->property("cellHeight").toDouble();
-    const double end = grid->property("contentHeight").toDouble() - grid->height();
-    const int rows = int(std::ceil(end / rowHeight));
-    std::vector<double> times = timeFrames(fixture.window(), 2 * rows, [&](int i) {
-        const int row = i < rows ? i + 1 : 2 * rows - i - 1;
-        grid->setProperty("contentY", std::min(row * rowHeight, end));
-    });
-    return summary(times);
+    return summary(scrollEndToEnd(fixture.window(), grid, grid->property("cellHeight").toDouble()));
 }
 
 QString stepsText(const Steps &steps)

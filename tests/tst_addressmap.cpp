@@ -10,6 +10,7 @@
 #include <QQmlExpression>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QPointer>
 #include <QtTest>
 
 // The ADDRESS map on a rig that fills most of the universe (tests/rigs/fullmap.json): a
@@ -153,7 +154,7 @@ void TestAddressMap::longDeviceWrapsOnANarrowMap()
     m_page.press(1);
     QCOMPARE(m_page.page()->property("deviceChannelsNumber").toInt(), 23);
     QQuickItem *bar = m_page.part(1, "deviceBar");
-    QQuickItem *continuation = m_page.part(1, "continuationBar");
+    QPointer<QQuickItem> continuation = m_page.part(1, "continuationBar");
     const QRectF barShape(bar->x(), bar->y(), bar->width(), bar->height());
     const bool continued = continuation->isVisible();
     const QRectF rest(continuation->x(), continuation->y(), continuation->width(),
@@ -164,7 +165,8 @@ void TestAddressMap::longDeviceWrapsOnANarrowMap()
     QVERIFY(continued);
     QCOMPARE(rest, QRectF(0, 100, 149, 49));
     QCOMPARE(int(m_page.unit(QStringLiteral("7ff000001001"), 0)->dmxstart()), 1);
-    QVERIFY(!continuation->isVisible());
+    // It goes with the press.
+    QTRY_VERIFY(!continuation);
 }
 
 QTEST_MAIN(TestAddressMap)

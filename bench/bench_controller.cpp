@@ -67,6 +67,7 @@ struct Discovery
     int requests = 0;
     int refused = 0;
     int repeated = 0;
+    int unreadyPolls = 0;
 };
 
 struct Bench
@@ -223,7 +224,8 @@ struct Bench
             std::fprintf(stderr, "discovery: did not find the whole rig\n");
         Zt460::instance()->setBehaviourPolicy(BehaviourPolicy());
         const CountingPort::Counts counts = port.counts();
-        return {clock.elapsedMs() - start, counts.requests, counts.refused, counts.repeated};
+        return {clock.elapsedMs() - start, counts.requests, counts.refused, counts.repeated,
+                counts.unreadyPolls};
     }
 };
 
@@ -253,6 +255,10 @@ void reportDiscovery(const QString &rigName, const Discovery &before, const Disc
     reportRow(QStringLiteral("discovery with data, %1: requests repeated").arg(rigName),
               QString::number(before.repeated), QString::number(now.repeated),
               QStringLiteral("0"), now.repeated == 0);
+    // None: every request took its initial delay and one poll, the least its timing allows.
+    reportRow(QStringLiteral("discovery with data, %1: polls with no answer ready").arg(rigName),
+              QString::number(before.unreadyPolls), QString::number(now.unreadyPolls),
+              QStringLiteral("0"), now.unreadyPolls == 0);
 }
 
 } // namespace

@@ -64,8 +64,11 @@ int CountingPort::controlTransfer(UsbDeviceHandle *handle, quint8 requestType, q
         current.lastFrameDoneMs = clock->elapsedMs();
     }
     // A header with the ready status and a length: the request got its data.
-    if (!out && request == Zt460::READ_RESPONSE && index == 0 && result == 3 && data[0] == 1
-        && qFromLittleEndian<quint16>(data + 1) > 0)
-        requestAnswered = true;
+    if (!out && request == Zt460::READ_RESPONSE && index == 0) {
+        if (result == 3 && data[0] == 1 && qFromLittleEndian<quint16>(data + 1) > 0)
+            requestAnswered = true;
+        else
+            ++current.unreadyPolls;
+    }
     return result;
 }

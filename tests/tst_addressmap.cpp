@@ -10,7 +10,6 @@
 #include <QQmlExpression>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QPointer>
 #include <QtTest>
 
 // The ADDRESS map on a rig that fills most of the universe (tests/rigs/fullmap.json): a
@@ -154,7 +153,7 @@ void TestAddressMap::longDeviceWrapsOnANarrowMap()
     m_page.press(1);
     QCOMPARE(m_page.page()->property("deviceChannelsNumber").toInt(), 23);
     QQuickItem *bar = m_page.part(1, "deviceBar");
-    QPointer<QQuickItem> continuation = m_page.part(1, "continuationBar");
+    QQuickItem *continuation = m_page.part(1, "continuationBar");
     const QRectF barShape(bar->x(), bar->y(), bar->width(), bar->height());
     const bool continued = continuation->isVisible();
     const QRectF rest(continuation->x(), continuation->y(), continuation->width(),
@@ -165,8 +164,7 @@ void TestAddressMap::longDeviceWrapsOnANarrowMap()
     QVERIFY(continued);
     QCOMPARE(rest, QRectF(0, 100, 149, 49));
     QCOMPARE(int(m_page.unit(QStringLiteral("7ff000001001"), 0)->dmxstart()), 1);
-    // It goes with the press.
-    QTRY_VERIFY(!continuation);
+    QVERIFY(!continuation->isVisible());
 }
 
 QTEST_MAIN(TestAddressMap)

@@ -181,9 +181,7 @@ void TestAddressPage::pressingShowsTheFirstOccupant()
     QCOMPARE(m_page.part(12, "deviceBar")->width(), 16 * 50 - 1.0);
     QVERIFY(!m_page.part(12, "continuationBar")->isVisible());
     m_page.release(12);
-    // What only a pressed cell shows goes with the press.
-    QVERIFY(!m_page.part(12, "overlapMarker"));
-    QVERIFY(!m_page.part(12, "continuationBar"));
+    QVERIFY(!m_page.part(12, "overlapMarker")->isVisible());
     QCOMPARE(m_page.part(12, "deviceBar")->width(), 49.0);
     QCOMPARE(m_page.unit(spot, 0)->dmxstart(), ushort(1));
 }

@@ -114,21 +114,17 @@ Item {
             border.color: cell.border(true)
         }
 
-        // What only a pressed cell shows is made on the press, so that the cells of a map
-        // being scrolled stay light: the rest of a device longer than whole rows...
-        Loader {
-            active: cell.held
-            sourceComponent: Rectangle {
-                objectName: "continuationBar"
-                x: 0
-                y: bar.y + bar.height
-                width: (cell.deviceChannels - Math.floor(cell.deviceChannels / cell.columns)
-                        * cell.columns) * 50 - 1
-                height: 49
-                visible: cell.stretched && cell.occupant !== null && width > 0
-                color: cell.fill(false)
-                border.color: cell.border(false)
-            }
+        Rectangle {
+            id: continuation
+            objectName: "continuationBar"
+            x: 0
+            anchors.top: bar.bottom
+            width: (cell.deviceChannels - Math.floor(cell.deviceChannels / cell.columns)
+                    * cell.columns) * 50 - 1
+            height: 49
+            visible: cell.stretched && cell.occupant !== null && width > 0
+            color: cell.fill(false)
+            border.color: cell.border(false)
         }
 
         Text {
@@ -164,26 +160,23 @@ Item {
                   || cell.underSlots || cell.hiddenPart ? "" : cell.occupant.devicelabel
         }
 
-        // ...and the names of its slots: slot n where the bar covers its n-th channel.
-        Loader {
-            active: cell.showsSlots
-            sourceComponent: Repeater {
-                objectName: "pressedSlots"
-                model: cell.occupant.dmxslots
+        // Slot n of the pressed device sits where the bar covers its n-th channel.
+        Repeater {
+            objectName: "pressedSlots"
+            model: cell.showsSlots ? cell.occupant.dmxslots : []
 
-                Text {
-                    objectName: "pressedSlot" + index
-                    x: (index % cell.columns) * 50 + 2
-                    y: Math.floor(index / cell.columns) * 50 + 35
-                    width: 46
-                    horizontalAlignment: Text.AlignHCenter
-                    elide: Text.ElideRight
-                    textFormat: Text.PlainText
-                    font.family: "robotoregular"
-                    font.pointSize: 6
-                    color: "#282828"
-                    text: SlotName.of(utils, modelData)
-                }
+            Text {
+                objectName: "pressedSlot" + index
+                x: (index % cell.columns) * 50 + 2
+                y: Math.floor(index / cell.columns) * 50 + 35
+                width: 46
+                horizontalAlignment: Text.AlignHCenter
+                elide: Text.ElideRight
+                textFormat: Text.PlainText
+                font.family: "robotoregular"
+                font.pointSize: 6
+                color: "#282828"
+                text: SlotName.of(utils, modelData)
             }
         }
     }
@@ -204,22 +197,19 @@ Item {
         text: cell.channelIndex + 1
     }
 
-    Loader {
-        active: cell.held
-        sourceComponent: Rectangle {
-            objectName: "overlapMarker"
-            width: 49
-            height: 49
-            color: "#d5854b"
-            visible: cell.multiple
+    Rectangle {
+        objectName: "overlapMarker"
+        width: 49
+        height: 49
+        color: "#d5854b"
+        visible: cell.held && cell.multiple
 
-            Text {
-                anchors.centerIn: parent
-                font.family: "robotoregular"
-                font.pointSize: 9
-                color: "#282828"
-                text: "*"
-            }
+        Text {
+            anchors.centerIn: parent
+            font.family: "robotoregular"
+            font.pointSize: 9
+            color: "#282828"
+            text: "*"
         }
     }
 

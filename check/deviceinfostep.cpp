@@ -12,7 +12,7 @@ void DeviceInfoStep::start(InterfaceCheck &check)
     const QByteArrayList uids = check.responders();
     if (uids.isEmpty()) {
         outcome.state = CheckOutcome::Skipped;
-        outcome.got = tr("Skipped: no responders found.");
+        outcome.got = tr("No responders found.");
         check.finishStep(outcome);
         return;
     }

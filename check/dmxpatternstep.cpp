@@ -18,7 +18,7 @@ void DmxPatternStep::start(InterfaceCheck &check)
                           "FINISH_DMX taken; the line ends with output off.");
     if (!check.driveLine()) {
         outcome.state = CheckOutcome::Skipped;
-        outcome.got = tr("Skipped: the line may be driven only when you allow it (in the window "
+        outcome.got = tr("The line may be driven only when you allow it (in the window "
                          "a confirmation, on the command line --drive-line).");
         check.finishStep(outcome);
         return;

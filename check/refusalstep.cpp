@@ -34,7 +34,7 @@ void RefusalStep::start(InterfaceCheck &check)
     const QByteArrayList uids = check.responders();
     if (uids.isEmpty()) {
         outcome.state = CheckOutcome::Skipped;
-        outcome.got = tr("Skipped: no responders found.");
+        outcome.got = tr("No responders found.");
         check.finishStep(outcome);
         return;
     }

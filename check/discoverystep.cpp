@@ -2,6 +2,7 @@
 
 #include "check/interfacecheck.h"
 #include "link/zt460.h"
+#include "rdm/rdmuid.h"
 
 void DiscoveryStep::start(InterfaceCheck &check)
 {
@@ -19,10 +20,9 @@ void DiscoveryStep::start(InterfaceCheck &check)
     outcome.state = answered ? CheckOutcome::Passed : CheckOutcome::Failed;
     if (answered) {
         QStringList uids;
-        for (const QByteArray &uid : check.responders())
-            uids << QString::fromLatin1(uid.toHex());
-        const int found = discovery->finished.data.size() / 6;
-        outcome.got = tr("%n responder(s) found", nullptr, found)
+        for (const QByteArray &uid : RdmUid::fromDiscovery(discovery->finished.data))
+            uids << RdmUid::toText(uid);
+        outcome.got = tr("%n responder(s) found", nullptr, uids.size())
             + (uids.isEmpty() ? QString() : QStringLiteral(": ") + uids.join(QStringLiteral(", ")));
     } else {
         outcome.got = tr("No outcome: %1.").arg(CheckRecorder::outcomeName(result));

@@ -16,6 +16,7 @@
 
 class DmxChannel;
 class LinkFence;
+class InterfaceCheckSession;
 class QThread;
 class QTimer;
 class RdmDevice;
@@ -42,6 +43,8 @@ class KvConverter : public QObject
     Q_PROPERTY(double spacebetweenpackets READ spacebetweenpackets WRITE setSpacebetweenpackets NOTIFY spacebetweenpacketsChanged)
     Q_PROPERTY(QVariantList rdmdevices READ rdmdevices NOTIFY rdmdevicesChanged)
     Q_PROPERTY(QString busyinfo READ busyinfo NOTIFY busyinfoChanged)
+    // The interface check of the window (InterfaceCheckSession).
+    Q_PROPERTY(QObject *interfacecheck READ interfacecheck CONSTANT)
 
 public:
     explicit KvConverter(QObject *parent = nullptr);
@@ -62,6 +65,7 @@ public:
     QVariantList rdmdevices() const { return m_rdmdevices; }
     // What the link is doing in the current (or the last) busy spell; empty when it did not say.
     QString busyinfo() const { return m_busyinfo; }
+    InterfaceCheckSession *interfacecheck() const { return m_interfacecheck; }
 
     // How DMX output is paced; an old way set here is for the comparison tests and the
     // benchmarks only.
@@ -175,6 +179,7 @@ private:
     Zt460 *m_link;
     QThread *m_linkthread;
     LinkFence *m_fence;
+    InterfaceCheckSession *m_interfacecheck;
     // A discovery posted whose busy report has not arrived yet: still queued (pending), or
     // taken up by the link a moment ago (starting).
     bool m_discoveryPending = false;

@@ -71,14 +71,15 @@ ToolBar {
 
     // Built when first asked for, from its own document: naming the dialog type here would load
     // Qt Quick's file dialogs (and the desktop widgets behind them) with the window.
-    property var saveRigDialog: null
+    // Dialogs made on first use, by objectName.
+    property var dialogs: ({})
 
-    function openSaveRigDialog() {
-        if (!saveRigDialog) {
-            const component = Qt.createComponent("qrc:/gui/dialogs/SaveRigDialog.qml")
-            saveRigDialog = component.createObject(bar, { objectName: "saveRigDialog" })
+    function openDialog(url, name) {
+        if (!dialogs[name]) {
+            const component = Qt.createComponent(url)
+            dialogs[name] = component.createObject(bar, { objectName: name })
         }
-        saveRigDialog.open()
+        dialogs[name].open()
     }
 
     Shortcut {
@@ -158,7 +159,19 @@ ToolBar {
                     text: qsTr("Save rig as…")
                     enabled: converter.rdmdevices.length > 0
                     onTriggered: {
-                        bar.openSaveRigDialog()
+                        bar.openDialog("qrc:/gui/dialogs/SaveRigDialog.qml", "saveRigDialog")
+                        bar.menuDone()
+                    }
+                }
+                KvMenuItem {
+                    objectName: "menuCheckInterface"
+                    text: qsTr("Check interface…")
+                    enabled: converter.connected && !converter.busy
+                    onTriggered: {
+                        dmxout.stopDMX()
+                        bar.closeTabs()
+                        bar.openDialog("qrc:/gui/dialogs/InterfaceCheckDialog.qml",
+                                       "interfaceCheckDialog")
                         bar.menuDone()
                     }
                 }

@@ -11,6 +11,13 @@ struct CheckOutcome
 {
     enum State { Passed, Failed, Skipped };
 
+    // "passed", "failed" or "skipped": the state as the window's documents name it.
+    static QString stateKey(int state)
+    {
+        return state == Passed ? QStringLiteral("passed")
+            : state == Skipped ? QStringLiteral("skipped") : QStringLiteral("failed");
+    }
+
     State state = Failed;
     QString expected;
     QString got;

@@ -9,13 +9,9 @@ void DeviceInfoStep::start(InterfaceCheck &check)
 {
     CheckOutcome outcome;
     outcome.expected = tr("A valid DEVICE_INFO (19 bytes) from every responder.");
-    const QByteArrayList uids = check.responders();
-    if (uids.isEmpty()) {
-        outcome.state = CheckOutcome::Skipped;
-        outcome.got = tr("No responders found.");
-        check.finishStep(outcome);
+    if (check.skipWithoutResponders(outcome))
         return;
-    }
+    const QByteArrayList uids = check.responders();
     QStringList missing;
     for (const QByteArray &uid : uids) {
         const int from = check.recorder().exchanges().size();

@@ -113,6 +113,16 @@ void InterfaceCheck::finishStep(CheckOutcome outcome)
     QMetaObject::invokeMethod(this, &InterfaceCheck::nextStep, Qt::QueuedConnection);
 }
 
+bool InterfaceCheck::skipWithoutResponders(CheckOutcome outcome)
+{
+    if (!responders().isEmpty())
+        return false;
+    outcome.state = CheckOutcome::Skipped;
+    outcome.got = tr("No responders found.");
+    finishStep(outcome);
+    return true;
+}
+
 void InterfaceCheck::finish()
 {
     m_running = false;

@@ -61,6 +61,9 @@ public:
     RdmDeviceInfo deviceInfo(const QByteArray &uid) const { return m_deviceInfos.value(uid); }
     // Ends the running step; the next starts once the link's current slot has returned.
     void finishStep(CheckOutcome outcome);
+    // For steps that ask the responders: ends the step as skipped when none are known, and
+    // says so.
+    bool skipWithoutResponders(CheckOutcome outcome);
 
 public slots:
     void run();

@@ -31,13 +31,9 @@ void RefusalStep::start(InterfaceCheck &check)
     outcome.expected = tr("Every responder refuses a GET of PID 0x%1: no data until the "
                           "time-out.")
                            .arg(unsupportedPid, 4, 16, QLatin1Char('0'));
-    const QByteArrayList uids = check.responders();
-    if (uids.isEmpty()) {
-        outcome.state = CheckOutcome::Skipped;
-        outcome.got = tr("No responders found.");
-        check.finishStep(outcome);
+    if (check.skipWithoutResponders(outcome))
         return;
-    }
+    const QByteArrayList uids = check.responders();
     QStringList answered;
     QStringList patterns;
     for (const QByteArray &uid : uids) {

@@ -6,20 +6,6 @@
 #include "link/zt460.h"
 #include "rdm/rdmuid.h"
 
-namespace {
-QString stateName(int state)
-{
-    switch (state) {
-    case CheckOutcome::Passed:
-        return QStringLiteral("passed");
-    case CheckOutcome::Skipped:
-        return QStringLiteral("skipped");
-    default:
-        return QStringLiteral("failed");
-    }
-}
-} // namespace
-
 InterfaceCheckSession::InterfaceCheckSession(Zt460 *link, QObject *parent)
     : QObject(parent)
     , m_link(link)
@@ -58,7 +44,7 @@ void InterfaceCheckSession::start(bool driveLine, const QStringList &knownUids)
             [this](int index) { setStep(index, QStringLiteral("running")); });
     connect(check, &InterfaceCheck::stepFinished, this,
             [this](int index, const QString &, int state, const QString &expected,
-                   const QString &got) { setStep(index, stateName(state), expected, got); });
+                   const QString &got) { setStep(index, CheckOutcome::stateKey(state), expected, got); });
     connect(check, &InterfaceCheck::finished, this, &InterfaceCheckSession::finish);
     m_running = true;
     m_done = false;

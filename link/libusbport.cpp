@@ -96,6 +96,22 @@ QString hex2(int value)
     return QStringLiteral("%1").arg(value, 2, 16, QLatin1Char('0'));
 }
 
+QString speedName(int speed)
+{
+    switch (speed) {
+    case LIBUSB_SPEED_LOW:
+        return QStringLiteral("low speed");
+    case LIBUSB_SPEED_FULL:
+        return QStringLiteral("full speed");
+    case LIBUSB_SPEED_HIGH:
+        return QStringLiteral("high speed");
+    case LIBUSB_SPEED_SUPER:
+        return QStringLiteral("super speed");
+    default:
+        return QStringLiteral("speed unknown (%1)").arg(speed);
+    }
+}
+
 void describeConfiguration(const libusb_config_descriptor *config, QStringList *lines)
 {
     *lines << QStringLiteral("configuration: value %1, %2 interface(s), attributes 0x%3, "
@@ -138,7 +154,7 @@ QStringList LibusbPort::describeDevice(quint16 vendorId, quint16 productId)
             continue;
         lines << QStringLiteral("device: USB %1, class 0x%2, ep0 max packet %3, "
                                 "VID %4 PID %5, release %6, %7 configuration(s), bus %8 "
-                                "address %9, speed %10")
+                                "address %9, %10")
                      .arg(hex4(device.bcdUSB))
                      .arg(hex2(device.bDeviceClass))
                      .arg(device.bMaxPacketSize0)
@@ -147,7 +163,7 @@ QStringList LibusbPort::describeDevice(quint16 vendorId, quint16 productId)
                      .arg(device.bNumConfigurations)
                      .arg(libusb_get_bus_number(devices[i]))
                      .arg(libusb_get_device_address(devices[i]))
-                     .arg(libusb_get_device_speed(devices[i]));
+                     .arg(speedName(libusb_get_device_speed(devices[i])));
         libusb_config_descriptor *config = nullptr;
         if (libusb_get_active_config_descriptor(devices[i], &config) == LIBUSB_SUCCESS
             || libusb_get_config_descriptor(devices[i], 0, &config) == LIBUSB_SUCCESS) {

@@ -1719,10 +1719,6 @@ Oprogramowanie układowe: %3</translation>
         <source>A valid DEVICE_INFO (19 bytes) from every responder.</source>
         <translation>Poprawne DEVICE_INFO (19 bajtów) od każdego urządzenia.</translation>
     </message>
-    <message>
-        <source>No responders found.</source>
-        <translation>Nie znaleziono urządzeń.</translation>
-    </message>
     <message numerus="yes">
         <source>%n responder(s) answered.</source>
         <translation>
@@ -1814,6 +1810,10 @@ Oprogramowanie układowe: %3</translation>
     <message>
         <source>Not run: the interface is not open.</source>
         <translation>Nie wykonano: interfejs nie jest otwarty.</translation>
+    </message>
+    <message>
+        <source>No responders found.</source>
+        <translation>Nie znaleziono urządzeń.</translation>
     </message>
 </context>
 <context>
@@ -1914,10 +1914,6 @@ Oprogramowanie układowe: %3</translation>
     <message>
         <source>Every responder refuses a GET of PID 0x%1: no data until the time-out.</source>
         <translation>Każde urządzenie odmawia GET dla PID 0x%1: brak danych do upływu czasu.</translation>
-    </message>
-    <message>
-        <source>No responders found.</source>
-        <translation>Nie znaleziono urządzeń.</translation>
     </message>
     <message>
         <source>Refused by all; %1.</source>

@@ -1,3 +1,4 @@
+#include "check/checkreport.h"
 #include "check/interfacecheck.h"
 #include "check/refusalstep.h"
 #include "link/virtuallinkclock.h"
@@ -87,6 +88,7 @@ private slots:
     void readsKnownRespondersTheDiscoveryMisses();
     void eachStepFailsInTurn_data();
     void eachStepFailsInTurn();
+    void reportSavedWholeOrNotAtAll();
 };
 
 void TestInterfaceCheck::passesOnTheSimulator()
@@ -205,6 +207,24 @@ void TestInterfaceCheck::eachStepFailsInTurn()
     QVERIFY2(result.report.contains(got), qPrintable(result.report));
     // Whatever failed, the line ends with output off.
     QVERIFY(!bench.sim.dmxOutputOn());
+}
+
+void TestInterfaceCheck::reportSavedWholeOrNotAtAll()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("reports/check.txt"));
+    QString error;
+    QVERIFY2(CheckReport::save(path, QStringLiteral("first\n"), &error), qPrintable(error));
+    QVERIFY(CheckReport::save(path, QStringLiteral("second\n"), &error));
+    QFile saved(path);
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    QCOMPARE(saved.readAll(), QByteArray("second\n"));
+
+    // A folder in the way: refused with the reason, the old report untouched.
+    QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("taken.txt")));
+    QVERIFY(!CheckReport::save(dir.filePath(QStringLiteral("taken.txt")), QStringLiteral("x"), &error));
+    QVERIFY(!error.isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestInterfaceCheck)

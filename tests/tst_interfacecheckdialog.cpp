@@ -115,6 +115,8 @@ void TestInterfaceCheckDialog::screens()
     QString error;
     QVERIFY2(m_fixture.reload(language, &error), qPrintable(error));
     m_fixture.window()->resize(size);
+    // With the device list beside it, as after a discovery.
+    m_fixture.item(QStringLiteral("drawer"))->setProperty("opened", true);
     openDialog();
     const QString name = QStringLiteral("interfacecheck-%1-%2x%3")
                              .arg(language ? QStringLiteral("pl") : QStringLiteral("en"))

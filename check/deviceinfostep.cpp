@@ -44,7 +44,7 @@ void DeviceInfoStep::start(InterfaceCheck &check)
     }
     outcome.state = missing.isEmpty() ? CheckOutcome::Passed : CheckOutcome::Failed;
     outcome.got = missing.isEmpty()
-        ? tr("%n responder(s) answered.", nullptr, uids.size())
+        ? tr("%1 responder(s) answered.").arg(uids.size())
         : tr("No valid DEVICE_INFO from %1.").arg(missing.join(QStringLiteral(", ")));
     check.finishStep(outcome);
 }

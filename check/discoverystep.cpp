@@ -22,7 +22,7 @@ void DiscoveryStep::start(InterfaceCheck &check)
         QStringList uids;
         for (const QByteArray &uid : RdmUid::fromDiscovery(discovery->finished.data))
             uids << RdmUid::toText(uid);
-        outcome.got = tr("%n responder(s) found", nullptr, uids.size())
+        outcome.got = tr("%1 responder(s) found").arg(uids.size())
             + (uids.isEmpty() ? QString() : QStringLiteral(": ") + uids.join(QStringLiteral(", ")));
     } else {
         outcome.got = tr("No outcome: %1.").arg(CheckRecorder::outcomeName(result));

@@ -10,8 +10,9 @@ QString RefusalStep::refusalPattern(const CheckRecorder::Exchange &exchange)
     while (first < polls.size() && polls.at(first).status == 0)
         ++first;
     if (first == polls.size())
-        return tr("no poll reported a status: the refusal looks like silence, %n poll(s) "
-                  "until the time-out", nullptr, polls.size());
+        return tr("no poll reported a status: the refusal looks like silence, %1 poll(s) "
+                  "until the time-out")
+            .arg(polls.size());
     const quint8 status = polls.at(first).status;
     int same = 0;
     for (int i = first + 1; i < polls.size(); ++i)

@@ -1786,13 +1786,9 @@ Oprogramowanie układowe: %3</translation>
         <source>A valid DEVICE_INFO (19 bytes) from every responder.</source>
         <translation>Poprawne DEVICE_INFO (19 bajtów) od każdego urządzenia.</translation>
     </message>
-    <message numerus="yes">
-        <source>%n responder(s) answered.</source>
-        <translation>
-            <numerusform>Odpowiedziało %n urządzenie.</numerusform>
-            <numerusform>Odpowiedziały %n urządzenia.</numerusform>
-            <numerusform>Odpowiedziało %n urządzeń.</numerusform>
-        </translation>
+    <message>
+        <source>%1 responder(s) answered.</source>
+        <translation>Odpowiedziały urządzenia: %1.</translation>
     </message>
     <message>
         <source>No valid DEVICE_INFO from %1.</source>
@@ -1809,13 +1805,9 @@ Oprogramowanie układowe: %3</translation>
         <source>A ready header (status 0x01) with the UIDs found, 6 bytes each.</source>
         <translation>Nagłówek gotowości (status 0x01) ze znalezionymi UID, po 6 bajtów.</translation>
     </message>
-    <message numerus="yes">
-        <source>%n responder(s) found</source>
-        <translation>
-            <numerusform>Znaleziono %n urządzenie</numerusform>
-            <numerusform>Znaleziono %n urządzenia</numerusform>
-            <numerusform>Znaleziono %n urządzeń</numerusform>
-        </translation>
+    <message>
+        <source>%1 responder(s) found</source>
+        <translation>Znalezione urządzenia: %1</translation>
     </message>
     <message>
         <source>No outcome: %1.</source>
@@ -1966,13 +1958,9 @@ Oprogramowanie układowe: %3</translation>
 </context>
 <context>
     <name>RefusalStep</name>
-    <message numerus="yes">
-        <source>no poll reported a status: the refusal looks like silence, %n poll(s) until the time-out</source>
-        <translation>
-            <numerusform>żadne odpytanie nie zgłosiło statusu: odmowa wygląda jak cisza, %n odpytanie do upływu czasu</numerusform>
-            <numerusform>żadne odpytanie nie zgłosiło statusu: odmowa wygląda jak cisza, %n odpytania do upływu czasu</numerusform>
-            <numerusform>żadne odpytanie nie zgłosiło statusu: odmowa wygląda jak cisza, %n odpytań do upływu czasu</numerusform>
-        </translation>
+    <message>
+        <source>no poll reported a status: the refusal looks like silence, %1 poll(s) until the time-out</source>
+        <translation>żadne odpytanie nie zgłosiło statusu: odmowa wygląda jak cisza, odpytania do upływu czasu: %1</translation>
     </message>
     <message>
         <source>refusal reported from poll %1 on as status 0x%2; it stayed in %3 of the %4 poll(s) after it</source>

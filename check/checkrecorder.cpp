@@ -145,6 +145,58 @@ QStringList CheckRecorder::transferTimings() const
     return lines;
 }
 
+QStringList CheckRecorder::transactionTimings() const
+{
+    struct Sum
+    {
+        QString name;
+        int count = 0;
+        int withoutData = 0;
+        qint64 firstPollMin = -1;
+        qint64 firstPollMax = 0;
+        int pollsMax = 0;
+        qint64 polls = 0;
+        qint64 totalMs = 0;
+        qint64 maxMs = 0;
+    };
+    QMap<quint32, Sum> sums;
+    for (const Exchange &exchange : m_exchanges) {
+        const Transaction &t = exchange.transaction;
+        Sum &sum = sums[quint32(t.kind) << 16 | t.pid];
+        sum.name = t.kind == Kind::Discovery
+            ? requestName(0x40, t.request)
+            : QStringLiteral("%1 PID 0x%2")
+                  .arg(t.kind == Kind::Get ? QStringLiteral("GET") : QStringLiteral("SET"))
+                  .arg(t.pid, 4, 16, QLatin1Char('0'));
+        ++sum.count;
+        sum.withoutData += exchange.finished.outcome == Outcome::Data ? 0 : 1;
+        if (!exchange.polls.isEmpty()) {
+            const qint64 first = exchange.polls.constFirst().linkMs - t.linkStartMs;
+            sum.firstPollMin = sum.firstPollMin < 0 ? first : std::min(sum.firstPollMin, first);
+            sum.firstPollMax = std::max(sum.firstPollMax, first);
+        }
+        sum.polls += exchange.finished.polls;
+        sum.pollsMax = std::max(sum.pollsMax, exchange.finished.polls);
+        sum.totalMs += exchange.finished.durationMs;
+        sum.maxMs = std::max(sum.maxMs, exchange.finished.durationMs);
+    }
+    QStringList lines;
+    for (const Sum &sum : qAsConst(sums)) {
+        lines << QStringLiteral("%1: %2 transaction(s), %3 without data, first poll after %4-%5 "
+                                "ms, polls mean %6 max %7, mean %8 ms, max %9 ms")
+                     .arg(sum.name)
+                     .arg(sum.count)
+                     .arg(sum.withoutData)
+                     .arg(std::max<qint64>(sum.firstPollMin, 0))
+                     .arg(sum.firstPollMax)
+                     .arg(double(sum.polls) / sum.count, 0, 'f', 1)
+                     .arg(sum.pollsMax)
+                     .arg(double(sum.totalMs) / sum.count, 0, 'f', 1)
+                     .arg(sum.maxMs);
+    }
+    return lines;
+}
+
 void CheckRecorder::transactionStarted(const Transaction &transaction)
 {
     Exchange exchange;

@@ -42,6 +42,9 @@ public:
     static QString outcomeName(Outcome outcome);
     // A summary of the transfers by request and length, each with its modelled cost.
     QStringList transferTimings() const;
+    // A summary of the transactions by kind and PID: when the first poll came, how many polls
+    // and how long each took, and how many got nothing back.
+    QStringList transactionTimings() const;
 
     void transactionStarted(const Transaction &transaction) override;
     void pollAnswered(const Poll &poll) override;

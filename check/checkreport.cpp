@@ -57,6 +57,10 @@ QString CheckReport::text() const
             failed << step.name;
     }
 
+    lines << QString() << tr("Transactions (initial delay, polls, time):");
+    for (const QString &line : transactionTimings)
+        lines << QStringLiteral("  ") + line;
+
     lines << QString() << tr("Control transfers (measured, and modelled for a full-speed bus):");
     for (const QString &line : transferTimings)
         lines << QStringLiteral("  ") + line;

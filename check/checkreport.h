@@ -30,6 +30,7 @@ public:
     QStringList descriptors;
     QVector<Step> steps;
     QStringList transferTimings;
+    QStringList transactionTimings;
 
     QString text() const;
     static QString stateName(int state);

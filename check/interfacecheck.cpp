@@ -137,6 +137,7 @@ void InterfaceCheck::finish()
     report.descriptors = m_link->port()->describeDevice(CheckReport::vendorId,
                                                         CheckReport::productId);
     report.transferTimings = m_recorder.transferTimings();
+    report.transactionTimings = m_recorder.transactionTimings();
     bool passed = true;
     for (int i = 0; i < m_outcomes.size(); ++i) {
         report.steps << CheckReport::Step{stepName(i), m_outcomes.at(i)};

@@ -115,6 +115,8 @@ void TestInterfaceCheck::passesOnTheSimulator()
           QStringLiteral("7ff000000101: RDM 1.0, model 0x0101"),
           QStringLiteral("TRANSMIT_DMX, 514 bytes: 2 transfer(s), 0 failed"),
           QStringLiteral("modelled 1.45 ms"),
+          QStringLiteral("GET PID 0x0060: 18 transaction(s), 0 without data, first poll after 100-"),
+          QStringLiteral("GET PID 0x0fff: 3 transaction(s), 3 without data, first poll after 50-50 ms"),
           // The refusal and whether the interface keeps reporting it, poll by poll.
           QStringLiteral("GET PID 0x0fff to 7ff0:00000101: first poll after 50 ms, 4 poll(s)"),
           QStringLiteral("+50 ms: result 3 status 0x02 length 2; +350 ms: result 3 status 0x02"),

@@ -1756,6 +1756,10 @@ Oprogramowanie układowe: %3</translation>
         <source>Result: FAILED at %1</source>
         <translation>Wynik: NIEZALICZONY w kroku %1</translation>
     </message>
+    <message>
+        <source>Transactions (initial delay, polls, time):</source>
+        <translation>Transakcje (opóźnienie początkowe, odpytania, czas):</translation>
+    </message>
 </context>
 <context>
     <name>CheckStepRow</name>

@@ -60,7 +60,7 @@ public:
         NoAnswer,     // nothing usable until the time-out (refused, silent, or a bad header)
         NotConnected, // not sent: no interface connected
         SendFailed,   // not sent: the interface refused the request after its retries
-        Handed,       // a SET handed to the interface; its outcome is never read
+        Handed,       // handed to the interface by sendRdm (SETs); its outcome is never read
     };
 
     struct Finished

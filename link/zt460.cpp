@@ -458,7 +458,10 @@ void Zt460::searchRDMDevices(int searchLevel)
 void Zt460::sendRdm(RdmPacket pkt)
 {
     QByteArray message = pkt.toByteArray();
-    beginTransaction(LinkObserver::Kind::Set, RDM_NONDISCOVERY_REQUEST, &pkt, message);
+    const LinkObserver::Kind kind = pkt.commandClass() == RdmPacket::GetCmd
+        ? LinkObserver::Kind::Get
+        : LinkObserver::Kind::Set;
+    beginTransaction(kind, RDM_NONDISCOVERY_REQUEST, &pkt, message);
     if (!m_connected)
         endTransaction(LinkObserver::Outcome::NotConnected);
     else if (!sendData(RDM_NONDISCOVERY_REQUEST, std::move(message)))

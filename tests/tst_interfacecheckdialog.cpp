@@ -1,5 +1,6 @@
 #include "controller/interfacechecksession.h"
 #include "controller/kvconverter.h"
+#include "controller/rdmlogmodel.h"
 #include "support/windowfixture.h"
 
 #include <QQuickItem>
@@ -67,6 +68,7 @@ void TestInterfaceCheckDialog::runsFromTheMenu()
     QVERIFY(m_fixture.waitIdle());
     openDialog();
 
+    const int logged = m_fixture.converter()->rdmlog()->rowCount();
     m_fixture.click(QStringLiteral("checkDriveLine"));
     QVERIFY(m_fixture.item(QStringLiteral("checkDriveLine"))->property("checked").toBool());
     m_fixture.click(QStringLiteral("checkStart"));
@@ -75,6 +77,8 @@ void TestInterfaceCheckDialog::runsFromTheMenu()
     QVERIFY(waitForCheck());
 
     QVERIFY2(session()->passed(), qPrintable(session()->reporterror()));
+    // The RDM log saw the check's transactions too.
+    QTRY_VERIFY(m_fixture.converter()->rdmlog()->rowCount() > logged + 20);
     const QVariantList steps = session()->steps();
     QCOMPARE(steps.size(), 7);
     for (const QVariant &step : steps)

@@ -19,6 +19,16 @@ QString requestName(quint8 requestType, quint8 request)
     return name ? QString::fromLatin1(name) : QStringLiteral("request %1").arg(request);
 }
 
+// "GET PID 0x0060", or the request code of a discovery.
+QString transactionName(const LinkObserver::Transaction &t)
+{
+    if (t.kind == LinkObserver::Kind::Discovery)
+        return requestName(0x40, t.request);
+    return QStringLiteral("%1 PID 0x%2")
+        .arg(t.kind == LinkObserver::Kind::Get ? QStringLiteral("GET") : QStringLiteral("SET"))
+        .arg(t.pid, 4, 16, QLatin1Char('0'));
+}
+
 QString uidText(const QByteArray &uid)
 {
     const QByteArray hex = uid.toHex();
@@ -77,11 +87,8 @@ QString CheckRecorder::describe(const Exchange &exchange)
 {
     const Transaction &t = exchange.transaction;
     const QString what = t.kind == Kind::Discovery
-        ? requestName(0x40, t.request)
-        : QStringLiteral("%1 PID 0x%2 to %3")
-              .arg(t.kind == Kind::Get ? QStringLiteral("GET") : QStringLiteral("SET"))
-              .arg(t.pid, 4, 16, QLatin1Char('0'))
-              .arg(uidText(t.uid));
+        ? transactionName(t)
+        : transactionName(t) + QStringLiteral(" to ") + uidText(t.uid);
     const QString firstPoll = exchange.polls.isEmpty()
         ? QStringLiteral("no poll")
         : QStringLiteral("first poll after %1 ms")
@@ -163,11 +170,7 @@ QStringList CheckRecorder::transactionTimings() const
     for (const Exchange &exchange : m_exchanges) {
         const Transaction &t = exchange.transaction;
         Sum &sum = sums[quint32(t.kind) << 16 | t.pid];
-        sum.name = t.kind == Kind::Discovery
-            ? requestName(0x40, t.request)
-            : QStringLiteral("%1 PID 0x%2")
-                  .arg(t.kind == Kind::Get ? QStringLiteral("GET") : QStringLiteral("SET"))
-                  .arg(t.pid, 4, 16, QLatin1Char('0'));
+        sum.name = transactionName(t);
         ++sum.count;
         sum.withoutData += exchange.finished.outcome == Outcome::Data ? 0 : 1;
         if (!exchange.polls.isEmpty()) {

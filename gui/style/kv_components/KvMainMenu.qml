@@ -69,9 +69,9 @@ ToolBar {
         onClicked: bar.menuDone()
     }
 
-    // Built when first asked for, from its own document: naming the dialog type here would load
-    // Qt Quick's file dialogs (and the desktop widgets behind them) with the window.
-    // Dialogs made on first use, by objectName.
+    // Dialogs built when first asked for, from their own documents, and kept by objectName:
+    // the save dialog's folder view and its reading thread cost memory only once somebody
+    // saves a rig.
     property var dialogs: ({})
 
     function openDialog(url, name) {

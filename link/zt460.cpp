@@ -539,6 +539,12 @@ void Zt460::getParameterDescription(QByteArray uid, int subdevice, ushort parame
     readDescription(uid, subdevice, parameterid, description);
 }
 
+void Zt460::getParameter(QByteArray uid, int subdevice, ushort parameterid,
+                         QByteArray parameterData)
+{
+    getAndReport(uid, subdevice, parameterid, parameterData);
+}
+
 bool Zt460::readDescription(const QByteArray &uid, int subdevice, int pid,
                             QByteArray &description)
 {

@@ -84,6 +84,7 @@ public:
     // observer it started on, so an observer replaced here must stay alive until the slot the
     // link is running has returned.
     void setObserver(LinkObserver *observer) { m_observer.store(observer); }
+    LinkObserver *observer() const { return m_observer.load(); }
 
 signals:
     void controllerBusy(bool busy);
@@ -121,6 +122,9 @@ public slots:
     void getDeviceSensorsData(QByteArray uid, int subdevice);
     void getSensorValue(QByteArray uid, int subdevice = 0, int sensorindex = 0);
     void getParameterDescription(QByteArray uid, int subdevice = 0, ushort parameterid = 0);
+    // One GET of any PID, reported as rdmParameterInfo when data comes back.
+    void getParameter(QByteArray uid, int subdevice, ushort parameterid,
+                      QByteArray parameterData);
 
 private:
     void openDevice();

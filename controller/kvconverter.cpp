@@ -1,6 +1,7 @@
 #include "controller/kvconverter.h"
 
 #include "controller/dmxchannel.h"
+#include "controller/interfacechecksession.h"
 #include "controller/linkfence.h"
 #include "controller/rdmlogrecorder.h"
 #include "link/zt460.h"
@@ -40,7 +41,12 @@ KvConverter::KvConverter(QObject *parent)
     , m_fence(new LinkFence)
     , m_logRecorder(new RdmLogRecorder)
     , m_rdmlog(new RdmLogModel(RdmLogRing::defaultCapacity, this))
+    , m_interfacecheck(new InterfaceCheckSession(m_link, this))
 {
+    // The check leaves the line at the default timing; the timing the DMX OUT page shows goes
+    // back out after it.
+    connect(m_interfacecheck, &InterfaceCheckSession::checkFinished, this,
+            &KvConverter::updateDMXTimeouts);
     m_infotimer = new QTimer(this);
     m_infotimer->setSingleShot(true);
     connect(m_infotimer, &QTimer::timeout, this, &KvConverter::checkInfolist);

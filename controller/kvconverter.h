@@ -17,6 +17,7 @@
 
 class DmxChannel;
 class LinkFence;
+class InterfaceCheckSession;
 class QThread;
 class QTimer;
 class RdmDevice;
@@ -45,6 +46,8 @@ class KvConverter : public QObject
     Q_PROPERTY(QVariantList rdmdevices READ rdmdevices NOTIFY rdmdevicesChanged)
     Q_PROPERTY(QString busyinfo READ busyinfo NOTIFY busyinfoChanged)
     Q_PROPERTY(RdmLogModel *rdmlog READ rdmlog CONSTANT)
+    // The interface check of the window (InterfaceCheckSession).
+    Q_PROPERTY(QObject *interfacecheck READ interfacecheck CONSTANT)
 
 public:
     explicit KvConverter(QObject *parent = nullptr);
@@ -68,6 +71,7 @@ public:
     // Every RDM transaction the link has run since the controller started, as far as the ring
     // holds them.
     RdmLogModel *rdmlog() const { return m_rdmlog; }
+    InterfaceCheckSession *interfacecheck() const { return m_interfacecheck; }
 
     // How DMX output is paced; an old way set here is for the comparison tests and the
     // benchmarks only.
@@ -187,6 +191,7 @@ private:
     LinkFence *m_fence;
     RdmLogRecorder *m_logRecorder;
     RdmLogModel *m_rdmlog;
+    InterfaceCheckSession *m_interfacecheck;
     // A discovery posted whose busy report has not arrived yet: still queued (pending), or
     // taken up by the link a moment ago (starting).
     bool m_discoveryPending = false;

@@ -24,6 +24,10 @@ public:
     int controlTransfer(UsbDeviceHandle *handle, quint8 requestType, quint8 request,
                         quint16 value, quint16 index, unsigned char *data, quint16 length,
                         unsigned int timeoutMs) override;
+    QStringList describeDevice(quint16 vendorId, quint16 productId) override;
+
+    // The version of the libusb the program runs with, as "1.0.26.11724".
+    static QString libusbVersion();
 
 private:
     void freeList();

@@ -2,6 +2,7 @@
 
 #include "link/identityscrambler.h"
 #include "link/linkclock.h"
+#include "link/usbtransfercost.h"
 #include "link/zt460.h"
 #include "rdm/rdmpacket.h"
 #include "sim/simulatedrequest.h"
@@ -290,21 +291,19 @@ void SimulatedInterface::close(UsbDeviceHandle *handle)
     m_handles.remove(toToken(handle));
 }
 
-// A full-speed device with a 64-byte endpoint 0. The host starts a control transfer in the
-// next 1 ms frame and, with the device's turnaround, its status stage lands about a frame
-// later: about 1 ms however short the transfer. On the wire, at 12 Mbit/s or about 11 bits a
-// microsecond once bit stuffing and gaps are counted, the setup stage costs some 12 us, each
-// data packet its token and handshake (some 6 us) and up to 64 bytes, and the status stage
-// some 8 us.
-qint64 SimulatedInterface::transferCostUs(int length)
+QStringList SimulatedInterface::describeDevice(quint16 vendorId, quint16 productId)
 {
-    const qint64 frameUs = 1000;
-    const qint64 setupUs = 12;
-    const qint64 statusUs = 8;
-    const qint64 packetOverheadUs = 6;
-    const int packets = std::max(1, (length + 63) / 64);
-    const qint64 dataUs = packets * packetOverheadUs + (qint64(length) * 8 + 11) / 11;
-    return frameUs + setupUs + dataUs + statusUs;
+    QMutexLocker lock(&m_mutex);
+    if (!m_plugged || vendorId != SimulatedInterface::vendorId
+        || productId != SimulatedInterface::productId)
+        return QStringList();
+    return {QStringLiteral("device: simulated, USB 0200, class 0x00, ep0 max packet 64, "
+                           "VID 16c0 PID 0786, serial %1, full speed")
+                .arg(m_serial),
+            QStringLiteral("configuration: value 1, 1 interface(s)"),
+            QStringLiteral("  interface 0 alternate 0: class 0xff, 2 endpoint(s)"),
+            QStringLiteral("    endpoint 0x81: attributes 0x02, max packet 64"),
+            QStringLiteral("    endpoint 0x02: attributes 0x02, max packet 64")};
 }
 
 int SimulatedInterface::controlTransfer(UsbDeviceHandle *handle, quint8 requestType,
@@ -331,7 +330,7 @@ int SimulatedInterface::controlTransfer(UsbDeviceHandle *handle, quint8 requestT
         else if (requestType == vendorDeviceIn)
             result = vendorIn(request, value, index, data, length);
         if (m_costModelled) {
-            m_costOwedUs += transferCostUs(length);
+            m_costOwedUs += UsbTransferCost::fullSpeedUs(length);
             sleepMs = int(m_costOwedUs / 1000);
             m_costOwedUs %= 1000;
         }

@@ -101,6 +101,7 @@ void TestZt460Connection::metaObjectInterface()
         "getParameterDescription(QByteArray,int,ushort)",
         "getParameterDescription(QByteArray,int)",
         "getParameterDescription(QByteArray)",
+        "getParameter(QByteArray,int,ushort,QByteArray)",
     };
     QCOMPARE(methods, expected);
 

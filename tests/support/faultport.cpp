@@ -43,8 +43,32 @@ void FaultPort::setHook(Hook hook)
     m_hook = std::move(hook);
 }
 
+void FaultPort::setStall(Stall stall)
+{
+    QMutexLocker lock(&m_mutex);
+    m_stall = std::move(stall);
+}
+
+void FaultPort::setOpenRefused(bool refused)
+{
+    QMutexLocker lock(&m_mutex);
+    m_openRefused = refused;
+}
+
+UsbDeviceHandle *FaultPort::open(quint16 vendorId, quint16 productId)
+{
+    {
+        QMutexLocker lock(&m_mutex);
+        if (m_openRefused)
+            return nullptr;
+    }
+    return RelayPort::open(vendorId, productId);
+}
+
 void FaultPort::reset()
 {
+    setStall(Stall());
+    setOpenRefused(false);
     setAnswers(Answers::AsTheyAre);
     setIdentityBlock(std::nullopt);
     setSerialDescriptor(std::nullopt);
@@ -83,6 +107,8 @@ int FaultPort::controlTransfer(UsbDeviceHandle *handle, quint8 requestType, quin
         hook(moment);
 
     QMutexLocker lock(&m_mutex);
+    if (m_stall && m_stall(moment))
+        return LIBUSB_ERROR_PIPE;
     if (requestType & 0x80) {
         if (request == Zt460::READ_FROM_ADDRESS && m_identityBlock)
             return handBack(*m_identityBlock, data, length);

@@ -26,7 +26,10 @@ QByteArray descriptors(quint16 vendorId, quint16 productId)
         + QByteArray::fromHex("09022000010100804b0904000002ff0000000705810240000007050202400000");
 }
 
-QByteArray description(int deviceNumber, quint16 vendorId, quint16 productId)
+} // namespace
+
+QByteArray EmulatedUsbBus::deviceDescription(int deviceNumber, quint16 vendorId,
+                                             quint16 productId)
 {
     const QByteArray number = QByteArray::number(deviceNumber);
     const QByteArray node = "bus/usb/001/" + number.rightJustified(3, '0');
@@ -54,8 +57,6 @@ QByteArray description(int deviceNumber, quint16 vendorId, quint16 productId)
            "H: descriptors=" + descriptors(vendorId, productId).toHex() + "\n";
 }
 
-} // namespace
-
 bool EmulatedUsbBus::isEmulating()
 {
     return umockdev_in_mock_environment();
@@ -81,7 +82,7 @@ EmulatedUsbBus::~EmulatedUsbBus()
 QString EmulatedUsbBus::plug(quint16 vendorId, quint16 productId, Responder responder)
 {
     const int number = m_nextDevice++;
-    const QByteArray text = description(number, vendorId, productId);
+    const QByteArray text = deviceDescription(number, vendorId, productId);
     GError *error = nullptr;
     if (!umockdev_testbed_add_from_string(m_testbed, text.constData(), &error)) {
         qWarning("cannot add an emulated USB device: %s", error->message);

@@ -43,6 +43,8 @@ public:
 
     // True when the process runs under umockdev's preload library.
     static bool isEmulating();
+    // The umockdev description of a full-speed device with these IDs at this address on bus 1.
+    static QByteArray deviceDescription(int deviceNumber, quint16 vendorId, quint16 productId);
 
     EmulatedUsbBus();
     ~EmulatedUsbBus();

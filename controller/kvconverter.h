@@ -170,6 +170,7 @@ private:
     void takeLinkResult(void (Zt460::*result)(Args...), void (KvConverter::*handler)(Args...));
     void levelChanged(int index, uchar value);
     void sendFrame();
+    void emitFrame();
 
     Zt460 *m_link;
     QThread *m_linkthread;

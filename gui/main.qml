@@ -39,7 +39,7 @@ ApplicationWindow {
     header: KvMainMenu {
         id: mainMenu
         objectName: "mainMenu"
-        enabled: !recIndicatorBusy.visible
+        enabled: !converter.busy
     }
 
     Rectangle {
@@ -276,12 +276,13 @@ ApplicationWindow {
                      || setselected.visible
         }
 
-        // No click reaches the window while the device work runs.
+        // No click reaches the window while the device work runs; once it ends, the box may
+        // still be fading out, but the window takes clicks again.
         MouseArea {
             id: inputBlocker
             objectName: "inputBlocker"
             anchors.fill: parent
-            enabled: recIndicatorBusy.visible
+            enabled: converter.busy
             acceptedButtons: Qt.AllButtons
             hoverEnabled: enabled
             onWheel: wheel.accepted = true

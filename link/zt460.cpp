@@ -1,3 +1,4 @@
+#include "link/threadhandoff.h"
 #include "link/zt460.h"
 
 #include "link/identityscrambler.h"
@@ -332,13 +333,14 @@ void Zt460::startDMX(bool start)
 
 void Zt460::queueDMXValues(QList<quint8> values)
 {
-    QMutexLocker lock(&m_frameMutex);
+    const std::lock_guard<std::mutex> lock(m_frameMutex);
     m_waitingFrame = std::move(values);
     if (m_frameSendQueued)
         return;
     m_frameSendQueued = true;
     // Queued behind what was posted before this frame, so a stop posted after it comes after
     // the transfer that carries it (or a newer frame).
+    ThreadHandoff::posting();
     QMetaObject::invokeMethod(this, &Zt460::sendWaitingDMXValues, Qt::QueuedConnection);
 }
 
@@ -346,7 +348,7 @@ void Zt460::sendWaitingDMXValues()
 {
     QList<quint8> frame;
     {
-        QMutexLocker lock(&m_frameMutex);
+        const std::lock_guard<std::mutex> lock(m_frameMutex);
         frame.swap(m_waitingFrame);
         m_frameSendQueued = false;
     }

@@ -8,11 +8,11 @@
 #include <QByteArrayList>
 #include <QHash>
 #include <QList>
-#include <QMutex>
 #include <QObject>
 #include <QString>
 
 #include <memory>
+#include <mutex>
 
 class LinkClock;
 class UsbPort;
@@ -157,7 +157,7 @@ private:
     QHash<QByteArray, QByteArray> m_lastSupported;
 
     // The frame waiting for the interface, shared with the threads that queue frames.
-    QMutex m_frameMutex;
+    std::mutex m_frameMutex;
     QList<quint8> m_waitingFrame;
     bool m_frameSendQueued = false;
 };

@@ -7,7 +7,6 @@
 #include "sim/rigloader.h"
 #include "sim/simulatedrequest.h"
 
-#include <QMutexLocker>
 #include <QtEndian>
 
 #include <libusb.h>
@@ -81,7 +80,7 @@ bool SimulatedInterface::loadRig(const QString &path, QString *error)
 
 void SimulatedInterface::setRig(const SimulatedRig &rig)
 {
-    QMutexLocker lock(&m_mutex);
+    const std::lock_guard<std::mutex> lock(m_mutex);
     m_serial = rig.serial;
     m_identityBlock = identityBlock(rig.deviceName, rig.firmware);
     m_line.responders() = rig.responders;
@@ -94,7 +93,7 @@ void SimulatedInterface::setRig(const SimulatedRig &rig)
 void SimulatedInterface::plug()
 {
     {
-        QMutexLocker lock(&m_mutex);
+        const std::lock_guard<std::mutex> lock(m_mutex);
         if (m_plugged)
             return;
         m_plugged = true;
@@ -107,7 +106,7 @@ void SimulatedInterface::plug()
 void SimulatedInterface::unplug()
 {
     {
-        QMutexLocker lock(&m_mutex);
+        const std::lock_guard<std::mutex> lock(m_mutex);
         if (!m_plugged)
             return;
         m_plugged = false;
@@ -117,7 +116,7 @@ void SimulatedInterface::unplug()
 
 bool SimulatedInterface::isPlugged() const
 {
-    QMutexLocker lock(&m_mutex);
+    const std::lock_guard<std::mutex> lock(m_mutex);
     return m_plugged;
 }
 
@@ -132,43 +131,43 @@ void SimulatedInterface::powerUp()
 
 bool SimulatedInterface::dmxOutputOn() const
 {
-    QMutexLocker lock(&m_mutex);
+    const std::lock_guard<std::mutex> lock(m_mutex);
     return m_dmxOn;
 }
 
 QByteArray SimulatedInterface::lastDmxPayload() const
 {
-    QMutexLocker lock(&m_mutex);
+    const std::lock_guard<std::mutex> lock(m_mutex);
     return m_dmxPayload;
 }
 
 SimulatedInterface::DmxTimeouts SimulatedInterface::dmxTimeouts() const
 {
-    QMutexLocker lock(&m_mutex);
+    const std::lock_guard<std::mutex> lock(m_mutex);
     return m_timeouts;
 }
 
 int SimulatedInterface::transferCount() const
 {
-    QMutexLocker lock(&m_mutex);
+    const std::lock_guard<std::mutex> lock(m_mutex);
     return m_transfers;
 }
 
 int SimulatedInterface::rejectedRequests() const
 {
-    QMutexLocker lock(&m_mutex);
+    const std::lock_guard<std::mutex> lock(m_mutex);
     return m_rejected;
 }
 
 QString SimulatedInterface::lastRejection() const
 {
-    QMutexLocker lock(&m_mutex);
+    const std::lock_guard<std::mutex> lock(m_mutex);
     return m_lastRejection;
 }
 
 QByteArrayList SimulatedInterface::responderUids() const
 {
-    QMutexLocker lock(&m_mutex);
+    const std::lock_guard<std::mutex> lock(m_mutex);
     QByteArrayList uids;
     for (const SimulatedResponder &r : m_line.responders())
         uids.append(r.uid());
@@ -177,14 +176,14 @@ QByteArrayList SimulatedInterface::responderUids() const
 
 SimulatedResponder SimulatedInterface::responder(const QByteArray &uid) const
 {
-    QMutexLocker lock(&m_mutex);
+    const std::lock_guard<std::mutex> lock(m_mutex);
     const SimulatedResponder *found = m_line.responder(uid);
     return found ? *found : SimulatedResponder();
 }
 
 bool SimulatedInterface::addResponder(const SimulatedResponder &responder)
 {
-    QMutexLocker lock(&m_mutex);
+    const std::lock_guard<std::mutex> lock(m_mutex);
     if (m_line.responder(responder.uid()))
         return false;
     m_line.responders().append(responder);
@@ -194,7 +193,7 @@ bool SimulatedInterface::addResponder(const SimulatedResponder &responder)
 
 bool SimulatedInterface::removeResponder(const QByteArray &uid)
 {
-    QMutexLocker lock(&m_mutex);
+    const std::lock_guard<std::mutex> lock(m_mutex);
     QVector<SimulatedResponder> &list = m_line.responders();
     const auto at = std::find_if(list.begin(), list.end(),
                                  [&uid](const SimulatedResponder &r) { return r.uid() == uid; });
@@ -206,7 +205,7 @@ bool SimulatedInterface::removeResponder(const QByteArray &uid)
 
 bool SimulatedInterface::setResponderAnswering(const QByteArray &uid, bool answering)
 {
-    QMutexLocker lock(&m_mutex);
+    const std::lock_guard<std::mutex> lock(m_mutex);
     SimulatedResponder *found = m_line.responder(uid);
     if (!found)
         return false;
@@ -217,7 +216,7 @@ bool SimulatedInterface::setResponderAnswering(const QByteArray &uid, bool answe
 bool SimulatedInterface::setStatusMessages(const QByteArray &uid,
                                            const QVector<SimulatedStatusMessage> &messages)
 {
-    QMutexLocker lock(&m_mutex);
+    const std::lock_guard<std::mutex> lock(m_mutex);
     SimulatedResponder *found = m_line.responder(uid);
     if (!found)
         return false;
@@ -227,14 +226,14 @@ bool SimulatedInterface::setStatusMessages(const QByteArray &uid,
 
 void SimulatedInterface::setTransferCostModelled(bool modelled)
 {
-    QMutexLocker lock(&m_mutex);
+    const std::lock_guard<std::mutex> lock(m_mutex);
     m_costModelled = modelled;
     m_costOwedUs = 0;
 }
 
 int SimulatedInterface::refreshDeviceList()
 {
-    QMutexLocker lock(&m_mutex);
+    const std::lock_guard<std::mutex> lock(m_mutex);
     m_deviceList.clear();
     m_deviceList.append(otherDevices[0]);
     if (m_plugged)
@@ -245,7 +244,7 @@ int SimulatedInterface::refreshDeviceList()
 
 bool SimulatedInterface::deviceIds(int index, UsbDeviceIds *ids)
 {
-    QMutexLocker lock(&m_mutex);
+    const std::lock_guard<std::mutex> lock(m_mutex);
     if (index < 0 || index >= m_deviceList.size())
         return false;
     *ids = m_deviceList.at(index);
@@ -254,7 +253,7 @@ bool SimulatedInterface::deviceIds(int index, UsbDeviceIds *ids)
 
 UsbDeviceHandle *SimulatedInterface::open(quint16 vendor, quint16 product)
 {
-    QMutexLocker lock(&m_mutex);
+    const std::lock_guard<std::mutex> lock(m_mutex);
     if (!m_plugged || vendor != vendorId || product != productId)
         return nullptr;
     const quintptr token = m_nextHandle++;
@@ -274,7 +273,7 @@ int SimulatedInterface::handleState(UsbDeviceHandle *handle) const
 
 int SimulatedInterface::setConfiguration(UsbDeviceHandle *handle, int configuration)
 {
-    QMutexLocker lock(&m_mutex);
+    const std::lock_guard<std::mutex> lock(m_mutex);
     const int state = handleState(handle);
     if (state != LIBUSB_SUCCESS)
         return state;
@@ -287,7 +286,7 @@ int SimulatedInterface::setConfiguration(UsbDeviceHandle *handle, int configurat
 
 int SimulatedInterface::claimInterface(UsbDeviceHandle *handle, int interfaceNumber)
 {
-    QMutexLocker lock(&m_mutex);
+    const std::lock_guard<std::mutex> lock(m_mutex);
     const int state = handleState(handle);
     if (state != LIBUSB_SUCCESS)
         return state;
@@ -296,7 +295,7 @@ int SimulatedInterface::claimInterface(UsbDeviceHandle *handle, int interfaceNum
 
 void SimulatedInterface::close(UsbDeviceHandle *handle)
 {
-    QMutexLocker lock(&m_mutex);
+    const std::lock_guard<std::mutex> lock(m_mutex);
     m_handles.remove(toToken(handle));
 }
 
@@ -327,7 +326,7 @@ int SimulatedInterface::controlTransfer(UsbDeviceHandle *handle, quint8 requestT
     int result = LIBUSB_ERROR_PIPE;
     int sleepMs = 0;
     {
-        QMutexLocker lock(&m_mutex);
+        const std::lock_guard<std::mutex> lock(m_mutex);
         ++m_transfers;
         const int state = handleState(handle);
         if (state != LIBUSB_SUCCESS)

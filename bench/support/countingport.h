@@ -3,7 +3,7 @@
 
 #include "link/relayport.h"
 
-#include <QMutex>
+#include <mutex>
 
 class LinkClock;
 
@@ -33,7 +33,7 @@ public:
 
 private:
     LinkClock *const clock;
-    mutable QMutex mutex;
+    mutable std::mutex mutex;
     Counts current;
     bool requestOpen = false;
     bool requestAnswered = false;

@@ -1,6 +1,8 @@
 #include "rig/rigloader.h"
 
 #include "rdm/rdmpacket.h"
+#include "rig/jsonduplicatekeys.h"
+#include "rig/rigexcerpt.h"
 #include "rig/riglimits.h"
 #include "sim/simulatedinterface.h"
 
@@ -154,6 +156,11 @@ bool RigLoader::parse(const QByteArray &json, const QString &name, SimulatedRig 
         *error = tr("%1: the rig must be a JSON object").arg(name);
         return false;
     }
+    const QString repeated = JsonDuplicateKeys::first(json);
+    if (!repeated.isEmpty()) {
+        *error = tr("%1: %2: the key is given twice in one object").arg(name, repeated);
+        return false;
+    }
     RigLoader loader;
     SimulatedRig loaded;
     if (!loader.readRig(document.object(), &loaded)) {
@@ -180,11 +187,19 @@ bool RigLoader::readRig(const QJsonObject &root, SimulatedRig *rig)
     if (!array(root, "responders", QString(), RigLimits::maxResponders, &list))
         return false;
     QSet<QByteArray> uids;
+    int units = 0;
     for (int i = 0; i < list.size(); ++i) {
         const QString where = element(QStringLiteral("responders"), i);
         QJsonObject entry;
         SimulatedResponder responder;
-        if (!object(list.at(i), where, &entry) || !readResponder(entry, where, &responder))
+        if (!object(list.at(i), where, &entry))
+            return false;
+        // Counted before the units are read, so that an oversized rig costs no memory.
+        units += 1 + entry.value(QLatin1String("subDevices")).toArray().size();
+        if (units > RigLimits::maxUnits)
+            return fail(where, tr("the rig holds more than %1 units, roots and sub-devices "
+                                  "together").arg(RigLimits::maxUnits));
+        if (!readResponder(entry, where, &responder))
             return false;
         if (uids.contains(responder.uid()))
             return fail(member(where, "uid"), tr("UID %1 is used twice")
@@ -736,7 +751,8 @@ bool RigLoader::keys(const QJsonObject &entry, const QString &where,
     for (const QString &key : entry.keys()) {
         if (std::none_of(allowed.begin(), allowed.end(),
                          [&key](const char *name) { return key == QLatin1String(name); }))
-            return fail(where.isEmpty() ? key : where + QLatin1Char('.') + key,
+            return fail(where.isEmpty() ? RigExcerpt::key(key)
+                                        : where + QLatin1Char('.') + RigExcerpt::key(key),
                         tr("unknown key"));
     }
     return true;
@@ -748,8 +764,14 @@ bool RigLoader::integer(const QJsonValue &value, const QString &where, qint64 mi
     qint64 number = 0;
     if (value.isDouble()) {
         const double d = value.toDouble();
-        if (std::floor(d) != d || std::fabs(d) > 9.0e15)
+        if (std::floor(d) != d)
             return fail(where, tr("must be a whole number"));
+        // Whole, but too large for the 64-bit range every key is checked in.
+        if (std::fabs(d) > 9.0e15)
+            return fail(where, tr("%1 is outside %2 to %3")
+                                   .arg(QString::number(d, 'g', 17))
+                                   .arg(minimum)
+                                   .arg(maximum));
         number = qint64(d);
     } else if (value.isString()) {
         // Hexadecimal ("0x8001") and decimal texts are numbers too.
@@ -788,7 +810,7 @@ bool RigLoader::named(const QJsonObject &entry, const char *key, const QString &
         bool number = false;
         numberText(value.toString(), &number);
         if (!number)
-            return fail(member(where, key), tr("unknown name \"%1\"").arg(value.toString()));
+            return fail(member(where, key), tr("unknown name %1").arg(RigExcerpt::quoted(value.toString())));
     }
     return integer(entry, key, where, 0, maximum, out);
 }
@@ -812,7 +834,7 @@ bool RigLoader::named(const QJsonObject &entry, const char *key, const QString &
         bool number = false;
         numberText(value.toString(), &number);
         if (!number || maximum == 0)
-            return fail(member(where, key), tr("unknown name \"%1\"").arg(value.toString()));
+            return fail(member(where, key), tr("unknown name %1").arg(RigExcerpt::quoted(value.toString())));
     } else if (maximum == 0 && !value.isUndefined()) {
         return fail(member(where, key), tr("must be a name"));
     }

@@ -34,11 +34,16 @@ public:
     bool isAddressedBy(const QByteArray &destination) const;
     static bool isBroadcast(const QByteArray &destination);
 
+    // E1.20's sub-device number for all sub-devices at once (SUB_DEVICE_ALL_CALL).
+    static constexpr quint16 allSubDevices = 0xFFFF;
+
     void start(qint64 nowMs);
     SimulatedResponse handle(quint8 commandClass, quint16 subdevice, quint16 pid,
                              const QByteArray &data, qint64 nowMs);
 
 private:
+    SimulatedResponse setAllSubDevices(quint16 pid, const QByteArray &data, qint64 nowMs);
+
     QByteArray m_uid;
     QVector<SimulatedUnit> m_units;
     bool m_answering = true;

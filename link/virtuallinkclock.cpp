@@ -1,5 +1,6 @@
-#include "link/threadhandoff.h"
 #include "link/virtuallinkclock.h"
+
+#include "link/threadhandoff.h"
 
 #include <QMetaObject>
 

@@ -1,14 +1,15 @@
-#include "link/threadhandoff.h"
 #include "link/zt460.h"
 
 #include "link/identityscrambler.h"
 #include "link/libusbport.h"
 #include "link/linkclock.h"
 #include "link/systemlinkclock.h"
+#include "link/threadhandoff.h"
 #include "link/usbport.h"
 #include "rdm/rdmstandard.h"
 #include "rdm/rdmuid.h"
 
+#include <QSet>
 #include <QtEndian>
 
 #include <libusb.h>
@@ -364,7 +365,16 @@ void Zt460::searchRDMDevices(int searchLevel)
         if (sendCommand(add ? RDM_ADD_DISCOVERY_REQUEST : RDM_FULL_DISCOVERY_REQUEST)) {
             QByteArray data;
             if (readResponse(data, wait.timeoutMs, wait.initialDelayMs)) {
-                const QByteArrayList uids = RdmUid::fromDiscovery(data);
+                // A line may report a UID twice (a responder that answered again after its
+                // mute was lost): it is one device, shown and read once.
+                QByteArrayList uids;
+                QSet<QByteArray> seen;
+                for (const QByteArray &uid : RdmUid::fromDiscovery(data)) {
+                    if (!seen.contains(uid)) {
+                        seen.insert(uid);
+                        uids.append(uid);
+                    }
+                }
                 emit rdmDevicesFound(uids);
                 int reading = 0;
                 for (const QByteArray &uid : uids) {

@@ -248,6 +248,7 @@ bool RigLoader::readResponder(const QJsonObject &entry, const QString &where,
     rootOnly.remove(QLatin1String("uid"));
     rootOnly.remove(QLatin1String("subDevices"));
     rootOnly.remove(QLatin1String("statusMessages"));
+    rootOnly.remove(QLatin1String("discovery"));
     if (!readUnit(rootOnly, where, nullptr, &units[0]))
         return false;
     QJsonArray subDevices;
@@ -276,6 +277,14 @@ bool RigLoader::readResponder(const QJsonObject &entry, const QString &where,
         }
     }
     *responder = SimulatedResponder(uid, units);
+    const QJsonValue discovery = entry.value(QLatin1String("discovery"));
+    if (discovery == QLatin1String("phantom"))
+        responder->setDiscovery(SimulatedResponder::Phantom);
+    else if (discovery == QLatin1String("listedTwice"))
+        responder->setDiscovery(SimulatedResponder::ListedTwice);
+    else if (!discovery.isUndefined() && discovery != QLatin1String("answers"))
+        return fail(member(where, "discovery"),
+                    tr("must be \"answers\", \"phantom\" or \"listedTwice\""));
     return true;
 }
 

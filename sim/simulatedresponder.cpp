@@ -45,7 +45,7 @@ void SimulatedResponder::start(qint64 nowMs)
 SimulatedResponse SimulatedResponder::handle(quint8 commandClass, quint16 subdevice,
                                              quint16 pid, const QByteArray &data, qint64 nowMs)
 {
-    if (!m_answering)
+    if (!m_answering || m_discovery == Phantom)
         return SimulatedResponse::none();
     if (subdevice == allSubDevices && commandClass == RdmPacket::SetCmd && m_units.size() > 1)
         return setAllSubDevices(pid, data, nowMs);

@@ -29,6 +29,13 @@ public:
     bool isMuted() const { return m_muted; }
     void setMuted(bool muted) { m_muted = muted; }
 
+    // How discovery sees the responder, beyond a clean answer, as real lines show it: a
+    // phantom is a UID that a collision answer decodes to and no responder has (found, then
+    // silent to every request); a responder listed twice is reported twice in one discovery.
+    enum Discovery { Answers, Phantom, ListedTwice };
+    Discovery discovery() const { return m_discovery; }
+    void setDiscovery(Discovery discovery) { m_discovery = discovery; }
+
     // Whether a request to `destination` concerns this responder: its own UID, the broadcast
     // UID, or its manufacturer's broadcast.
     bool isAddressedBy(const QByteArray &destination) const;
@@ -48,6 +55,7 @@ private:
     QVector<SimulatedUnit> m_units;
     bool m_answering = true;
     bool m_muted = false;
+    Discovery m_discovery = Answers;
 };
 
 #endif // SIMULATEDRESPONDER_H

@@ -295,6 +295,8 @@ void TestSimRig::refusesBadFiles_data()
              "responders": [] })")
         << "interface.firmware: longer than 36";
 
+    QTest::newRow("unknown discovery") << rigWith(R"(, "discovery": "ghost")")
+                                       << "responders[0].discovery: must be \"answers\"";
     // One object names each key once; Qt's reader would keep the last one silently.
     QTest::newRow("key twice") << rigWith(R"(, "label": "a", "label": "b")")
                                << "responders[0].label: the key is given twice in one object";

@@ -6,6 +6,11 @@ if(ZT460_SANITIZE)
     -DPROGRAM=$<TARGET_FILE:sanitizer_probe> -DARGS=9223372036854775807
     "-DEXPECT=signed integer overflow" -P ${CMAKE_CURRENT_SOURCE_DIR}/support/expect_failure.cmake)
   set_tests_properties(sanitizer_reports_are_fatal PROPERTIES ENVIRONMENT "${ZT460_TEST_ENV}")
+
+  # One simulated hour of the soak benchmark: every payload and discovery right, and no
+  # report from the address checks on the way.
+  add_test(NAME soak_one_hour COMMAND bench_soak builtin 1)
+  set_tests_properties(soak_one_hour PROPERTIES ENVIRONMENT "${ZT460_TEST_ENV}" TIMEOUT 900)
 endif()
 
 # With ThreadSanitizer, a race between a slot on a worker thread and the main thread must be

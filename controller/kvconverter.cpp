@@ -115,6 +115,7 @@ void KvConverter::connectLinkResults()
     takeLinkResult(&Zt460::rdmDeviceInfo, &KvConverter::setDeviceInfo);
     takeLinkResult(&Zt460::rdmParameterInfo, &KvConverter::setDeviceParameter);
     takeLinkResult(&Zt460::rootdeviceHasFullInfo, &KvConverter::setFullinfostatus);
+    takeLinkResult(&Zt460::rootdeviceUnanswered, &KvConverter::setRootUnanswered);
     takeLinkResult(&Zt460::deviceParametersReady, &KvConverter::setDeviceParametersloaded);
     takeLinkResult(&Zt460::deviceSensorsReady, &KvConverter::setDeviceSensorsloaded);
 }
@@ -600,6 +601,12 @@ void KvConverter::setFullinfostatus(QByteArray rootuid)
 {
     if (RdmRootDevice *root = rootByUid(rootuid))
         root->setFullinfoavailable(true);
+}
+
+void KvConverter::setRootUnanswered(QByteArray rootuid)
+{
+    if (RdmRootDevice *root = rootByUid(rootuid))
+        root->setAnswered(false);
 }
 
 void KvConverter::setDeviceParametersloaded(QByteArray rootuid, int subdevice)

@@ -107,6 +107,7 @@ private slots:
     void setDeviceParameter(QByteArray deviceuid, int subdevice,
                             RdmPacket::ParameterId parameter, QByteArray value);
     void setFullinfostatus(QByteArray rootuid);
+    void setRootUnanswered(QByteArray rootuid);
     void setDeviceParametersloaded(QByteArray rootuid, int subdevice);
     void setDeviceSensorsloaded(QByteArray rootuid, int subdevice);
     void changeDevicePersonality(int subdevicenumber, int personality);

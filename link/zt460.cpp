@@ -479,8 +479,11 @@ RdmDeviceInfo Zt460::readDeviceInfo(const QByteArray &uid, int subdevice)
 void Zt460::readDevice(const QByteArray &uid, int subdevice, bool full)
 {
     const RdmDeviceInfo info = readDeviceInfo(uid, subdevice);
-    if (!info.isValid())
+    if (!info.isValid()) {
+        if (subdevice == 0)
+            emit rootdeviceUnanswered(uid);
         return;
+    }
     emit rdmDeviceInfo(uid, subdevice, info);
     for (const int pid : {RdmPacket::DeviceLabel, RdmPacket::SoftwareVersionLabel,
                           RdmPacket::IdentifyDevice, RdmPacket::ManufacturerLabel,

@@ -87,6 +87,8 @@ signals:
     void rdmParameterInfo(QByteArray devceuid, int subdevicenumber,
                           RdmPacket::ParameterId parameter, QByteArray parameterInfo);
     void rootdeviceHasFullInfo(QByteArray deviceuid);
+    // The root's DEVICE_INFO brought no valid answer: the UID is listed, nothing could be read.
+    void rootdeviceUnanswered(QByteArray deviceuid);
     void deviceParametersReady(QByteArray deviceuid, int subdevicenumber);
     void deviceSensorsReady(QByteArray deviceuid, int subdevicenumber);
     // During a discovery: 0 of 0 while the line is searched, then device n of m while the

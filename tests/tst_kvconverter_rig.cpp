@@ -465,6 +465,8 @@ void TestKvConverterRig::phantomAndTwiceListedResponders()
     RdmRootDevice *ghost = rootOf(phantomUid);
     QVERIFY(ghost);
     QVERIFY(!ghost->fullinfoavailable());
+    QVERIFY(!ghost->answered());
+    QVERIFY(rootOf(twiceUid)->answered());
     QVERIFY(rootOf(spotUid)->fullinfoavailable());
     QVERIFY(rootOf(washUid)->fullinfoavailable());
     QCOMPARE(rig->sim.rejectedRequests(), 0);

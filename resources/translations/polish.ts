@@ -565,6 +565,10 @@
         <source>The device reports a warning or an error</source>
         <translation>Urządzenie zgłasza ostrzeżenie lub błąd</translation>
     </message>
+    <message>
+        <source>Did not answer</source>
+        <translation>Brak odpowiedzi</translation>
+    </message>
 </context>
 <context>
     <name>SaveRigDialog</name>

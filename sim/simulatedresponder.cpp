@@ -51,7 +51,13 @@ SimulatedResponse SimulatedResponder::handle(quint8 commandClass, quint16 subdev
         return setAllSubDevices(pid, data, nowMs);
     if (subdevice >= m_units.size())
         return SimulatedResponse::nack(SimulatedResponse::SubDeviceOutOfRange);
-    return m_units[subdevice].handle(commandClass, pid, data, nowMs, quint16(subDeviceCount()));
+    const SimulatedResponse response
+            = m_units[subdevice].handle(commandClass, pid, data, nowMs, quint16(subDeviceCount()));
+    // E1.20: a responder that has been reset takes part in discovery again.
+    if (subdevice == 0 && commandClass == RdmPacket::SetCmd && pid == RdmPacket::ResetDevice
+        && response.kind() == SimulatedResponse::Ack)
+        m_muted = false;
+    return response;
 }
 
 // E1.20's all-call sub-device: a SET goes to every sub-device (not the root), and the one

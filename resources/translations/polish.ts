@@ -927,18 +927,43 @@ interfejsu ZT460 DMX512 / RDM</translation>
     </message>
 </context>
 <context>
+    <name>ReplaceFileDialog</name>
+    <message>
+        <source>%1 already exists.
+Replace it?</source>
+        <translation>Plik %1 już istnieje.
+Zastąpić go?</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Zastąp</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+</context>
+<context>
     <name>SaveRigDialog</name>
     <message>
         <source>Save rig as</source>
         <translation>Zapisz zestaw jako</translation>
     </message>
     <message>
-        <source>Rig files (*.json)</source>
-        <translation>Pliki zestawów (*.json)</translation>
+        <source>Up</source>
+        <translation>W górę</translation>
     </message>
     <message>
-        <source>All files (*)</source>
-        <translation>Wszystkie pliki (*)</translation>
+        <source>File name</source>
+        <translation>Nazwa pliku</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Zapisz</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
     </message>
 </context>
 <context>

@@ -69,8 +69,8 @@ ToolBar {
         onClicked: bar.menuDone()
     }
 
-    // Built when first asked for, from its own document: naming the dialog type here would load
-    // Qt Quick's file dialogs (and the desktop widgets behind them) with the window.
+    // Built when first asked for, from its own document: the folder view and its reading thread
+    // cost memory only once somebody saves a rig.
     property var saveRigDialog: null
 
     function openSaveRigDialog() {

@@ -117,6 +117,7 @@ private slots:
     void setDeviceParameter(QByteArray deviceuid, int subdevice,
                             RdmPacket::ParameterId parameter, QByteArray value);
     void setFullinfostatus(QByteArray rootuid);
+    void setRootUnanswered(QByteArray rootuid);
     void setDeviceParametersloaded(QByteArray rootuid, int subdevice);
     void setDeviceSensorsloaded(QByteArray rootuid, int subdevice);
     void changeDevicePersonality(int subdevicenumber, int personality);
@@ -185,6 +186,7 @@ private:
     void takeLinkResult(void (Zt460::*result)(Args...), void (KvConverter::*handler)(Args...));
     void levelChanged(int index, uchar value);
     void sendFrame();
+    void emitFrame();
 
     Zt460 *m_link;
     QThread *m_linkthread;

@@ -32,7 +32,7 @@ void LibusbPort::freeList()
 
 int LibusbPort::refreshDeviceList()
 {
-    QMutexLocker lock(&listMutex);
+    const std::lock_guard<std::mutex> lock(listMutex);
     freeList();
     const ssize_t count = libusb_get_device_list(nullptr, &list);
     if (count < 0) {
@@ -45,7 +45,7 @@ int LibusbPort::refreshDeviceList()
 
 bool LibusbPort::deviceIds(int index, UsbDeviceIds *ids)
 {
-    QMutexLocker lock(&listMutex);
+    const std::lock_guard<std::mutex> lock(listMutex);
     if (!list || index < 0 || index >= listLength)
         return false;
     libusb_device_descriptor descriptor;

@@ -3,7 +3,7 @@
 
 #include "link/usbport.h"
 
-#include <QMutex>
+#include <mutex>
 
 struct libusb_device;
 
@@ -32,7 +32,7 @@ public:
 private:
     void freeList();
 
-    QMutex listMutex; // the device list is refreshed from the GUI thread only, guarded anyway
+    std::mutex listMutex; // the device list is refreshed from the GUI thread only, guarded anyway
     libusb_device **list = nullptr;
     int listLength = 0;
 };

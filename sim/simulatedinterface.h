@@ -8,10 +8,11 @@
 #include <QByteArray>
 #include <QByteArrayList>
 #include <QHash>
-#include <QMutex>
 #include <QObject>
 #include <QString>
 #include <QVector>
+
+#include <mutex>
 
 class LinkClock;
 
@@ -110,7 +111,7 @@ private:
     qint64 dmxFrameUs() const;
 
     LinkClock *const m_clock;
-    mutable QMutex m_mutex;
+    mutable std::mutex m_mutex;
 
     QString m_serial;
     QByteArray m_identityBlock; // as stored: scrambled

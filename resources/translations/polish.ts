@@ -866,6 +866,10 @@ interfejsu ZT460 DMX512 / RDM</translation>
         <source>The device reports a warning or an error</source>
         <translation>Urządzenie zgłasza ostrzeżenie lub błąd</translation>
     </message>
+    <message>
+        <source>Did not answer</source>
+        <translation>Brak odpowiedzi</translation>
+    </message>
 </context>
 <context>
     <name>ReplaceFileDialog</name>

@@ -4,8 +4,6 @@
 #include "rdm/rdmpacket.h"
 #include "support/scriptedport.h"
 
-#include <QMutexLocker>
-
 #include <libusb.h>
 
 #include <cstring>
@@ -18,7 +16,7 @@ FaultPort::FaultPort(UsbPort *target)
 void FaultPort::setAnswers(Answers answers, const QByteArray &uid, bool deviceInfoToo,
                            int overLongSize)
 {
-    QMutexLocker lock(&m_mutex);
+    const std::lock_guard<std::mutex> lock(m_mutex);
     m_answers = answers;
     m_answerUid = uid;
     m_deviceInfoToo = deviceInfoToo;
@@ -27,38 +25,38 @@ void FaultPort::setAnswers(Answers answers, const QByteArray &uid, bool deviceIn
 
 void FaultPort::setIdentityBlock(const std::optional<QByteArray> &block)
 {
-    QMutexLocker lock(&m_mutex);
+    const std::lock_guard<std::mutex> lock(m_mutex);
     m_identityBlock = block;
 }
 
 void FaultPort::setSerialDescriptor(const std::optional<QByteArray> &descriptor)
 {
-    QMutexLocker lock(&m_mutex);
+    const std::lock_guard<std::mutex> lock(m_mutex);
     m_serialDescriptor = descriptor;
 }
 
 void FaultPort::setHook(Hook hook)
 {
-    QMutexLocker lock(&m_mutex);
+    const std::lock_guard<std::mutex> lock(m_mutex);
     m_hook = std::move(hook);
 }
 
 void FaultPort::setStall(Stall stall)
 {
-    QMutexLocker lock(&m_mutex);
+    const std::lock_guard<std::mutex> lock(m_mutex);
     m_stall = std::move(stall);
 }
 
 void FaultPort::setOpenRefused(bool refused)
 {
-    QMutexLocker lock(&m_mutex);
+    const std::lock_guard<std::mutex> lock(m_mutex);
     m_openRefused = refused;
 }
 
 UsbDeviceHandle *FaultPort::open(quint16 vendorId, quint16 productId)
 {
     {
-        QMutexLocker lock(&m_mutex);
+        const std::lock_guard<std::mutex> lock(m_mutex);
         if (m_openRefused)
             return nullptr;
     }
@@ -82,7 +80,7 @@ int FaultPort::controlTransfer(UsbDeviceHandle *handle, quint8 requestType, quin
     Hook hook;
     Moment moment;
     {
-        QMutexLocker lock(&m_mutex);
+        const std::lock_guard<std::mutex> lock(m_mutex);
         if (!(requestType & 0x80) && request == Zt460::RDM_NONDISCOVERY_REQUEST) {
             const auto decoded = ScriptedPort::decodeRdmRequest(
                 QByteArray(reinterpret_cast<const char *>(data), length));
@@ -106,7 +104,7 @@ int FaultPort::controlTransfer(UsbDeviceHandle *handle, quint8 requestType, quin
     if (hook)
         hook(moment);
 
-    QMutexLocker lock(&m_mutex);
+    std::unique_lock<std::mutex> lock(m_mutex);
     if (m_stall && m_stall(moment))
         return LIBUSB_ERROR_PIPE;
     if (requestType & 0x80) {

@@ -4,9 +4,9 @@
 #include "link/relayport.h"
 
 #include <QByteArray>
-#include <QMutex>
 
 #include <functional>
+#include <mutex>
 #include <optional>
 
 // Sits between the link and another port (the simulated interface) and spoils what the
@@ -65,7 +65,7 @@ private:
     int answerHeader(UsbDeviceHandle *handle, unsigned char *data, quint16 length,
                      unsigned int timeoutMs);
     static int handBack(const QByteArray &bytes, unsigned char *data, quint16 length);
-    mutable QMutex m_mutex;
+    mutable std::mutex m_mutex;
     Answers m_answers = Answers::AsTheyAre;
     QByteArray m_answerUid;
     bool m_deviceInfoToo = false;

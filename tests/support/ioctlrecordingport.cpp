@@ -7,7 +7,7 @@ IoctlRecordingPort::IoctlRecordingPort(UsbPort *target)
 
 QVector<IoctlLog::Transfer> IoctlRecordingPort::transfers() const
 {
-    QMutexLocker lock(&m_mutex);
+    const std::lock_guard<std::mutex> lock(m_mutex);
     return m_transfers;
 }
 
@@ -25,7 +25,7 @@ int IoctlRecordingPort::controlTransfer(UsbDeviceHandle *handle, quint8 requestT
     transfer.result = result;
     if ((requestType & 0x80) && result > 0)
         transfer.dataIn = QByteArray(reinterpret_cast<const char *>(data), result);
-    QMutexLocker lock(&m_mutex);
+    const std::lock_guard<std::mutex> lock(m_mutex);
     m_transfers << transfer;
     return result;
 }

@@ -4,7 +4,7 @@
 #include "link/relayport.h"
 #include "support/ioctllog.h"
 
-#include <QMutex>
+#include <mutex>
 #include <QVector>
 
 // Passes everything on and writes each control transfer down as an ioctl log would hold it,
@@ -21,7 +21,7 @@ public:
                         unsigned int timeoutMs) override;
 
 private:
-    mutable QMutex m_mutex;
+    mutable std::mutex m_mutex;
     QVector<IoctlLog::Transfer> m_transfers;
 };
 

@@ -93,7 +93,7 @@ QString EmulatedUsbBus::plug(quint16 vendorId, quint16 productId, Responder resp
     if (responder) {
         const QString node = QStringLiteral("/dev/bus/usb/001/%1").arg(number, 3, 10, QLatin1Char('0'));
         {
-            QMutexLocker lock(&m_mutex);
+            const std::lock_guard<std::mutex> lock(m_mutex);
             m_responder = std::move(responder);
             m_requests.clear();
         }
@@ -124,13 +124,13 @@ void EmulatedUsbBus::unplug(const QString &sysPath)
 
 void EmulatedUsbBus::setResponder(Responder responder)
 {
-    QMutexLocker lock(&m_mutex);
+    const std::lock_guard<std::mutex> lock(m_mutex);
     m_responder = std::move(responder);
 }
 
 QList<EmulatedUsbBus::ControlRequest> EmulatedUsbBus::requests() const
 {
-    QMutexLocker lock(&m_mutex);
+    const std::lock_guard<std::mutex> lock(m_mutex);
     return m_requests;
 }
 
@@ -189,7 +189,7 @@ void EmulatedUsbBus::submit(UMockdevIoctlClient *client)
 
     ControlReply reply;
     {
-        QMutexLocker lock(&m_mutex);
+        const std::lock_guard<std::mutex> lock(m_mutex);
         m_requests << request;
         if (m_responder)
             reply = m_responder(request);
@@ -208,7 +208,7 @@ void EmulatedUsbBus::submit(UMockdevIoctlClient *client)
         urb->actual_length = room;
     }
     {
-        QMutexLocker lock(&m_mutex);
+        const std::lock_guard<std::mutex> lock(m_mutex);
         m_completed << static_cast<UMockdevIoctlData *>(g_object_ref(urbData));
     }
     umockdev_ioctl_client_complete(client, 0, 0);
@@ -218,7 +218,7 @@ void EmulatedUsbBus::reap(UMockdevIoctlClient *client)
 {
     UMockdevIoctlData *urb = nullptr;
     {
-        QMutexLocker lock(&m_mutex);
+        const std::lock_guard<std::mutex> lock(m_mutex);
         if (!m_completed.isEmpty())
             urb = m_completed.takeFirst();
     }

@@ -1,7 +1,9 @@
 #include "controller/kvconverter.h"
 
+#include "controller/autopatcher.h"
 #include "controller/dmxchannel.h"
 #include "controller/linkfence.h"
+#include "controller/patchsheet.h"
 #include "link/zt460.h"
 #include "model/rdmdevice.h"
 #include "model/rdmrootdevice.h"
@@ -37,7 +39,9 @@ KvConverter::KvConverter(QObject *parent)
     , m_link(Zt460::instance())
     , m_linkthread(new QThread)
     , m_fence(new LinkFence)
+    , m_autopatch(new AutoPatcher([this] { return m_rdmdevices; }, this))
 {
+    connect(this, &KvConverter::rdmdevicesChanged, m_autopatch, &AutoPatcher::devicesChanged);
     m_infotimer = new QTimer(this);
     m_infotimer->setSingleShot(true);
     connect(m_infotimer, &QTimer::timeout, this, &KvConverter::checkInfolist);
@@ -730,6 +734,20 @@ void KvConverter::saveRig(const QUrl &file)
         return;
     }
     showInfo(tr("Cannot save the rig as %1: %2")
+                 .arg(name.isEmpty() ? file.toString() : name, error),
+             5000);
+}
+
+void KvConverter::savePatchSheet(const QUrl &file)
+{
+    const QString path = file.toLocalFile();
+    const QString name = QFileInfo(path).fileName();
+    QString error = tr("not a local file");
+    if (!path.isEmpty() && PatchSheet::save(path, PatchSheet::rows(m_rdmdevices), m_sn, &error)) {
+        showInfo(tr("Patch sheet saved as %1").arg(name), 4000);
+        return;
+    }
+    showInfo(tr("Cannot save the patch sheet as %1: %2")
                  .arg(name.isEmpty() ? file.toString() : name, error),
              5000);
 }

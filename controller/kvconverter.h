@@ -13,6 +13,7 @@
 #include <QUrl>
 #include <QVariantList>
 
+class AutoPatcher;
 class DmxChannel;
 class LinkFence;
 class QThread;
@@ -41,6 +42,7 @@ class KvConverter : public QObject
     Q_PROPERTY(double spacebetweenpackets READ spacebetweenpackets WRITE setSpacebetweenpackets NOTIFY spacebetweenpacketsChanged)
     Q_PROPERTY(QVariantList rdmdevices READ rdmdevices NOTIFY rdmdevicesChanged)
     Q_PROPERTY(QString busyinfo READ busyinfo NOTIFY busyinfoChanged)
+    Q_PROPERTY(AutoPatcher *autopatch READ autopatch CONSTANT)
 
 public:
     explicit KvConverter(QObject *parent = nullptr);
@@ -61,6 +63,8 @@ public:
     QVariantList rdmdevices() const { return m_rdmdevices; }
     // What the link is doing in the current (or the last) busy spell; empty when it did not say.
     QString busyinfo() const { return m_busyinfo; }
+    // Addresses the whole rig at once (the ADDRESS page's auto-patch and overlap solving).
+    AutoPatcher *autopatch() const { return m_autopatch; }
 
     // As the program once paced DMX output: every level change builds a whole frame from the
     // channels at once, and the link sends every frame. For the benchmark's comparison only.
@@ -69,6 +73,9 @@ public:
     // Saves what has been read of the devices, with the interface's identity, as a rig file
     // for --simulate=FILE; the banner tells how it went.
     Q_INVOKABLE void saveRig(const QUrl &file);
+    // Saves the patch of the addressed devices for a lighting desk, as PDF when the name ends
+    // in .pdf and as CSV otherwise; the banner tells how it went.
+    Q_INVOKABLE void savePatchSheet(const QUrl &file);
 
 signals:
     void busyChanged(bool busy);
@@ -203,6 +210,7 @@ private:
     bool m_frameEveryLevelChange = false;
     QHash<QByteArray, int> m_uidindex;
     QVariantList m_rdmdevices;
+    AutoPatcher *m_autopatch;
 };
 
 #endif // KVCONVERTER_H

@@ -18,6 +18,9 @@ void AutoPatcher::collect(const QVariantList &chosenRoots)
         if (!root)
             continue;
         const QVariantList entries = root->subdevices();
+        // The root unit's label is the responder's.
+        auto *rootUnit = entries.isEmpty() ? nullptr : entries.constFirst().value<RdmDevice *>();
+        const QString label = rootUnit ? rootUnit->devicelabel() : QString();
         const bool chosen = chosenRoots.isEmpty() || chosenRoots.contains(r);
         for (int s = 0; s < entries.size(); ++s) {
             auto *device = entries.at(s).value<RdmDevice *>();
@@ -29,7 +32,7 @@ void AutoPatcher::collect(const QVariantList &chosenRoots)
             unit.start = device->dmxstart();
             unit.footprint = device->dmxfootprint();
             unit.linked = device->subdeviceslinked();
-            unit.label = device->rootdevicelabel();
+            unit.label = label;
             unit.uid = root->uid();
             unit.chosen = chosen;
             m_units.append(unit);
@@ -56,8 +59,8 @@ QVariantMap AutoPatcher::describe(const PatchPlan &plan)
         for (int c = std::max(start, 1); c < start + unit.footprint && c <= AutoPatch::universe; ++c) {
             QVariantMap &cell = cells[c - 1];
             const int count = cell.value(QStringLiteral("count")).toInt();
-            if (count == 0)
-                cell.insert(QStringLiteral("label"), unit.label);
+            if (count == 0 && m_devices.at(i))
+                cell.insert(QStringLiteral("label"), m_devices.at(i)->devicelabel());
             cell.insert(QStringLiteral("count"), count + 1);
             cell.insert(QStringLiteral("moved"), cell.value(QStringLiteral("moved")).toBool() || moves);
         }

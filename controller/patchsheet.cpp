@@ -133,9 +133,10 @@ void PatchSheet::fill(QTextDocument *document, const QVector<PatchSheetRow> &row
     heading.setFontWeight(QFont::Bold);
     cursor.insertText(tr("Patch sheet"), heading);
     cursor.insertBlock();
-    cursor.insertText(tr("%1, interface %2, %n device(s)", nullptr, rows.size())
+    cursor.insertText(tr("%1, interface %2, devices: %3")
                           .arg(QDate::currentDate().toString(Qt::ISODate),
-                               serial.isEmpty() ? tr("not connected") : serial),
+                               serial.isEmpty() ? tr("not connected") : serial)
+                          .arg(rows.size()),
                       QTextCharFormat());
     cursor.insertBlock();
 

@@ -376,6 +376,11 @@ ApplicationWindow {
         anchors.centerIn: Overlay.overlay
     }
 
+    AutoPatchDialog {
+        id: autopatchdialog
+        objectName: "autopatchdialog"
+    }
+
     LicenseFile {
         id: licenseDialog
         objectName: "licenseDialog"

@@ -13,6 +13,77 @@
     </message>
 </context>
 <context>
+    <name>AutoPatchDialog</name>
+    <message>
+        <source>Solve overlaps</source>
+        <translation>Usuń nakładanie adresów</translation>
+    </message>
+    <message>
+        <source>Auto-patch</source>
+        <translation>Automatyczne adresowanie</translation>
+    </message>
+    <message>
+        <source>Order</source>
+        <translation>Kolejność</translation>
+    </message>
+    <message>
+        <source>Discovery order</source>
+        <translation>Kolejność wykrycia</translation>
+    </message>
+    <message>
+        <source>Current start address</source>
+        <translation>Obecny adres początkowy</translation>
+    </message>
+    <message>
+        <source>Device label</source>
+        <translation>Etykieta urządzenia</translation>
+    </message>
+    <message>
+        <source>UID</source>
+        <translation>UID</translation>
+    </message>
+    <message>
+        <source>First channel</source>
+        <translation>Pierwszy kanał</translation>
+    </message>
+    <message>
+        <source>Free channels between devices</source>
+        <translation>Wolne kanały między urządzeniami</translation>
+    </message>
+    <message>
+        <source>Only %1</source>
+        <translation>Tylko %1</translation>
+    </message>
+    <message>
+        <source>Only the selected device</source>
+        <translation>Tylko wybrane urządzenie</translation>
+    </message>
+    <message>
+        <source>The devices do not fit: %1 channels are missing. Nothing will be sent.</source>
+        <translation>Urządzenia się nie mieszczą: brakujące kanały: %1. Nic nie zostanie wysłane.</translation>
+    </message>
+    <message>
+        <source>Devices that move: %1.</source>
+        <translation>Przesuwane urządzenia: %1.</translation>
+    </message>
+    <message>
+        <source>Overlapping channels: %1 now, %2 after.</source>
+        <translation>Nakładające się kanały: teraz %1, potem %2.</translation>
+    </message>
+    <message>
+        <source>Devices that find no free channels and stay: %1.</source>
+        <translation>Urządzenia bez wolnych kanałów, które zostają na miejscu: %1.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>CommandButton</name>
     <message>
         <source>Apply</source>
@@ -180,6 +251,14 @@
         <source>not a local file</source>
         <translation>to nie jest plik lokalny</translation>
     </message>
+    <message>
+        <source>Patch sheet saved as %1</source>
+        <translation>Zapisano plan adresów jako %1</translation>
+    </message>
+    <message>
+        <source>Cannot save the patch sheet as %1: %2</source>
+        <translation>Nie można zapisać planu adresów jako %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>KvMainMenu</name>
@@ -247,12 +326,102 @@
         <source>Info</source>
         <translation>Info</translation>
     </message>
+    <message>
+        <source>Auto-patch…</source>
+        <translation>Automatyczne adresowanie…</translation>
+    </message>
+    <message>
+        <source>Solve overlaps…</source>
+        <translation>Usuń nakładanie adresów…</translation>
+    </message>
+    <message>
+        <source>Undo auto-patch</source>
+        <translation>Cofnij automatyczne adresowanie</translation>
+    </message>
+    <message>
+        <source>Save patch sheet…</source>
+        <translation>Zapisz plan adresów…</translation>
+    </message>
 </context>
 <context>
     <name>ParametersList</name>
     <message>
         <source>NO PARAMETERS TO DISPLAY</source>
         <translation>BRAK PARAMETRÓW DO WYŚWIETLENIA</translation>
+    </message>
+</context>
+<context>
+    <name>PatchSheet</name>
+    <message>
+        <source>Start</source>
+        <translation>Początek</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>Koniec</translation>
+    </message>
+    <message>
+        <source>Footprint</source>
+        <translation>Ilość kanałów</translation>
+    </message>
+    <message>
+        <source>Label</source>
+        <translation>Etykieta</translation>
+    </message>
+    <message>
+        <source>Manufacturer</source>
+        <translation>Producent</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>Model</translation>
+    </message>
+    <message>
+        <source>Personality</source>
+        <translation>Charakter</translation>
+    </message>
+    <message>
+        <source>Personality name</source>
+        <translation>Nazwa charakteru</translation>
+    </message>
+    <message>
+        <source>UID</source>
+        <translation>UID</translation>
+    </message>
+    <message>
+        <source>Sub-device</source>
+        <translation>Podurządzenie</translation>
+    </message>
+    <message>
+        <source>Overlap</source>
+        <translation>Nakładanie</translation>
+    </message>
+    <message>
+        <source>Patch sheet</source>
+        <translation>Plan adresów</translation>
+    </message>
+    <message>
+        <source>%1, interface %2, devices: %3</source>
+        <translation>%1, interfejs %2, urządzenia: %3</translation>
+    </message>
+    <message>
+        <source>not connected</source>
+        <translation>niepodłączony</translation>
+    </message>
+</context>
+<context>
+    <name>PatchSheetDialog</name>
+    <message>
+        <source>Save patch sheet as</source>
+        <translation>Zapisz plan adresów jako</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>Pliki PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Pliki CSV (*.csv)</translation>
     </message>
 </context>
 <context>

@@ -73,12 +73,26 @@ ToolBar {
     // Qt Quick's file dialogs (and the desktop widgets behind them) with the window.
     property var saveRigDialog: null
 
-    function openSaveRigDialog() {
-        if (!saveRigDialog) {
-            const component = Qt.createComponent("qrc:/gui/dialogs/SaveRigDialog.qml")
-            saveRigDialog = component.createObject(bar, { objectName: "saveRigDialog" })
+    property var patchSheetDialog: null
+
+    function openFileDialog(dialog, name) {
+        if (!dialog) {
+            const component = Qt.createComponent("qrc:/gui/dialogs/" + name + ".qml")
+            dialog = component.createObject(bar, { objectName: name.charAt(0).toLowerCase() + name.slice(1) })
         }
-        saveRigDialog.open()
+        dialog.open()
+        return dialog
+    }
+
+    function openSaveRigDialog() {
+        saveRigDialog = openFileDialog(saveRigDialog, "SaveRigDialog")
+    }
+
+    // The ADDRESS page shows the plan while the dialog is open.
+    function openAutoPatch(solve) {
+        tabBar.currentIndex = 1
+        autopatchdialog.openFor(solve)
+        menuDone()
     }
 
     Shortcut {
@@ -159,6 +173,37 @@ ToolBar {
                     enabled: converter.rdmdevices.length > 0
                     onTriggered: {
                         bar.openSaveRigDialog()
+                        bar.menuDone()
+                    }
+                }
+                KvMenuItem {
+                    objectName: "menuAutoPatch"
+                    text: qsTr("Auto-patch…")
+                    enabled: converter.rdmdevices.length > 0 && !converter.busy
+                    onTriggered: bar.openAutoPatch(false)
+                }
+                KvMenuItem {
+                    objectName: "menuSolveOverlaps"
+                    text: qsTr("Solve overlaps…")
+                    enabled: converter.rdmdevices.length > 0 && !converter.busy
+                    onTriggered: bar.openAutoPatch(true)
+                }
+                KvMenuItem {
+                    objectName: "menuUndoAutoPatch"
+                    text: qsTr("Undo auto-patch")
+                    enabled: converter.autopatch.canundo && !converter.busy
+                    onTriggered: {
+                        converter.autopatch.undo()
+                        address.refreshRootDevAddress()
+                        bar.menuDone()
+                    }
+                }
+                KvMenuItem {
+                    objectName: "menuSavePatchSheet"
+                    text: qsTr("Save patch sheet…")
+                    enabled: converter.rdmdevices.length > 0
+                    onTriggered: {
+                        bar.patchSheetDialog = bar.openFileDialog(bar.patchSheetDialog, "PatchSheetDialog")
                         bar.menuDone()
                     }
                 }

@@ -49,6 +49,18 @@ void forChannels(const PatchUnit &unit, int start, Visit visit)
         visit(channel - 1);
 }
 
+// The first channel (1-based) of the first run of `needed` channels not taken, or 0.
+int freeRun(const QVector<bool> &taken, int needed)
+{
+    int run = 0;
+    for (int c = 0; c < taken.size(); ++c) {
+        run = taken.at(c) ? 0 : run + 1;
+        if (run == needed)
+            return c - needed + 2;
+    }
+    return 0;
+}
+
 } // namespace
 
 bool AutoPatch::addressed(const PatchUnit &unit)
@@ -183,27 +195,37 @@ PatchPlan AutoPatch::solveOverlaps(const QVector<PatchUnit> &units)
             movers.append(item);
     }
 
-    for (const Block &item : movers) {
-        const int needed = span(units, item);
-        int run = 0;
-        int found = 0;
-        for (int c = 0; c < universe && !found; ++c) {
-            run = taken.at(c) ? 0 : run + 1;
-            if (run == needed)
-                found = c - needed + 2;
+    // A mover that finds no room stays, so its channels are not free for the others: place
+    // again with those channels kept until no further mover is left without room.
+    const QVector<bool> settled = taken;
+    QVector<bool> stays(movers.size(), false);
+    for (bool again = true; again;) {
+        again = false;
+        taken = settled;
+        plan.starts = startsOf(units);
+        for (int m = 0; m < movers.size(); ++m) {
+            if (stays.at(m))
+                take(movers.at(m), plan.starts);
         }
-        if (!found) {
-            ++plan.stuck;
+        for (int m = 0; m < movers.size() && !again; ++m) {
+            if (stays.at(m))
+                continue;
+            const Block &item = movers.at(m);
+            const int found = freeRun(taken, span(units, item));
+            if (!found) {
+                stays[m] = true;
+                again = true;
+                continue;
+            }
+            int next = found;
+            for (int i : item) {
+                plan.starts[i] = next;
+                next += units.at(i).footprint;
+            }
             take(item, plan.starts);
-            continue;
         }
-        int next = found;
-        for (int i : item) {
-            plan.starts[i] = next;
-            next += units.at(i).footprint;
-        }
-        take(item, plan.starts);
     }
+    plan.stuck = int(std::count(stays.cbegin(), stays.cend(), true));
     return plan;
 }
 

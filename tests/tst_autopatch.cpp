@@ -143,6 +143,11 @@ void TestAutoPatch::solveOverlaps_data()
     QTest::newRow("no free run: it stays")
         << QVector<PatchUnit>{unit(0, 0, 1, 500), unit(1, 0, 490, 20)} << QVector<int>{1, 490}
         << 1;
+    // The last channels are free only once the big one has gone; it cannot go, so the small
+    // one must not land on them, and finds no room either.
+    QTest::newRow("no landing on one that stays")
+        << QVector<PatchUnit>{unit(0, 0, 1, 500), unit(1, 0, 2, 5), unit(2, 0, 495, 18)}
+        << QVector<int>{1, 2, 495} << 2;
 }
 
 void TestAutoPatch::solveOverlaps()

@@ -73,12 +73,14 @@ private slots:
     void refusesWhatDoesNotFit();
     void patchesOnlyTheSelectedResponder();
     void undoEndsWithTheNextAddressChange();
+    void planOfChangedAddressesIsMadeAgain();
     void patchSheetFailureSaysSo();
     void patchSheet_data();
     void patchSheet();
 
 private:
     void openDialog(bool solve);
+    // The whole rig in `order` from `first` with `gap`.
     void setOptions(int order, int first, int gap);
     void accept();
     void checkBuiltinHeld();
@@ -106,7 +108,7 @@ void TestAutoPatchPage::initTestCase()
 
 void TestAutoPatchPage::cleanup()
 {
-    if (QQuickItem *dialog = m_fixture.find(QStringLiteral("autopatchdialog")))
+    if (QObject *dialog = m_fixture.window()->findChild<QObject *>(QStringLiteral("autopatchdialog")))
         QMetaObject::invokeMethod(dialog, "close");
     const QStringList warnings = m_fixture.takeWarnings();
     QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(QLatin1Char('\n'))));
@@ -131,6 +133,7 @@ void TestAutoPatchPage::setOptions(int order, int first, int gap)
     m_fixture.item(QStringLiteral("autoPatchOrder"))->setProperty("currentIndex", order);
     m_fixture.item(QStringLiteral("autoPatchFirst"))->setProperty("value", first);
     m_fixture.item(QStringLiteral("autoPatchGap"))->setProperty("value", gap);
+    m_fixture.item(QStringLiteral("autoPatchOnlySelected"))->setProperty("checked", false);
 }
 
 void TestAutoPatchPage::accept()
@@ -318,9 +321,35 @@ void TestAutoPatchPage::undoEndsWithTheNextAddressChange()
     QVERIFY(patcher()->canUndo());
     QVERIFY(m_fixture.discover(2));
     QVERIFY(!patcher()->canUndo());
+    // The new list may hold the responders in another order: no selection carries over.
+    QCOMPARE(m_fixture.window()->findChild<QObject *>(QStringLiteral("autopatchdialog"))
+                 ->property("selectedRoot").toInt(), -1);
 
     for (const Held &held : builtin)
         m_page.unit(held.uid, held.subdevice)->setDmxstart(ushort(held.start));
+    checkBuiltinHeld();
+}
+
+void TestAutoPatchPage::planOfChangedAddressesIsMadeAgain()
+{
+    openDialog(false);
+    setOptions(0, 1, 0);
+    QVERIFY2(summary().endsWith(QLatin1String("7 now, 0 after.")), qPrintable(summary()));
+    // The wash is moved off the spot (as the device form does) while the plan is shown.
+    m_page.unit(wash, 0)->setDmxstart(300);
+    QVERIFY(m_fixture.waitIdle());
+    m_fixture.click(QStringLiteral("autoPatchOk"));
+    // The old plan is not sent; the dialog shows the one for the addresses as they are now.
+    QVERIFY(m_fixture.waitIdle());
+    QCOMPARE(m_page.heldStart(wash, 0), 300);
+    QCOMPARE(m_page.heldStart(rack, 1), 101);
+    QVERIFY(!patcher()->canUndo());
+    QVERIFY(summary().endsWith(QLatin1String("0 now, 0 after.")));
+    accept();
+    QVERIFY(patcher()->canUndo());
+    patcher()->undo();
+    QCOMPARE(m_page.heldStart(wash, 0), 300);
+    m_page.unit(wash, 0)->setDmxstart(10);
     checkBuiltinHeld();
 }
 

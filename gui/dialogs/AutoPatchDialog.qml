@@ -52,8 +52,12 @@ Popup {
     function accept() {
         if (!plan || !plan.fits || plan.moved === 0)
             return
-        if (converter.autopatch.apply())
-            address.refreshRootDevAddress()
+        // A plan made on addresses that have changed since is made again, not sent.
+        if (!converter.autopatch.apply()) {
+            refresh()
+            return
+        }
+        address.refreshRootDevAddress()
         close()
     }
 
@@ -79,7 +83,12 @@ Popup {
 
     Connections {
         target: converter
-        function onRdmdevicesChanged() { dialog.close() }
+        // The plan and the selection's root index belong to the list that has gone.
+        function onRdmdevicesChanged() {
+            dialog.close()
+            dialog.selectedRoot = -1
+            onlySelected.checked = false
+        }
     }
     Connections {
         target: devicelist

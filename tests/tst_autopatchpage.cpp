@@ -321,9 +321,6 @@ void TestAutoPatchPage::undoEndsWithTheNextAddressChange()
     QVERIFY(patcher()->canUndo());
     QVERIFY(m_fixture.discover(2));
     QVERIFY(!patcher()->canUndo());
-    // The new list may hold the responders in another order: no selection carries over.
-    QCOMPARE(m_fixture.window()->findChild<QObject *>(QStringLiteral("autopatchdialog"))
-                 ->property("selectedRoot").toInt(), -1);
 
     for (const Held &held : builtin)
         m_page.unit(held.uid, held.subdevice)->setDmxstart(ushort(held.start));

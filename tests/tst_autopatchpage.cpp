@@ -75,6 +75,7 @@ private slots:
     void undoEndsWithTheNextAddressChange();
     void planOfChangedAddressesIsMadeAgain();
     void patchSheetFailureSaysSo();
+    void patchSheetFromTheMenu();
     void patchSheet_data();
     void patchSheet();
 
@@ -97,6 +98,9 @@ private:
 
 void TestAutoPatchPage::initTestCase()
 {
+    // The file dialog keeps its settings where the program does.
+    QCoreApplication::setOrganizationName(QStringLiteral("Kovo"));
+    QCoreApplication::setApplicationName(QStringLiteral("ZT460"));
     QString error;
     QVERIFY2(m_fixture.start(&error), qPrintable(error));
     QVERIFY(m_fixture.connect());
@@ -450,6 +454,28 @@ void TestAutoPatchPage::patchSheetFailureSaysSo()
         QLatin1String("Cannot save the patch sheet as patch.csv: ")));
     QVERIFY(plain.open(QIODevice::ReadOnly));
     QCOMPARE(plain.readAll(), QByteArray("old"));
+}
+
+void TestAutoPatchPage::patchSheetFromTheMenu()
+{
+    m_fixture.click(QStringLiteral("btnRDM"));
+    QQuickItem *entry = m_fixture.item(QStringLiteral("menuSavePatchSheet"));
+    QTRY_VERIFY(entry->isVisible());
+    m_fixture.click(entry);
+    QObject *dialog = nullptr;
+    QTRY_VERIFY((dialog = m_fixture.window()->findChild<QObject *>(QStringLiteral("patchSheetDialog"))));
+    QTRY_VERIFY(dialog->property("visible").toBool());
+    QVERIFY(!dialog->property("selectExisting").toBool());
+
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("desk.pdf"));
+    QVERIFY(QMetaObject::invokeMethod(dialog, "clearSelection"));
+    QVERIFY(QMetaObject::invokeMethod(dialog, "addSelection", Q_ARG(QUrl, QUrl::fromLocalFile(path))));
+    QVERIFY(QMetaObject::invokeMethod(dialog, "accept"));
+    QTRY_VERIFY(QFile::exists(path));
+    QFile pdf(path);
+    QVERIFY(pdf.open(QIODevice::ReadOnly));
+    QVERIFY(pdf.read(5) == "%PDF-");
 }
 
 QTEST_MAIN(TestAutoPatchPage)

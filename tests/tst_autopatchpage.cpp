@@ -423,6 +423,19 @@ void TestAutoPatchPage::patchSheet()
         QVERIFY2(found, qPrintable(trimmed));
     }
 
+    // Printed in the program's own face, embedded, so Polish letters print anywhere.
+    QProcess fonts;
+    fonts.start(QStandardPaths::findExecutable(QStringLiteral("pdffonts")), {pdf});
+    QVERIFY(fonts.waitForFinished(30000));
+    const QStringList fontLines = QString::fromUtf8(fonts.readAllStandardOutput()).split('\n');
+    QVERIFY(fontLines.size() > 2);
+    for (const QString &line : fontLines.mid(2)) {
+        if (line.isEmpty())
+            continue;
+        QVERIFY2(line.contains(QLatin1String("Roboto")), qPrintable(line));
+        QVERIFY2(line.contains(QLatin1String(" yes ")), qPrintable(line));
+    }
+
     const QString pdftoppm = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
     if (!pdftoppm.isEmpty()) {
         QString dir = qEnvironmentVariable("ZT460_SHOTS");

@@ -181,6 +181,15 @@ void TestAutoPatchPage::screens()
     QVERIFY2(m_fixture.reload(language, &error), qPrintable(error));
     m_fixture.window()->resize(size);
     m_fixture.item(QStringLiteral("drawer"))->setProperty("opened", true);
+    const QString lang = language ? QStringLiteral("pl") : QStringLiteral("en");
+    // The RDM menu widens to its longest entry.
+    m_fixture.click(QStringLiteral("btnRDM"));
+    QQuickItem *entry = m_fixture.item(QStringLiteral("menuUndoAutoPatch"));
+    QTRY_VERIFY(entry->isVisible());
+    QVERIFY(entry->implicitWidth() <= entry->width());
+    QVERIFY(m_fixture.shot(QStringLiteral("rdmmenu-%1-%2").arg(lang).arg(size.width())));
+    m_fixture.click(QStringLiteral("btnRDM"));
+    QTRY_VERIFY(!entry->isVisible());
     openDialog(false);
     setOptions(0, 1, 2);
     // The preview draws the plan over the map: the spot from 1, the rack's dimmers after a gap.
@@ -188,7 +197,6 @@ void TestAutoPatchPage::screens()
     QTRY_VERIFY(preview->isVisible());
     QVERIFY(!summary().isEmpty());
     QTest::qWait(300);
-    const QString lang = language ? QStringLiteral("pl") : QStringLiteral("en");
     QVERIFY(m_fixture.shot(QStringLiteral("autopatch-%1-%2").arg(lang).arg(size.width())));
     m_fixture.click(QStringLiteral("autoPatchCancel"));
     QTRY_VERIFY(!preview->isVisible());

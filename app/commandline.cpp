@@ -1,5 +1,7 @@
 #include "app/commandline.h"
 
+#include "zt460version.h"
+
 #include <QCommandLineParser>
 #include <QCoreApplication>
 
@@ -64,7 +66,7 @@ CommandLine::CommandLine(const QStringList &arguments)
     }
     if (parser.isSet(version)) {
         m_action = ShowVersion;
-        m_text = QStringLiteral("zt460 2.3.0");
+        m_text = QStringLiteral("zt460 " ZT460_VERSION);
         return;
     }
     if (!parser.positionalArguments().isEmpty()) {

@@ -8,9 +8,11 @@
 #include "controller/kvconverter.h"
 #include "link/systemlinkclock.h"
 #include "link/zt460.h"
+#include "rig/rigloader.h"
 #include "sim/simulatedinterface.h"
 #include "utils/licenseprovider.h"
 #include "utils/utils.h"
+#include "zt460version.h"
 
 #include <QAbstractEventDispatcher>
 #include <QGuiApplication>
@@ -47,7 +49,7 @@ SimulatedInterface *startSimulator(const QString &rigPath)
     auto *clock = new SystemLinkClock;
     auto *simulator = new SimulatedInterface(clock);
     QString error;
-    if (!simulator->loadRig(rigPath, &error)) {
+    if (!RigLoader::loadInto(rigPath, simulator, &error)) {
         print(stderr, QStringLiteral("zt460: ") + error);
         return nullptr;
     }
@@ -91,7 +93,7 @@ int main(int argc, char *argv[])
     const int language = loadStartupLanguage(translator);
     app.installTranslator(&translator);
 
-    app.setApplicationVersion(QStringLiteral("2.3.0"));
+    app.setApplicationVersion(QStringLiteral(ZT460_VERSION));
     // Qt Quick's own file dialog, where the desktop offers none, keeps its state in the
     // program's settings.
     app.setOrganizationName(QStringLiteral("Kovo"));

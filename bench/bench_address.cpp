@@ -8,7 +8,7 @@
 // to show the whole map. Prints tab-separated rows for scripts/bench.
 #include "controller/dmxchannel.h"
 #include "controller/kvconverter.h"
-#include "sim/rigloader.h"
+#include "rig/rigloader.h"
 #include "support/addresspagedriver.h"
 #include "support/benchreport.h"
 #include "support/windowfixture.h"

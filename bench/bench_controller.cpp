@@ -73,7 +73,9 @@ struct Bench
 
     Burst burst(bool asBefore)
     {
-        converter->setFrameEveryLevelChange(asBefore);
+        BehaviourPolicy policy;
+        policy.frameEveryLevelChange = asBefore;
+        converter->setBehaviourPolicy(policy);
         converter->setAllChannelsValue(0);
         converter->setSenddmx(true);
         // Past the switch-on steps (timing at 200 ms, levels at 400 ms).
@@ -107,7 +109,7 @@ struct Bench
         result.guiMs = guiMs.at(runs / 2);
         converter->setSenddmx(false);
         syncLink();
-        converter->setFrameEveryLevelChange(false);
+        converter->setBehaviourPolicy(BehaviourPolicy());
         return result;
     }
 
@@ -115,7 +117,9 @@ struct Bench
     {
         sim.setRig(rig);
         syncLink();
-        Zt460::instance()->setSendsRequestsBoundToFail(asBefore);
+        BehaviourPolicy policy;
+        policy.sendsRequestsBoundToFail = asBefore;
+        Zt460::instance()->setBehaviourPolicy(policy);
         port.reset();
         int busyChanges = 0;
         auto counting = QObject::connect(converter, &KvConverter::busyChanged,
@@ -127,7 +131,7 @@ struct Bench
         QObject::disconnect(counting);
         if (!done || converter->rdmdevices().size() != rig.responders.size())
             std::fprintf(stderr, "discovery: did not find the whole rig\n");
-        Zt460::instance()->setSendsRequestsBoundToFail(false);
+        Zt460::instance()->setBehaviourPolicy(BehaviourPolicy());
         const CountingPort::Counts counts = port.counts();
         return {clock.elapsedMs() - start, counts.requests, counts.refused};
     }

@@ -22,6 +22,7 @@
 #include "support/benchrigs.h"
 #include "utils/licenseprovider.h"
 #include "utils/utils.h"
+#include "zt460version.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -69,7 +70,9 @@ void settle(int ms)
 double pageBurstMs(QQuickWindow *window, KvConverter *converter, SimulatedInterface *sim,
                    bool frameEveryLevelChange)
 {
-    converter->setFrameEveryLevelChange(frameEveryLevelChange);
+    BehaviourPolicy policy;
+    policy.frameEveryLevelChange = frameEveryLevelChange;
+    converter->setBehaviourPolicy(policy);
     if (QObject *tabBar = window->findChild<QObject *>(QStringLiteral("tabBar")))
         tabBar->setProperty("currentIndex", 2);
     if (!waitFor([&] { return sim->dmxOutputOn(); }, 5000))
@@ -85,7 +88,7 @@ double pageBurstMs(QQuickWindow *window, KvConverter *converter, SimulatedInterf
         settle(100);
     }
     std::sort(times.begin(), times.end());
-    converter->setFrameEveryLevelChange(false);
+    converter->setBehaviourPolicy(BehaviourPolicy());
     return times.at(times.size() / 2);
 }
 
@@ -137,7 +140,7 @@ int main(int argc, char *argv[])
     const bool pages = argc > 1 && qstrcmp(argv[1], "pages") == 0;
     QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
     QGuiApplication app(argc, argv);
-    app.setApplicationVersion(QStringLiteral("2.3.0"));
+    app.setApplicationVersion(QStringLiteral(ZT460_VERSION));
     registerFonts();
     registerMetaTypes();
 

@@ -8,7 +8,7 @@
 #include "model/rdmdevice.h"
 #include "model/rdmrootdevice.h"
 #include "rdm/rdmuid.h"
-#include "sim/rigwriter.h"
+#include "rig/rigwriter.h"
 
 #include <QFileInfo>
 #include <QThread>
@@ -75,7 +75,7 @@ KvConverter::KvConverter(QObject *parent)
     connect(m_link, &Zt460::showInfo, this, &KvConverter::showInfo);
     connectLinkResults();
     connect(m_link, &Zt460::discoveryProgress, this, &KvConverter::showDiscoveryProgress);
-    setFrameEveryLevelChange(false);
+    setBehaviourPolicy(BehaviourPolicy());
     connect(this, &KvConverter::senddmxChanged, m_link, &Zt460::startDMX);
     connect(this, &KvConverter::setDMXTimeouts, m_link, &Zt460::setDMXTimeouts);
 
@@ -390,13 +390,13 @@ void KvConverter::setSenddmx(bool send)
     }
 }
 
-void KvConverter::setFrameEveryLevelChange(bool every)
+void KvConverter::setBehaviourPolicy(const BehaviourPolicy &policy)
 {
-    m_frameEveryLevelChange = every;
+    m_policy = policy;
     disconnect(this, &KvConverter::newDMXValues, m_link, nullptr);
     // As the program runs, frames go to the link's waiting-frame slot from this thread, and
     // the link sends the newest.
-    if (every)
+    if (policy.frameEveryLevelChange)
         connect(this, &KvConverter::newDMXValues, m_link, &Zt460::sendDMXValues);
     else
         connect(this, &KvConverter::newDMXValues, m_link, &Zt460::queueDMXValues,
@@ -406,7 +406,7 @@ void KvConverter::setFrameEveryLevelChange(bool every)
 void KvConverter::levelChanged(int index, uchar value)
 {
     m_frame[index] = value;
-    if (m_frameEveryLevelChange) {
+    if (m_policy.frameEveryLevelChange) {
         updateDMXVals();
         return;
     }

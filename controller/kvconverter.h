@@ -1,6 +1,7 @@
 #ifndef KVCONVERTER_H
 #define KVCONVERTER_H
 
+#include "link/behaviourpolicy.h"
 #include "rdm/rdmdeviceinfo.h"
 #include "rdm/rdmpacket.h"
 
@@ -66,9 +67,9 @@ public:
     // Addresses the whole rig at once (the ADDRESS page's auto-patch and overlap solving).
     AutoPatcher *autopatch() const { return m_autopatch; }
 
-    // As the program once paced DMX output: every level change builds a whole frame from the
-    // channels at once, and the link sends every frame. For the benchmark's comparison only.
-    void setFrameEveryLevelChange(bool every);
+    // How DMX output is paced; an old way set here is for the comparison tests and the
+    // benchmarks only.
+    void setBehaviourPolicy(const BehaviourPolicy &policy);
 
     // Saves what has been read of the devices, with the interface's identity, as a rig file
     // for --simulate=FILE; the banner tells how it went.
@@ -207,7 +208,7 @@ private:
     QList<quint8> m_frame;
     // A frame send is queued on this thread, after the level changes that are under way.
     bool m_frameQueued = false;
-    bool m_frameEveryLevelChange = false;
+    BehaviourPolicy m_policy;
     QHash<QByteArray, int> m_uidindex;
     QVariantList m_rdmdevices;
     AutoPatcher *m_autopatch;

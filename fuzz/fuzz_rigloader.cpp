@@ -2,7 +2,7 @@
 #include "fuzzharness.h"
 
 #include "rdm/rdmuid.h"
-#include "sim/rigloader.h"
+#include "rig/rigloader.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {

@@ -3,7 +3,9 @@
 // is a run of descriptions, each a length byte and its data.
 #include "fuzzharness.h"
 
+#include "model/deviceslot.h"
 #include "model/rdmdevice.h"
+#include "utils/slotnames.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
@@ -25,6 +27,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             at += 1 + length;
         }
         FuzzHarness::readProperties(&device);
+        // The names the views show are made by utils, not read as properties.
+        for (const QVariant &entry : device.dmxslots()) {
+            if (const auto *slot = entry.value<DeviceSlot *>())
+                SlotNames::name(*slot);
+        }
     }
     FuzzHarness::settle();
     return 0;

@@ -11,6 +11,7 @@
 #include "link/virtuallinkclock.h"
 #include "link/zt460.h"
 #include "rdm/rdmpacket.h"
+#include "rig/rigloader.h"
 #include "sim/simulatedinterface.h"
 
 #include <QCoreApplication>
@@ -61,7 +62,7 @@ int main(int argc, char **argv)
     VirtualLinkClock clock;
     SimulatedInterface sim(&clock);
     QString error;
-    if (!sim.loadRig(QStringLiteral(":/sim/builtin.json"), &error)) {
+    if (!RigLoader::loadInto(QStringLiteral(":/sim/builtin.json"), &sim, &error)) {
         std::fprintf(stderr, "%s\n", qPrintable(error));
         return 1;
     }

@@ -5,6 +5,7 @@
 #include "link/linkclock.h"
 #include "link/systemlinkclock.h"
 #include "link/usbport.h"
+#include "rdm/rdmstandard.h"
 #include "rdm/rdmuid.h"
 
 #include <QtEndian>
@@ -46,34 +47,6 @@ const int identitySize = 64;
 const int maxDmxLevels = 512;
 // E1.20 numbers sub-devices 1 to 512; a larger count from a responder is not believed.
 const int maxSubdevices = 512;
-
-// PIDs that the parameter read leaves alone even when a responder lists them: discovery and
-// status traffic, what the other reads fetch themselves, and commands that are not values.
-const int skippedParameters[] = {
-    0x0001, 0x0002, 0x0003, 0x0010, 0x0011, 0x0015, 0x0020, 0x0030, 0x0031, 0x0032,
-    0x0033, 0x0050, 0x0051, 0x0060, 0x0082, 0x00C0, 0x00E0, 0x00E1, 0x00F0, 0x0120,
-    0x0121, 0x0122, 0x0200, 0x0201, 0x0202, 0x1000, 0x1021, 0x1030, 0x1031,
-};
-
-bool isSkippedParameter(int pid)
-{
-    return std::find(std::begin(skippedParameters), std::end(skippedParameters), pid)
-        != std::end(skippedParameters);
-}
-
-// Standard PIDs that E1.20 defines for SET only: a GET of one is refused by every responder.
-bool isSetOnlyStandardParameter(int pid)
-{
-    return pid == RdmPacket::ClearStatusid || pid == RdmPacket::RecordSensors
-        || pid == RdmPacket::ResetDevice || pid == RdmPacket::CapturePreset;
-}
-
-// The command class of a PARAMETER_DESCRIPTION record (byte 4) says SET only.
-bool describesSetOnly(const QByteArray &description)
-{
-    const quint8 setOnly = 0x02;
-    return description.size() > 4 && quint8(description.at(4)) == setOnly;
-}
 
 QByteArray unitKey(const QByteArray &uid, int subdevice)
 {
@@ -506,11 +479,11 @@ void Zt460::readDevice(const QByteArray &uid, int subdevice, bool full)
     // whether the unit has their descriptions at all (other reads go by what it said last). It
     // is reported where the parameter read reports it, so results leave in the same order.
     QByteArray supported;
-    const bool early = full && !m_sendsRequestsBoundToFail;
+    const bool early = full && !m_policy.sendsRequestsBoundToFail;
     const bool listed = early && readSupportedParameters(uid, subdevice, supported);
     // A unit whose last supported list left the descriptions out is not asked for them.
     const auto last = m_lastSupported.constFind(unitKey(uid, subdevice));
-    if (m_sendsRequestsBoundToFail || last == m_lastSupported.constEnd()
+    if (m_policy.sendsRequestsBoundToFail || last == m_lastSupported.constEnd()
         || listsParameter(*last, RdmPacket::DmxPersonalityDescription)) {
         for (int personality = 1; personality <= info.personalityCount(); ++personality)
             getAndReport(uid, subdevice, RdmPacket::DmxPersonalityDescription,
@@ -556,13 +529,14 @@ void Zt460::readListedParameters(const QByteArray &uid, int subdevice, bool list
         const uchar *data = reinterpret_cast<const uchar *>(supported.constData());
         for (int at = 0; at + 2 <= supported.size(); at += 2) {
             const quint16 pid = qFromBigEndian<quint16>(data + at);
-            if (isSkippedParameter(pid))
+            if (RdmStandard::isSkippedByParameterRead(pid))
                 continue;
-            if (!m_sendsRequestsBoundToFail && isSetOnlyStandardParameter(pid))
+            if (!m_policy.sendsRequestsBoundToFail && RdmStandard::isSetOnly(pid))
                 continue;
             QByteArray description;
             if (readsDescription(pid) && readDescription(uid, subdevice, pid, description)
-                && !m_sendsRequestsBoundToFail && describesSetOnly(description)) {
+                && !m_policy.sendsRequestsBoundToFail
+                && RdmStandard::describesSetOnly(description)) {
                 continue;
             }
             getAndReport(uid, subdevice, pid);
@@ -574,7 +548,7 @@ void Zt460::readListedParameters(const QByteArray &uid, int subdevice, bool list
 
 bool Zt460::readsDescription(int pid) const
 {
-    if (m_sendsRequestsBoundToFail)
+    if (m_policy.sendsRequestsBoundToFail)
         return !RdmPacket::isStandardParameter(pid);
     // E1.20 describes manufacturer-specific PIDs only through PARAMETER_DESCRIPTION.
     return RdmPacket::isManufacturerParameter(pid);

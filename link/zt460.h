@@ -1,6 +1,7 @@
 #ifndef ZT460_H
 #define ZT460_H
 
+#include "link/behaviourpolicy.h"
 #include "rdm/rdmdeviceinfo.h"
 #include "rdm/rdmpacket.h"
 
@@ -69,11 +70,9 @@ public:
     // work posted after a frame waits behind that one transfer at most.
     void queueDMXValues(QList<quint8> values);
 
-    // The reads skip requests that E1.20 and what the device reported say it must refuse
-    // (GETs of SET-only PIDs, PARAMETER_DESCRIPTION of non-manufacturer PIDs, personality
-    // descriptions of a unit that does not list them). With this on they send them as they
-    // once did; only the comparison test and the benchmark turn it on.
-    void setSendsRequestsBoundToFail(bool send) { m_sendsRequestsBoundToFail = send; }
+    // The reads skip requests that E1.20 and what the device reported say it must refuse; an
+    // old way set here is for the comparison tests and the benchmarks only.
+    void setBehaviourPolicy(const BehaviourPolicy &policy) { m_policy = policy; }
 
 signals:
     void controllerBusy(bool busy);
@@ -150,7 +149,7 @@ private:
     LinkClock *m_clock = nullptr;
     UsbDeviceHandle *m_handle = nullptr;
     bool m_connected = false;
-    bool m_sendsRequestsBoundToFail = false;
+    BehaviourPolicy m_policy;
     // The last SUPPORTED_PARAMETERS of each unit (UID and sub-device): the core read reads
     // no list of its own and goes by it, and personality descriptions it leaves out are not
     // asked for.

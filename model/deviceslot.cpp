@@ -1,6 +1,6 @@
 #include "model/deviceslot.h"
 
-#include "utils/slotnames.h"
+#include "rdm/rdmstandard.h"
 
 DeviceSlot::DeviceSlot(int offset, int slottype, int labelid, QObject *parent)
     : QObject(parent)
@@ -10,19 +10,9 @@ DeviceSlot::DeviceSlot(int offset, int slottype, int labelid, QObject *parent)
 {
 }
 
-QString DeviceSlot::name() const
-{
-    if (!m_description.isEmpty())
-        return m_description;
-    if (!isSecondary())
-        return SlotNames::labelName(quint16(m_labelid));
-    const QString primary = m_primary ? m_primary->name() : QString();
-    return primary.isEmpty() ? QString() : SlotNames::secondaryName(quint8(m_slottype), primary);
-}
-
 bool DeviceSlot::isSecondary() const
 {
-    return m_slottype != SlotNames::Primary && m_slottype != SlotNames::Undefined;
+    return m_slottype != RdmStandard::Primary && m_slottype != RdmStandard::Undefined;
 }
 
 void DeviceSlot::setPrimary(DeviceSlot *primary)
@@ -32,9 +22,7 @@ void DeviceSlot::setPrimary(DeviceSlot *primary)
     if (primary == this || (primary && primary->isSecondary()))
         return;
     m_primary = primary;
-    if (primary)
-        connect(primary, &DeviceSlot::nameChanged, this, &DeviceSlot::nameChanged);
-    emit nameChanged();
+    emit primaryChanged();
 }
 
 void DeviceSlot::setDescription(QString description)
@@ -43,5 +31,4 @@ void DeviceSlot::setDescription(QString description)
         return;
     m_description = description;
     emit descriptionChanged(description);
-    emit nameChanged();
 }

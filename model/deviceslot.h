@@ -7,8 +7,8 @@
 
 // One DMX slot of a device's current personality, as SLOT_INFO and SLOT_DESCRIPTION report
 // it: its offset in the footprint, its type, its label ID (for a secondary slot: the offset
-// of the slot it refines) and the device's own description of it. `name` is what the views
-// show: the description, or else the name E1.20 gives the label ID.
+// of the slot it refines), the device's own description of it and, for a secondary slot, the
+// slot it refines. The name the views show is made of these by utils (SlotNames).
 class DeviceSlot : public QObject
 {
     Q_OBJECT
@@ -16,7 +16,7 @@ class DeviceSlot : public QObject
     Q_PROPERTY(int slottype READ slottype CONSTANT)
     Q_PROPERTY(int labelid READ labelid CONSTANT)
     Q_PROPERTY(QString description READ description NOTIFY descriptionChanged)
-    Q_PROPERTY(QString name READ name NOTIFY nameChanged)
+    Q_PROPERTY(DeviceSlot *primary READ primary NOTIFY primaryChanged)
 
 public:
     DeviceSlot(int offset, int slottype, int labelid, QObject *parent);
@@ -25,7 +25,7 @@ public:
     int slottype() const { return m_slottype; }
     int labelid() const { return m_labelid; }
     QString description() const { return m_description; }
-    QString name() const;
+    DeviceSlot *primary() const { return m_primary; }
 
     bool isSecondary() const;
     // The slot a secondary slot refines; its name is part of this one's.
@@ -33,7 +33,7 @@ public:
 
 signals:
     void descriptionChanged(QString description);
-    void nameChanged();
+    void primaryChanged();
 
 public slots:
     void setDescription(QString description);

@@ -1,7 +1,7 @@
 #include "model/devicestatusmessage.h"
 
 #include "model/parameterdata.h"
-#include "utils/statustexts.h"
+#include "rdm/rdmstandard.h"
 
 DeviceStatusMessage::DeviceStatusMessage(const QByteArray &data, int offset, QObject *parent)
     : QObject(parent)
@@ -13,18 +13,7 @@ DeviceStatusMessage::DeviceStatusMessage(const QByteArray &data, int offset, QOb
 {
 }
 
-QString DeviceStatusMessage::typetext() const
-{
-    return StatusTexts::typeName(quint8(m_statustype));
-}
-
-QString DeviceStatusMessage::text() const
-{
-    return StatusTexts::messageText(quint16(m_messageid), qint16(m_datavalue1),
-                                    qint16(m_datavalue2));
-}
-
 bool DeviceStatusMessage::alert() const
 {
-    return m_statustype == StatusTexts::Warning || m_statustype == StatusTexts::Error;
+    return m_statustype == RdmStandard::Warning || m_statustype == RdmStandard::Error;
 }

@@ -6,7 +6,8 @@
 #include <QString>
 
 // One status message a responder reported (E1.20 STATUS_MESSAGES): the sub-device it concerns,
-// its status type, its message ID and two data values. The texts are looked up when shown.
+// its status type, its message ID and two data values. The texts for them are utils' work
+// (StatusTexts), looked up when shown.
 class DeviceStatusMessage : public QObject
 {
     Q_OBJECT
@@ -15,8 +16,6 @@ class DeviceStatusMessage : public QObject
     Q_PROPERTY(int messageid READ messageid CONSTANT)
     Q_PROPERTY(int datavalue1 READ datavalue1 CONSTANT)
     Q_PROPERTY(int datavalue2 READ datavalue2 CONSTANT)
-    Q_PROPERTY(QString typetext READ typetext CONSTANT)
-    Q_PROPERTY(QString text READ text CONSTANT)
     Q_PROPERTY(bool alert READ alert CONSTANT)
 
 public:
@@ -31,8 +30,6 @@ public:
     int messageid() const { return m_messageid; }
     int datavalue1() const { return m_datavalue1; }
     int datavalue2() const { return m_datavalue2; }
-    QString typetext() const;
-    QString text() const;
     // A warning or an error that has not been cleared.
     bool alert() const;
 

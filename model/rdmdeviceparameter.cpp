@@ -10,14 +10,14 @@ namespace {
 int numberWidth(RdmDeviceParameter::ParameterDataType datatype)
 {
     switch (datatype) {
-    case RdmDeviceParameter::UnsignedByte:
-    case RdmDeviceParameter::SignedByte:
+    case RdmStandard::UnsignedByte:
+    case RdmStandard::SignedByte:
         return 1;
-    case RdmDeviceParameter::UnsignedWord:
-    case RdmDeviceParameter::SignedWord:
+    case RdmStandard::UnsignedWord:
+    case RdmStandard::SignedWord:
         return 2;
-    case RdmDeviceParameter::UnsignedDword:
-    case RdmDeviceParameter::SignedDword:
+    case RdmStandard::UnsignedDword:
+    case RdmStandard::SignedDword:
         return 4;
     default:
         return 0;
@@ -26,9 +26,9 @@ int numberWidth(RdmDeviceParameter::ParameterDataType datatype)
 
 bool isSignedType(RdmDeviceParameter::ParameterDataType datatype)
 {
-    return datatype == RdmDeviceParameter::SignedByte
-        || datatype == RdmDeviceParameter::SignedWord
-        || datatype == RdmDeviceParameter::SignedDword;
+    return datatype == RdmStandard::SignedByte
+        || datatype == RdmStandard::SignedWord
+        || datatype == RdmStandard::SignedDword;
 }
 
 qint32 signExtended(quint32 number, int width)
@@ -71,28 +71,28 @@ struct Preset
 const qint64 largestSigned32 = 2147483647;
 
 const Preset presets[] = {
-    {RdmPacket::DeviceModeldescription, RdmDeviceParameter::Ascii, 32, keep, keep, keep, Hide},
-    {RdmPacket::ManufacturerLabel, RdmDeviceParameter::Ascii, 32, keep, keep, keep, Hide},
+    {RdmPacket::DeviceModeldescription, RdmStandard::Ascii, 32, keep, keep, keep, Hide},
+    {RdmPacket::ManufacturerLabel, RdmStandard::Ascii, 32, keep, keep, keep, Hide},
     // Its GET answers one byte, but its SET carries no data: a PDL of 0 sends it empty.
-    {RdmPacket::FactoryDefaults, RdmDeviceParameter::UnsignedByte, 0, 2, 0, 1, Button},
-    {RdmPacket::Language, RdmDeviceParameter::Ascii, 2, keep, keep, keep, NoFlag},
-    {RdmPacket::BootsoftwareVersionId, RdmDeviceParameter::UnsignedDword, 4, keep, keep, keep, NoFlag},
-    {RdmPacket::BootsoftwareVersionLabel, RdmDeviceParameter::Ascii, 32, keep, keep, keep, NoFlag},
-    {RdmPacket::DeviceHours, RdmDeviceParameter::UnsignedDword, 4, keep, 0, largestSigned32, Statistic},
-    {RdmPacket::LampHours, RdmDeviceParameter::UnsignedDword, 4, keep, 0, largestSigned32, Statistic},
-    {RdmPacket::LampStrikes, RdmDeviceParameter::UnsignedDword, 4, keep, 0, largestSigned32, Statistic},
-    {RdmPacket::LampState, RdmDeviceParameter::UnsignedByte, 1, keep, keep, keep, Statistic | LampState},
-    {RdmPacket::LampOnMode, RdmDeviceParameter::UnsignedByte, 1, keep, keep, keep, NoFlag},
-    {RdmPacket::DevicePowerCycles, RdmDeviceParameter::UnsignedDword, 4, keep, 0, largestSigned32, Statistic},
-    {RdmPacket::DisplayInvert, RdmDeviceParameter::UnsignedByte, 1, 2, 0, 2, NoFlag},
-    {RdmPacket::DisplayLevel, RdmDeviceParameter::UnsignedByte, 1, 2, 0, 255, NoFlag},
-    {RdmPacket::PanInvert, RdmDeviceParameter::UnsignedByte, 1, 2, 0, 1, NoFlag},
-    {RdmPacket::TiltInvert, RdmDeviceParameter::UnsignedByte, 1, 2, 0, 1, NoFlag},
-    {RdmPacket::PanTiltSwap, RdmDeviceParameter::UnsignedByte, 1, 2, 0, 1, NoFlag},
+    {RdmPacket::FactoryDefaults, RdmStandard::UnsignedByte, 0, 2, 0, 1, Button},
+    {RdmPacket::Language, RdmStandard::Ascii, 2, keep, keep, keep, NoFlag},
+    {RdmPacket::BootsoftwareVersionId, RdmStandard::UnsignedDword, 4, keep, keep, keep, NoFlag},
+    {RdmPacket::BootsoftwareVersionLabel, RdmStandard::Ascii, 32, keep, keep, keep, NoFlag},
+    {RdmPacket::DeviceHours, RdmStandard::UnsignedDword, 4, keep, 0, largestSigned32, Statistic},
+    {RdmPacket::LampHours, RdmStandard::UnsignedDword, 4, keep, 0, largestSigned32, Statistic},
+    {RdmPacket::LampStrikes, RdmStandard::UnsignedDword, 4, keep, 0, largestSigned32, Statistic},
+    {RdmPacket::LampState, RdmStandard::UnsignedByte, 1, keep, keep, keep, Statistic | LampState},
+    {RdmPacket::LampOnMode, RdmStandard::UnsignedByte, 1, keep, keep, keep, NoFlag},
+    {RdmPacket::DevicePowerCycles, RdmStandard::UnsignedDword, 4, keep, 0, largestSigned32, Statistic},
+    {RdmPacket::DisplayInvert, RdmStandard::UnsignedByte, 1, 2, 0, 2, NoFlag},
+    {RdmPacket::DisplayLevel, RdmStandard::UnsignedByte, 1, 2, 0, 255, NoFlag},
+    {RdmPacket::PanInvert, RdmStandard::UnsignedByte, 1, 2, 0, 1, NoFlag},
+    {RdmPacket::TiltInvert, RdmStandard::UnsignedByte, 1, 2, 0, 1, NoFlag},
+    {RdmPacket::PanTiltSwap, RdmStandard::UnsignedByte, 1, 2, 0, 1, NoFlag},
     {RdmPacket::RealTimeClock, keep, 16, 2, keep, keep, NoFlag},
-    {RdmPacket::ResetDevice, RdmDeviceParameter::UnsignedByte, 1, 2, 0, 255, Reset},
-    {RdmPacket::PowerState, RdmDeviceParameter::UnsignedByte, 1, 2, 0, 255, NoFlag},
-    {RdmPacket::PerformSelftest, RdmDeviceParameter::UnsignedByte, 1, 2, 0, 1, NoFlag},
+    {RdmPacket::ResetDevice, RdmStandard::UnsignedByte, 1, 2, 0, 255, Reset},
+    {RdmPacket::PowerState, RdmStandard::UnsignedByte, 1, 2, 0, 255, NoFlag},
+    {RdmPacket::PerformSelftest, RdmStandard::UnsignedByte, 1, 2, 0, 1, NoFlag},
 };
 
 void applyPreset(RdmDeviceParameter *parameter, const Preset &preset)
@@ -164,7 +164,7 @@ void RdmDeviceParameter::setDatatype(ParameterDataType datatype)
         m_datatype = datatype;
         emit datatypeChanged(datatype);
     }
-    if (datatype == Ascii && m_value.isEmpty()) {
+    if (datatype == RdmStandard::Ascii && m_value.isEmpty()) {
         m_value.append(QString());
         emit valueChanged();
     }
@@ -274,13 +274,13 @@ void RdmDeviceParameter::setDescription(QString description)
 void RdmDeviceParameter::setValue(QByteArray value)
 {
     QVariantList decoded;
-    if (m_datatype == Ascii) {
+    if (m_datatype == RdmStandard::Ascii) {
         decoded.append(ParameterData::text(value));
     } else if (const int width = numberWidth(m_datatype)) {
         // An incomplete last number still gives an entry, with the value 0.
         for (int offset = 0; offset < value.size(); offset += width) {
             const quint32 number = ParameterData::number(value, offset, width);
-            if (m_datatype == UnsignedDword)
+            if (m_datatype == RdmStandard::UnsignedDword)
                 decoded.append(number);
             else if (isSignedType(m_datatype))
                 decoded.append(signExtended(number, width));
@@ -301,7 +301,7 @@ void RdmDeviceParameter::changeValue(int index, QVariant value)
     m_value[index] = value;
 
     QByteArray data;
-    if (m_datatype == Ascii)
+    if (m_datatype == RdmStandard::Ascii)
         data = encodeText(index);
     else if (const int width = numberWidth(m_datatype))
         data = encodeNumbers(width, isSignedType(m_datatype));

@@ -1,6 +1,8 @@
 #ifndef RDMDEVICEPARAMETER_H
 #define RDMDEVICEPARAMETER_H
 
+#include "rdm/rdmstandard.h"
+
 #include <QByteArray>
 #include <QObject>
 #include <QString>
@@ -15,7 +17,7 @@ class RdmDeviceParameter : public QObject
     Q_OBJECT
     Q_PROPERTY(ushort pid READ pid NOTIFY pidChanged)
     Q_PROPERTY(uchar pdlsize READ pdlsize NOTIFY pdlsizeChanged)
-    Q_PROPERTY(ParameterDataType datatype READ datatype NOTIFY datatypeChanged)
+    Q_PROPERTY(RdmStandard::ParameterDataType datatype READ datatype NOTIFY datatypeChanged)
     Q_PROPERTY(bool isLampState READ isLampState NOTIFY isLampStateChanged)
     Q_PROPERTY(bool isStatistic READ isStatistic NOTIFY isStatisticChanged)
     Q_PROPERTY(bool isParameterToHide READ isParameterToHide NOTIFY isParameterToHideChanged)
@@ -32,19 +34,7 @@ class RdmDeviceParameter : public QObject
     Q_PROPERTY(QVariantList value READ value NOTIFY valueChanged)
 
 public:
-    // The data-type codes of PARAMETER_DESCRIPTION.
-    enum ParameterDataType : int {
-        NotDefined = 0,
-        BitField = 1,
-        Ascii = 2,
-        UnsignedByte = 3,
-        SignedByte = 4,
-        UnsignedWord = 5,
-        SignedWord = 6,
-        UnsignedDword = 7,
-        SignedDword = 8,
-    };
-    Q_ENUM(ParameterDataType)
+    using ParameterDataType = RdmStandard::ParameterDataType;
 
     enum ParameterCommandClass : int {
         ParamGet = 0,
@@ -186,7 +176,7 @@ private:
 
     ushort m_pid;
     uchar m_pdlsize = 0;
-    ParameterDataType m_datatype = NotDefined;
+    ParameterDataType m_datatype = RdmStandard::NotDefined;
     ParameterCommandClass m_commandclass = ParamGet;
     uchar m_type = 0;
     ParameterUnit m_unit = UnitNone;

@@ -4,7 +4,6 @@
 #include "link/linkclock.h"
 #include "link/zt460.h"
 #include "rdm/rdmpacket.h"
-#include "sim/rigloader.h"
 #include "sim/simulatedrequest.h"
 
 #include <QMutexLocker>
@@ -68,15 +67,6 @@ SimulatedInterface::SimulatedInterface(LinkClock *clock, QObject *parent)
     , m_clock(clock)
 {
     setRig(SimulatedRig());
-}
-
-bool SimulatedInterface::loadRig(const QString &path, QString *error)
-{
-    SimulatedRig rig;
-    if (!RigLoader::load(path, &rig, error))
-        return false;
-    setRig(rig);
-    return true;
 }
 
 void SimulatedInterface::setRig(const SimulatedRig &rig)

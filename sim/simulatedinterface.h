@@ -44,9 +44,8 @@ public:
 
     explicit SimulatedInterface(LinkClock *clock, QObject *parent = nullptr);
 
-    // Replaces the rig by the one in `path` (":/sim/builtin.json" is the built-in rig). On
-    // failure the current rig stays and `error` names the file and the problem.
-    bool loadRig(const QString &path, QString *error);
+    // The rig file format lives above the simulator: a caller loads the file and hands over
+    // the rig.
     void setRig(const SimulatedRig &rig);
 
     // Plugging in powers the interface up afresh: output off, no outcome waiting. Handles

@@ -9,6 +9,8 @@
 // A parameter that a simulated unit keeps as a plain value: a standard PID such as PAN_INVERT
 // or DEVICE_HOURS, or a manufacturer-specific PID that PARAMETER_DESCRIPTION describes. GET
 // returns the value, SET checks the data against the format and range and stores it.
+// The simulator reads E1.20 for itself and shares none of the program's tables of it (rdm/),
+// so that a misreading in the program shows up as a disagreement with its simulated devices.
 class SimulatedParameter
 {
 public:

@@ -1,5 +1,6 @@
 #include "controller/dmxchannel.h"
 #include "controller/kvconverter.h"
+#include "rig/rigloader.h"
 #include "support/addresspagedriver.h"
 #include "model/rdmdevice.h"
 #include "support/windowfixture.h"
@@ -43,7 +44,7 @@ void TestAddressMap::initTestCase()
     QString error;
     QVERIFY2(m_fixture.start(&error), qPrintable(error));
     const QString rig = QFINDTESTDATA("rigs/fullmap.json");
-    QVERIFY2(m_fixture.rig().sim.loadRig(rig, &error), qPrintable(error));
+    QVERIFY2(RigLoader::loadInto(rig, &m_fixture.rig().sim, &error), qPrintable(error));
     QVERIFY(m_fixture.connect());
     QVERIFY(m_fixture.discover(2));
     QTRY_VERIFY(channel(500)->occupied());

@@ -1,4 +1,5 @@
 #include "app/commandline.h"
+#include "zt460version.h"
 
 #include <QtTest>
 
@@ -61,7 +62,7 @@ void TestCommandLine::parses()
     QCOMPARE(line.simulate(), simulate);
     QCOMPARE(line.rigPath(), rig);
     if (line.action() == CommandLine::ShowVersion)
-        QCOMPARE(line.text(), QStringLiteral("zt460 2.3.0"));
+        QCOMPARE(line.text(), QStringLiteral("zt460 " ZT460_VERSION));
     if (line.action() == CommandLine::Fail)
         QVERIFY(!line.text().isEmpty());
     // An empty rig name is named as the problem, not taken for the built-in rig.

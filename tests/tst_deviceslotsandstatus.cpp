@@ -2,6 +2,7 @@
 #include "model/devicestatusmessage.h"
 #include "model/rdmdevice.h"
 #include "support/deviceinforecord.h"
+#include "utils/slotnames.h"
 #include "utils/statustexts.h"
 
 #include <QPointer>
@@ -70,7 +71,7 @@ QStringList names(const RdmDevice &device)
     QStringList out;
     for (const QVariant &entry : device.dmxslots()) {
         const auto *slot = entry.value<DeviceSlot *>();
-        out << (slot ? slot->name() : QStringLiteral("-"));
+        out << (slot ? SlotNames::name(*slot) : QStringLiteral("-"));
     }
     return out;
 }
@@ -149,8 +150,11 @@ void TestDeviceSlotsAndStatus::descriptionRenamesItsSecondaries()
     auto device = unitWith(2);
     device->updateParameter(RdmPacket::SlotInfo, slotRecord(0, 0, 0xFFFF) + slotRecord(1, 1, 0));
     QCOMPARE(names(*device), QStringList({"", ""}));
+    // A view names the fine slot from its primary's description, so it follows that one.
+    auto *focus = device->dmxslots().at(0).value<DeviceSlot *>();
     auto *fine = device->dmxslots().at(1).value<DeviceSlot *>();
-    QSignalSpy renamed(fine, &DeviceSlot::nameChanged);
+    QCOMPARE(fine->primary(), focus);
+    QSignalSpy renamed(focus, &DeviceSlot::descriptionChanged);
     device->updateParameter(RdmPacket::SlotDescription, description(0, "Focus"));
     QCOMPARE(renamed.count(), 1);
     QCOMPARE(names(*device), QStringList({"Focus", "Focus fine"}));
@@ -197,7 +201,7 @@ void TestDeviceSlotsAndStatus::statusMessages()
         const auto *message = entry.value<DeviceStatusMessage *>();
         got << QStringLiteral("%1 %2 %3")
                    .arg(message->subdevice())
-                   .arg(message->typetext(), message->text());
+                   .arg(StatusTexts::typeName(*message), StatusTexts::messageText(*message));
     }
     QCOMPARE(got, shown);
     QCOMPARE(device->statusalert(), alert);

@@ -5,7 +5,7 @@
 #include "controller/dmxchannel.h"
 #include "controller/kvconverter.h"
 #include "link/zt460.h"
-#include "sim/rigloader.h"
+#include "rig/rigloader.h"
 #include "support/rigfixture.h"
 
 #include <QMetaProperty>
@@ -105,14 +105,16 @@ void TestDiscoveryTrim::initTestCase()
 
 void TestDiscoveryTrim::cleanupTestCase()
 {
-    Zt460::instance()->setSendsRequestsBoundToFail(false);
+    Zt460::instance()->setBehaviourPolicy(BehaviourPolicy());
     converter.reset();
 }
 
 QStringList TestDiscoveryTrim::discover(bool sendsRequestsBoundToFail, int *requests)
 {
     RigFixture::syncLink();
-    Zt460::instance()->setSendsRequestsBoundToFail(sendsRequestsBoundToFail);
+    BehaviourPolicy policy;
+    policy.sendsRequestsBoundToFail = sendsRequestsBoundToFail;
+    Zt460::instance()->setBehaviourPolicy(policy);
     rig->port.clear();
     QSignalSpy busy(converter.get(), &KvConverter::busyChanged);
     converter->discoverDevices(2);

@@ -271,7 +271,9 @@ void TestKvConverterOutput::levelsChangedBeforeAStopGoOutBeforeIt()
 // levels as they are at that moment.
 void TestKvConverterOutput::frameEveryLevelChange()
 {
-    converter->setFrameEveryLevelChange(true);
+    BehaviourPolicy policy;
+    policy.frameEveryLevelChange = true;
+    converter->setBehaviourPolicy(policy);
     QSignalSpy frames(converter.get(), &KvConverter::newDMXValues);
     converter->setSenddmx(true);
     QVERIFY(frames.wait(2000));

@@ -4,6 +4,7 @@
 #include "controller/kvconverter.h"
 #include "link/systemlinkclock.h"
 #include "link/zt460.h"
+#include "rig/rigloader.h"
 #include "sim/simulatedinterface.h"
 #include "support/recordingport.h"
 #include "support/rigfixture.h"
@@ -33,7 +34,8 @@ void TestKvConverterStartup::initTestCase()
     registerMetaTypes();
     sim = std::make_unique<SimulatedInterface>(&clock);
     QString error;
-    QVERIFY2(sim->loadRig(QStringLiteral(":/sim/builtin.json"), &error), qPrintable(error));
+    QVERIFY2(RigLoader::loadInto(QStringLiteral(":/sim/builtin.json"), sim.get(), &error),
+             qPrintable(error));
     port = std::make_unique<RecordingPort>(sim.get());
     Zt460::setBackend(port.get(), &clock);
 }

@@ -3,11 +3,12 @@
 #include "controller/kvconverter.h"
 #include "link/virtuallinkclock.h"
 #include "link/zt460.h"
-#include "sim/rigloader.h"
+#include "rig/rigloader.h"
 #include "sim/simulatedinterface.h"
 #include "support/urlrecorder.h"
 #include "utils/licenseprovider.h"
 #include "utils/utils.h"
+#include "zt460version.h"
 
 #include <QDesktopServices>
 #include <QQmlApplicationEngine>
@@ -143,7 +144,7 @@ void TestMainWindow::setBusy(bool busy)
 void TestMainWindow::initTestCase()
 {
     QSettings(QStringLiteral("Kovo"), QStringLiteral("ZT460")).clear();
-    QCoreApplication::setApplicationVersion(QStringLiteral("2.3.0"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(ZT460_VERSION));
     QCoreApplication::setOrganizationName(QStringLiteral("Kovo"));
     QCoreApplication::setApplicationName(QStringLiteral("ZT460"));
     registerFonts();
@@ -151,7 +152,8 @@ void TestMainWindow::initTestCase()
 
     m_sim = new SimulatedInterface(&m_clock, this);
     QString error;
-    QVERIFY2(m_sim->loadRig(QStringLiteral(":/sim/builtin.json"), &error), qPrintable(error));
+    QVERIFY2(RigLoader::loadInto(QStringLiteral(":/sim/builtin.json"), m_sim, &error),
+             qPrintable(error));
     Zt460::setBackend(m_sim, &m_clock);
 
     m_engine = new QQmlApplicationEngine;
@@ -515,7 +517,7 @@ void TestMainWindow::aboutMenuOpensDialogs()
     click("menuInfo");
     QTRY_VERIFY(info->property("opened").toBool());
     QVERIFY(item("dimming")->isVisible());
-    QCOMPARE(item("infoVersion")->property("text").toString(), QStringLiteral("2.3.0"));
+    QCOMPARE(item("infoVersion")->property("text").toString(), QStringLiteral(ZT460_VERSION));
     click("infoOk");
     QTRY_VERIFY(!info->property("visible").toBool());
     QVERIFY(!item("dimming")->isVisible());

@@ -229,7 +229,7 @@ void TestRdmDevice::supportedParameters()
     QCOMPARE(standard->parent(), &device);
     QCOMPARE(manufacturer->pid(), ushort(0x8001));
     QVERIFY(manufacturer->description().isEmpty());
-    QCOMPARE(manufacturer->datatype(), RdmDeviceParameter::NotDefined);
+    QCOMPARE(manufacturer->datatype(), RdmStandard::NotDefined);
 
     // A second answer adds to the list.
     device.updateParameter(RdmPacket::SupportedParameters, pids({0x0400}));

@@ -40,33 +40,33 @@ void TestRdmDeviceParameter::setValueDecodes_data()
 
     const int i = QMetaType::Int;
     const int u = QMetaType::UInt;
-    QTest::newRow("not defined") << int(Parameter::NotDefined) << QByteArray::fromHex("0102")
+    QTest::newRow("not defined") << int(RdmStandard::NotDefined) << QByteArray::fromHex("0102")
                                  << QVariantList() << i;
-    QTest::newRow("bit field") << int(Parameter::BitField) << QByteArray::fromHex("01")
+    QTest::newRow("bit field") << int(RdmStandard::BitField) << QByteArray::fromHex("01")
                                << QVariantList() << i;
     QTest::newRow("unknown type code") << 9 << QByteArray::fromHex("01") << QVariantList() << i;
-    QTest::newRow("text up to zero byte") << int(Parameter::Ascii) << QByteArray("abc\0def", 7)
+    QTest::newRow("text up to zero byte") << int(RdmStandard::Ascii) << QByteArray("abc\0def", 7)
                                           << QVariantList{QString("abc")} << int(QMetaType::QString);
-    QTest::newRow("text empty") << int(Parameter::Ascii) << QByteArray()
+    QTest::newRow("text empty") << int(RdmStandard::Ascii) << QByteArray()
                                 << QVariantList{QString()} << int(QMetaType::QString);
-    QTest::newRow("text latin-1") << int(Parameter::Ascii) << QByteArray::fromHex("e9")
+    QTest::newRow("text latin-1") << int(RdmStandard::Ascii) << QByteArray::fromHex("e9")
                                   << QVariantList{QString::fromLatin1("\xe9")}
                                   << int(QMetaType::QString);
-    QTest::newRow("unsigned bytes") << int(Parameter::UnsignedByte) << QByteArray::fromHex("ff01")
+    QTest::newRow("unsigned bytes") << int(RdmStandard::UnsignedByte) << QByteArray::fromHex("ff01")
                                     << QVariantList{255, 1} << i;
-    QTest::newRow("unsigned bytes empty") << int(Parameter::UnsignedByte) << QByteArray()
+    QTest::newRow("unsigned bytes empty") << int(RdmStandard::UnsignedByte) << QByteArray()
                                           << QVariantList() << i;
-    QTest::newRow("signed bytes") << int(Parameter::SignedByte) << QByteArray::fromHex("ff807f")
+    QTest::newRow("signed bytes") << int(RdmStandard::SignedByte) << QByteArray::fromHex("ff807f")
                                   << QVariantList{-1, -128, 127} << i;
-    QTest::newRow("unsigned words, odd length") << int(Parameter::UnsignedWord)
+    QTest::newRow("unsigned words, odd length") << int(RdmStandard::UnsignedWord)
                                                 << QByteArray::fromHex("123456")
                                                 << QVariantList{4660, 0} << i;
-    QTest::newRow("signed words") << int(Parameter::SignedWord) << QByteArray::fromHex("fffe8000")
+    QTest::newRow("signed words") << int(RdmStandard::SignedWord) << QByteArray::fromHex("fffe8000")
                                   << QVariantList{-2, -32768} << i;
-    QTest::newRow("unsigned dwords") << int(Parameter::UnsignedDword)
+    QTest::newRow("unsigned dwords") << int(RdmStandard::UnsignedDword)
                                      << QByteArray::fromHex("ffffffff00000001")
                                      << QVariantList{4294967295u, 1u} << u;
-    QTest::newRow("signed dwords, incomplete last") << int(Parameter::SignedDword)
+    QTest::newRow("signed dwords, incomplete last") << int(RdmStandard::SignedDword)
                                                     << QByteArray::fromHex("ffffffff01")
                                                     << QVariantList{-1, 0} << i;
 }
@@ -90,7 +90,7 @@ void TestRdmDeviceParameter::setValueDecodes()
 void TestRdmDeviceParameter::setValueNotifiesOnlyOnChange()
 {
     Parameter parameter(0x8001, nullptr);
-    parameter.setDatatype(Parameter::UnsignedWord);
+    parameter.setDatatype(RdmStandard::UnsignedWord);
     QSignalSpy changed(&parameter, &Parameter::valueChanged);
     parameter.setValue(QByteArray::fromHex("0102"));
     parameter.setValue(QByteArray::fromHex("0102"));
@@ -112,44 +112,44 @@ void TestRdmDeviceParameter::changeValueEncodes_data()
     QTest::addColumn<int>("pdlsizeAfter");
 
     QTest::newRow("bytes, missing entry gives 0")
-        << int(Parameter::UnsignedByte) << 3 << QByteArray::fromHex("0102") << 1 << QVariant(7)
+        << int(RdmStandard::UnsignedByte) << 3 << QByteArray::fromHex("0102") << 1 << QVariant(7)
         << true << QByteArray::fromHex("010700") << 3;
-    QTest::newRow("byte cut to width") << int(Parameter::UnsignedByte) << 1
+    QTest::newRow("byte cut to width") << int(RdmStandard::UnsignedByte) << 1
                                        << QByteArray::fromHex("00") << 0 << QVariant(300) << true
                                        << QByteArray::fromHex("2c") << 1;
-    QTest::newRow("byte from a switch") << int(Parameter::UnsignedByte) << 1
+    QTest::newRow("byte from a switch") << int(RdmStandard::UnsignedByte) << 1
                                         << QByteArray::fromHex("00") << 0 << QVariant(true)
                                         << true << QByteArray::fromHex("01") << 1;
-    QTest::newRow("signed byte") << int(Parameter::SignedByte) << 1 << QByteArray::fromHex("00")
+    QTest::newRow("signed byte") << int(RdmStandard::SignedByte) << 1 << QByteArray::fromHex("00")
                                  << 0 << QVariant(-1) << true << QByteArray::fromHex("ff") << 1;
-    QTest::newRow("word big-endian") << int(Parameter::UnsignedWord) << 2
+    QTest::newRow("word big-endian") << int(RdmStandard::UnsignedWord) << 2
                                      << QByteArray::fromHex("0000") << 0 << QVariant(4660) << true
                                      << QByteArray::fromHex("1234") << 2;
     QTest::newRow("signed word, second entry")
-        << int(Parameter::SignedWord) << 4 << QByteArray::fromHex("00050000") << 1
+        << int(RdmStandard::SignedWord) << 4 << QByteArray::fromHex("00050000") << 1
         << QVariant(-2) << true << QByteArray::fromHex("0005fffe") << 4;
     QTest::newRow("unsigned dword from a number of the views")
-        << int(Parameter::UnsignedDword) << 4 << QByteArray::fromHex("00000000") << 0
+        << int(RdmStandard::UnsignedDword) << 4 << QByteArray::fromHex("00000000") << 0
         << QVariant(3000000000.0) << true << QByteArray::fromHex("b2d05e00") << 4;
     QTest::newRow("signed dword, whole values only")
-        << int(Parameter::SignedDword) << 6 << QByteArray::fromHex("00000000") << 0
+        << int(RdmStandard::SignedDword) << 6 << QByteArray::fromHex("00000000") << 0
         << QVariant(-1) << true << QByteArray::fromHex("ffffffff") << 6;
     QTest::newRow("numbers with pdl 0 send empty data")
-        << int(Parameter::UnsignedByte) << 0 << QByteArray::fromHex("05") << 0 << QVariant(9)
+        << int(RdmStandard::UnsignedByte) << 0 << QByteArray::fromHex("05") << 0 << QVariant(9)
         << true << QByteArray() << 0;
     QTest::newRow("text with pdl 0 gets 32 bytes")
-        << int(Parameter::Ascii) << 0 << QByteArray() << 0 << QVariant(QString("Hi")) << true
+        << int(RdmStandard::Ascii) << 0 << QByteArray() << 0 << QVariant(QString("Hi")) << true
         << QByteArray("Hi").append(QByteArray(30, '\0')) << 32;
-    QTest::newRow("text cut to pdl") << int(Parameter::Ascii) << 4 << QByteArray("old") << 0
+    QTest::newRow("text cut to pdl") << int(RdmStandard::Ascii) << 4 << QByteArray("old") << 0
                                      << QVariant(QString("Longer")) << true << QByteArray("Long")
                                      << 4;
-    QTest::newRow("text padded to pdl") << int(Parameter::Ascii) << 4 << QByteArray() << 0
+    QTest::newRow("text padded to pdl") << int(RdmStandard::Ascii) << 4 << QByteArray() << 0
                                         << QVariant(QString("ab")) << true
                                         << QByteArray("ab\0\0", 4) << 4;
-    QTest::newRow("index past the list") << int(Parameter::UnsignedByte) << 1
+    QTest::newRow("index past the list") << int(RdmStandard::UnsignedByte) << 1
                                          << QByteArray::fromHex("01") << 5 << QVariant(2) << false
                                          << QByteArray() << 1;
-    QTest::newRow("negative index") << int(Parameter::Ascii) << 0 << QByteArray() << -1
+    QTest::newRow("negative index") << int(RdmStandard::Ascii) << 0 << QByteArray() << -1
                                     << QVariant(QString("x")) << false << QByteArray() << 0;
 }
 
@@ -190,8 +190,8 @@ void TestRdmDeviceParameter::changeValueEncodes()
 void TestRdmDeviceParameter::changeValueOfUnencodableTypeSendsNothing_data()
 {
     QTest::addColumn<int>("datatype");
-    QTest::newRow("not defined") << int(Parameter::NotDefined);
-    QTest::newRow("bit field") << int(Parameter::BitField);
+    QTest::newRow("not defined") << int(RdmStandard::NotDefined);
+    QTest::newRow("bit field") << int(RdmStandard::BitField);
     QTest::newRow("unknown code") << 12;
 }
 
@@ -200,7 +200,7 @@ void TestRdmDeviceParameter::changeValueOfUnencodableTypeSendsNothing()
     QFETCH(int, datatype);
     // Give the list an entry first; these types alone would decode to nothing.
     Parameter parameter(0x8123, nullptr);
-    parameter.setDatatype(Parameter::UnsignedByte);
+    parameter.setDatatype(RdmStandard::UnsignedByte);
     parameter.setPdlsize(1);
     parameter.setValue(QByteArray::fromHex("01"));
     parameter.setDatatype(Parameter::ParameterDataType(datatype));
@@ -215,14 +215,14 @@ void TestRdmDeviceParameter::asciiAlwaysHasAField()
 {
     Parameter parameter(0x8001, nullptr);
     QSignalSpy changed(&parameter, &Parameter::valueChanged);
-    parameter.setDatatype(Parameter::Ascii);
+    parameter.setDatatype(RdmStandard::Ascii);
     QCOMPARE(parameter.value(), QVariantList{QString()});
     QCOMPARE(changed.count(), 1);
 
     Parameter filled(0x8002, nullptr);
-    filled.setDatatype(Parameter::UnsignedByte);
+    filled.setDatatype(RdmStandard::UnsignedByte);
     filled.setValue(QByteArray::fromHex("07"));
-    filled.setDatatype(Parameter::Ascii);
+    filled.setDatatype(RdmStandard::Ascii);
     QCOMPARE(filled.value(), QVariantList{7});
 }
 
@@ -239,25 +239,25 @@ void TestRdmDeviceParameter::presets_data()
     QTest::addColumn<QVariantList>("value");
 
     QTest::newRow("model description")
-        << 0x0080 << "Device description" << int(Parameter::Ascii) << 32 << 0 << 0u << 0u
+        << 0x0080 << "Device description" << int(RdmStandard::Ascii) << 32 << 0 << 0u << 0u
         << "hide" << QVariantList{QString()};
     QTest::newRow("factory defaults") << 0x0090 << "Factory defaults"
-                                      << int(Parameter::UnsignedByte) << 0 << 2 << 0u << 1u
+                                      << int(RdmStandard::UnsignedByte) << 0 << 2 << 0u << 1u
                                       << "button" << QVariantList();
     QTest::newRow("boot software id") << 0x00C1 << "Boot software version id"
-                                      << int(Parameter::UnsignedDword) << 4 << 0 << 0u << 0u << ""
+                                      << int(RdmStandard::UnsignedDword) << 4 << 0 << 0u << 0u << ""
                                       << QVariantList();
-    QTest::newRow("lamp hours") << 0x0401 << "Lamp hours" << int(Parameter::UnsignedDword) << 4
+    QTest::newRow("lamp hours") << 0x0401 << "Lamp hours" << int(RdmStandard::UnsignedDword) << 4
                                 << 0 << 0u << 2147483647u << "statistic" << QVariantList();
-    QTest::newRow("lamp state") << 0x0403 << "Lamp state" << int(Parameter::UnsignedByte) << 1
+    QTest::newRow("lamp state") << 0x0403 << "Lamp state" << int(RdmStandard::UnsignedByte) << 1
                                 << 0 << 0u << 0u << "statistic lamp" << QVariantList();
-    QTest::newRow("display invert") << 0x0500 << "Display invert" << int(Parameter::UnsignedByte)
+    QTest::newRow("display invert") << 0x0500 << "Display invert" << int(RdmStandard::UnsignedByte)
                                     << 1 << 2 << 0u << 2u << "" << QVariantList();
-    QTest::newRow("real time clock") << 0x0603 << "Real time clock" << int(Parameter::NotDefined)
+    QTest::newRow("real time clock") << 0x0603 << "Real time clock" << int(RdmStandard::NotDefined)
                                      << 16 << 2 << 0u << 0u << "" << QVariantList();
-    QTest::newRow("reset device") << 0x1001 << "Reset device" << int(Parameter::UnsignedByte) << 1
+    QTest::newRow("reset device") << 0x1001 << "Reset device" << int(RdmStandard::UnsignedByte) << 1
                                   << 2 << 0u << 255u << "reset" << QVariantList{48};
-    QTest::newRow("name only") << 0x00A0 << "Language capabilities" << int(Parameter::NotDefined)
+    QTest::newRow("name only") << 0x00A0 << "Language capabilities" << int(RdmStandard::NotDefined)
                                << 0 << 0 << 0u << 0u << "" << QVariantList();
 }
 
@@ -327,7 +327,7 @@ void TestRdmDeviceParameter::descriptionRecordFields()
     parameter.applyDescription(descriptionRecord(name));
 
     QCOMPARE(parameter.pdlsize(), uchar(2));
-    QCOMPARE(parameter.datatype(), Parameter::SignedWord);
+    QCOMPARE(parameter.datatype(), RdmStandard::SignedWord);
     QCOMPARE(parameter.commandclass(), Parameter::ParamGetSet);
     QCOMPARE(parameter.type(), uchar(0));
     QCOMPARE(parameter.unit(), Parameter::Centigrade);
@@ -394,7 +394,7 @@ void TestRdmDeviceParameter::shortDescriptionRecord()
     parameter.applyDescription(QByteArray::fromHex("8001" "01" "03" "02" "00" "00" "00"
                                                    "00000005" "0000"));
     QCOMPARE(parameter.pdlsize(), uchar(1));
-    QCOMPARE(parameter.datatype(), Parameter::UnsignedByte);
+    QCOMPARE(parameter.datatype(), RdmStandard::UnsignedByte);
     QCOMPARE(parameter.minvalidvalue(), 5u);
     QCOMPARE(parameter.maxvalidvalue(), 0u);
     QCOMPARE(parameter.defaultvalue(), 0u);

@@ -5,8 +5,8 @@
 #include "controller/kvconverter.h"
 #include "model/rdmdevice.h"
 #include "model/rdmrootdevice.h"
-#include "sim/rigloader.h"
-#include "sim/rigwriter.h"
+#include "rig/rigloader.h"
+#include "rig/rigwriter.h"
 #include "support/modelsnapshot.h"
 #include "support/rigfixture.h"
 
@@ -285,7 +285,7 @@ void TestRigCapture::roundTripKeepsTheWholeModel()
     QCOMPARE(save(path), QStringLiteral("Rig saved as capture.json"));
 
     QString error;
-    QVERIFY2(rig->sim.loadRig(path, &error), qPrintable(error));
+    QVERIFY2(RigLoader::loadInto(path, &rig->sim, &error), qPrintable(error));
     QVERIFY(start());
     QVERIFY(discoverWithData());
     const QJsonObject second = modelSnapshot(converter.get());
@@ -325,7 +325,7 @@ void TestRigCapture::capturedChangesAreReplayed()
     const QJsonValue held = withoutLiveState(modelSnapshot(converter.get()));
 
     QString error;
-    QVERIFY2(rig->sim.loadRig(path, &error), qPrintable(error));
+    QVERIFY2(RigLoader::loadInto(path, &rig->sim, &error), qPrintable(error));
     QVERIFY(start());
     QVERIFY(discoverWithData());
     QCOMPARE(unit(2, 0)->devicelabel(), QStringLiteral("Wash downstage"));
@@ -370,7 +370,7 @@ void TestRigCapture::devicesNeverOpenedKeepOnlyWhatWasRead()
 
     // The program starts on it; what was not saved takes the rig's defaults.
     QString error;
-    QVERIFY2(rig->sim.loadRig(path, &error), qPrintable(error));
+    QVERIFY2(RigLoader::loadInto(path, &rig->sim, &error), qPrintable(error));
     QVERIFY(start());
     QVERIFY(discoverWithData());
     QCOMPARE(converter->rdmdevices().size(), 3);

@@ -3,7 +3,7 @@
 #include "link/zt460.h"
 #include "rdm/rdmpacket.h"
 #include "rdm/rdmuid.h"
-#include "sim/rigloader.h"
+#include "rig/rigloader.h"
 #include "sim/simulatedinterface.h"
 #include "support/linkrecorder.h"
 
@@ -40,7 +40,7 @@ struct Fixture
     Fixture()
     {
         QString error;
-        if (!sim.loadRig(QStringLiteral(":/sim/builtin.json"), &error))
+        if (!RigLoader::loadInto(QStringLiteral(":/sim/builtin.json"), &sim, &error))
             qFatal("%s", qPrintable(error));
     }
     void connectLink()

@@ -1,6 +1,6 @@
 #include "link/virtuallinkclock.h"
 #include "rdm/rdmpacket.h"
-#include "sim/rigloader.h"
+#include "rig/rigloader.h"
 #include "sim/simulatedinterface.h"
 
 #include <QTemporaryDir>
@@ -22,7 +22,7 @@ private slots:
     void refusesBadFiles();
     void missingFileIsNamed();
     void failedLoadKeepsTheRig();
-    void readmeExampleLoads();
+    void formatExampleLoads();
 };
 
 namespace {
@@ -315,7 +315,8 @@ void TestSimRig::failedLoadKeepsTheRig()
     VirtualLinkClock clock;
     SimulatedInterface sim(&clock);
     QString error;
-    QVERIFY2(sim.loadRig(QStringLiteral(":/sim/builtin.json"), &error), qPrintable(error));
+    QVERIFY2(RigLoader::loadInto(QStringLiteral(":/sim/builtin.json"), &sim, &error),
+             qPrintable(error));
     const QByteArrayList before = sim.responderUids();
     QCOMPARE(before.size(), 3);
 
@@ -327,19 +328,19 @@ void TestSimRig::failedLoadKeepsTheRig()
     file.write(R"({ "responders": [ { "uid": "7ff000000009" }, { "uid": "7ff00000000a",
                   "startAddress": 600 } ] })");
     file.close();
-    QVERIFY(!sim.loadRig(path, &error));
+    QVERIFY(!RigLoader::loadInto(path, &sim, &error));
     QVERIFY(error.contains(QLatin1String("responders[1].startAddress")));
     QCOMPARE(sim.responderUids(), before);
 }
 
-// The example rig the README documents is a rig the program takes.
-void TestSimRig::readmeExampleLoads()
+// The example rig the format document shows is a rig the program takes.
+void TestSimRig::formatExampleLoads()
 {
-    const QString readme = QFINDTESTDATA("../README.md");
+    const QString readme = QFINDTESTDATA("../docs/rig-format.md");
     QFile file(readme);
     QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(readme));
     const QByteArray text = file.readAll();
-    const int section = text.indexOf("## Simulated rigs");
+    const int section = text.indexOf("## The file");
     QVERIFY(section >= 0);
     const QByteArray fence = "```json\n";
     const int start = text.indexOf(fence, section);
@@ -350,7 +351,7 @@ void TestSimRig::readmeExampleLoads()
 
     SimulatedRig rig;
     QString error;
-    QVERIFY2(RigLoader::parse(example, QStringLiteral("README example"), &rig, &error),
+    QVERIFY2(RigLoader::parse(example, QStringLiteral("format example"), &rig, &error),
              qPrintable(error));
     QCOMPARE(rig.responders.size(), 2);
     QCOMPARE(rig.responders.at(1).subDeviceCount(), 2);

@@ -1,6 +1,7 @@
 #include "app/systemnativeeventfilter.h"
 #include "link/virtuallinkclock.h"
 #include "link/zt460.h"
+#include "rig/rigloader.h"
 #include "sim/simulatedinterface.h"
 
 #include <QSignalSpy>
@@ -30,7 +31,7 @@ private slots:
     {
         simulated = new SimulatedInterface(&clock);
         QString error;
-        QVERIFY2(simulated->loadRig(":/sim/builtin.json", &error), qPrintable(error));
+        QVERIFY2(RigLoader::loadInto(":/sim/builtin.json", simulated, &error), qPrintable(error));
         Zt460::setBackend(simulated, &clock);
     }
 

@@ -3,6 +3,7 @@
 #include "link/zt460.h"
 #include "rdm/rdmdeviceinfo.h"
 #include "rdm/rdmpacket.h"
+#include "rig/rigloader.h"
 #include "sim/simulatedinterface.h"
 
 #include <QSignalSpy>
@@ -59,7 +60,7 @@ struct Fixture
     Fixture()
     {
         QString error;
-        if (!sim.loadRig(QStringLiteral(":/sim/builtin.json"), &error))
+        if (!RigLoader::loadInto(QStringLiteral(":/sim/builtin.json"), &sim, &error))
             qFatal("%s", qPrintable(error));
         handle = sim.open(0x16C0, 0x0786);
     }

@@ -3,10 +3,11 @@
 #include "model/devicestatusmessage.h"
 #include "model/rdmdevice.h"
 #include "model/rdmrootdevice.h"
-#include "sim/rigloader.h"
+#include "rig/rigloader.h"
 #include "sim/simulatedinterface.h"
 #include "support/addresspagedriver.h"
 #include "support/windowfixture.h"
+#include "utils/statustexts.h"
 
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -284,8 +285,9 @@ void TestSlotsAndStatus::warningShowsUntilCleared()
     QVERIFY(root);
     QCOMPARE(root->statusmessages().size(), 1);
     auto *reported = root->statusmessages().first().value<DeviceStatusMessage *>();
-    QCOMPARE(reported->text(), QStringLiteral("Sensor 0 over temperature at 96 °C"));
-    QCOMPARE(reported->typetext(), QStringLiteral("Error"));
+    QCOMPARE(StatusTexts::messageText(*reported),
+             QStringLiteral("Sensor 0 over temperature at 96 °C"));
+    QCOMPARE(StatusTexts::typeName(*reported), QStringLiteral("Error"));
 }
 
 void TestSlotsAndStatus::polishTexts()

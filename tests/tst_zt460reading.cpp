@@ -199,7 +199,9 @@ void TestZt460Reading::parameterRead()
     rig.refused = QSet<int>(refused.begin(), refused.end());
     rig.descriptions.insert(0x8005, descriptionRecord(0x8005, 2));
     rig.descriptions.insert(0x8006, descriptionRecord(0x8006, 3));
-    f->link.setSendsRequestsBoundToFail(boundToFail);
+    BehaviourPolicy policy;
+    policy.sendsRequestsBoundToFail = boundToFail;
+    f->link.setBehaviourPolicy(policy);
 
     f->link.getDeviceParametersData(uid, 0);
     QCOMPARE(f->recorder.take(), QStringList("busy true") + values
@@ -244,7 +246,9 @@ void TestZt460Reading::fullReadOrder()
     rig.deviceInfo.insert(0, ResponderTable::deviceInfo(1, 1, 1));
     rig.deviceInfo.insert(1, ResponderTable::deviceInfo(1, 0, 1));
     rig.supported = supported;
-    f->link.setSendsRequestsBoundToFail(boundToFail);
+    BehaviourPolicy policy;
+    policy.sendsRequestsBoundToFail = boundToFail;
+    f->link.setBehaviourPolicy(policy);
 
     f->link.searchRDMDevices(2);
     QStringList expected = {"busy true", "found 123456789abc"};
@@ -277,9 +281,11 @@ void TestZt460Reading::coreReadGoesByTheLastSupportedList()
     QCOMPARE(coreRead(), 2); // nothing known yet
     listing("0400");
     QCOMPARE(coreRead(), 0);
-    f->link.setSendsRequestsBoundToFail(true);
+    BehaviourPolicy policy;
+    policy.sendsRequestsBoundToFail = true;
+    f->link.setBehaviourPolicy(policy);
     QCOMPARE(coreRead(), 2);
-    f->link.setSendsRequestsBoundToFail(false);
+    f->link.setBehaviourPolicy(BehaviourPolicy());
     listing("00e10400");
     QCOMPARE(coreRead(), 2);
     // A refused list says nothing new.

@@ -1,5 +1,8 @@
 #include "utils/slotnames.h"
 
+#include "model/deviceslot.h"
+#include "rdm/rdmstandard.h"
+
 QString SlotNames::labelName(quint16 labelId)
 {
     switch (labelId) {
@@ -49,16 +52,33 @@ QString SlotNames::labelName(quint16 labelId)
     }
 }
 
+QString SlotNames::name(const QString &description, quint16 labelId, quint8 type,
+                        const QString &primaryName)
+{
+    if (!description.isEmpty())
+        return description;
+    if (type == RdmStandard::Primary || type == RdmStandard::Undefined)
+        return labelName(labelId);
+    return primaryName.isEmpty() ? QString() : secondaryName(type, primaryName);
+}
+
+QString SlotNames::name(const DeviceSlot &slot)
+{
+    const DeviceSlot *primary = slot.isSecondary() ? slot.primary() : nullptr;
+    return name(slot.description(), quint16(slot.labelid()), quint8(slot.slottype()),
+                primary ? name(*primary) : QString());
+}
+
 QString SlotNames::secondaryName(quint8 type, const QString &primaryName)
 {
     switch (type) {
-    case Fine: return tr("%1 fine").arg(primaryName);
-    case Timing: return tr("%1 timing").arg(primaryName);
-    case Speed: return tr("%1 speed").arg(primaryName);
-    case Control: return tr("%1 control").arg(primaryName);
-    case Index: return tr("%1 index").arg(primaryName);
-    case Rotation: return tr("%1 rotation").arg(primaryName);
-    case IndexRotate: return tr("%1 index and rotation").arg(primaryName);
+    case RdmStandard::Fine: return tr("%1 fine").arg(primaryName);
+    case RdmStandard::Timing: return tr("%1 timing").arg(primaryName);
+    case RdmStandard::Speed: return tr("%1 speed").arg(primaryName);
+    case RdmStandard::Control: return tr("%1 control").arg(primaryName);
+    case RdmStandard::Index: return tr("%1 index").arg(primaryName);
+    case RdmStandard::Rotation: return tr("%1 rotation").arg(primaryName);
+    case RdmStandard::IndexRotate: return tr("%1 index and rotation").arg(primaryName);
     default: return primaryName;
     }
 }

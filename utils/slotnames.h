@@ -4,6 +4,8 @@
 #include <QCoreApplication>
 #include <QString>
 
+class DeviceSlot;
+
 // Names of what a DMX slot does, from E1.20's slot types and slot label IDs, for slots whose
 // device sends no description of its own. Looked up at the time of showing, so that they
 // follow the language the program runs in.
@@ -12,19 +14,12 @@ class SlotNames
     Q_DECLARE_TR_FUNCTIONS(SlotNames)
 
 public:
-    // E1.20 slot types: a primary slot, or one that refines the primary slot it names.
-    enum SlotType : quint8 {
-        Primary = 0x00,
-        Fine = 0x01,
-        Timing = 0x02,
-        Speed = 0x03,
-        Control = 0x04,
-        Index = 0x05,
-        Rotation = 0x06,
-        IndexRotate = 0x07,
-        Undefined = 0xFF,
-    };
-
+    // What the views show for a slot: the device's description of it; else, for a primary
+    // slot, the name of its label ID; for a secondary slot (RdmStandard::SlotType), the name of
+    // the slot it refines, refined. Empty when none of these is known.
+    static QString name(const QString &description, quint16 labelId, quint8 type,
+                        const QString &primaryName);
+    static QString name(const DeviceSlot &slot);
     // The name of slot label ID `labelId`; empty for an ID E1.20 does not define.
     static QString labelName(quint16 labelId);
     // The name of a secondary slot of type `type` that refines a slot named `primaryName`.

@@ -1,5 +1,7 @@
 #include "utils/statustexts.h"
 
+#include "model/devicestatusmessage.h"
+#include "rdm/rdmstandard.h"
 #include "utils/slotnames.h"
 
 namespace {
@@ -17,16 +19,27 @@ QString slotLabel(qint16 value)
 QString StatusTexts::typeName(quint8 type)
 {
     switch (type) {
-    case None: return tr("None");
-    case GetLastMessage: return tr("Last message");
-    case Advisory: return tr("Advisory");
-    case Warning: return tr("Warning");
-    case Error: return tr("Error");
-    case AdvisoryCleared: return tr("Advisory cleared");
-    case WarningCleared: return tr("Warning cleared");
-    case ErrorCleared: return tr("Error cleared");
+    case RdmStandard::None: return tr("None");
+    case RdmStandard::GetLastMessage: return tr("Last message");
+    case RdmStandard::Advisory: return tr("Advisory");
+    case RdmStandard::Warning: return tr("Warning");
+    case RdmStandard::Error: return tr("Error");
+    case RdmStandard::AdvisoryCleared: return tr("Advisory cleared");
+    case RdmStandard::WarningCleared: return tr("Warning cleared");
+    case RdmStandard::ErrorCleared: return tr("Error cleared");
     default: return tr("Type 0x%1").arg(type, 2, 16, QLatin1Char('0'));
     }
+}
+
+QString StatusTexts::typeName(const DeviceStatusMessage &message)
+{
+    return typeName(quint8(message.statustype()));
+}
+
+QString StatusTexts::messageText(const DeviceStatusMessage &message)
+{
+    return messageText(quint16(message.messageid()), qint16(message.datavalue1()),
+                       qint16(message.datavalue2()));
 }
 
 QString StatusTexts::messageText(quint16 messageId, qint16 value1, qint16 value2)

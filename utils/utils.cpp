@@ -1,5 +1,8 @@
 #include "utils/utils.h"
 
+#include "utils/slotnames.h"
+#include "utils/statustexts.h"
+
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
@@ -258,6 +261,22 @@ QString Utils::powerStateDefine(int state) const
     default:
         return tr("Unknown");
     }
+}
+
+QString Utils::slotName(const QString &description, int labelid, int slottype,
+                        const QString &primaryName) const
+{
+    return SlotNames::name(description, quint16(labelid), quint8(slottype), primaryName);
+}
+
+QString Utils::statusTypeText(DeviceStatusMessage *message) const
+{
+    return message ? StatusTexts::typeName(*message) : QString();
+}
+
+QString Utils::statusText(DeviceStatusMessage *message) const
+{
+    return message ? StatusTexts::messageText(*message) : QString();
 }
 
 void Utils::setCurrentlanguage(int language)

@@ -2,6 +2,7 @@
 #define UTILS_H
 
 #include "model/devicesensor.h"
+#include "model/devicestatusmessage.h"
 #include "model/rdmdeviceparameter.h"
 #include "rdm/rdmpacket.h"
 
@@ -33,6 +34,12 @@ public:
     Q_INVOKABLE QString lampStateDefine(int state) const;
     Q_INVOKABLE QString lampOnmodeDefine(int mode) const;
     Q_INVOKABLE QString powerStateDefine(int state) const;
+    // The name of a DMX slot, asked for with what it is made of (the slot's description, label
+    // ID and type, and the name of the slot it refines) so that a binding follows each of them.
+    Q_INVOKABLE QString slotName(const QString &description, int labelid, int slottype,
+                                 const QString &primaryName) const;
+    Q_INVOKABLE QString statusTypeText(DeviceStatusMessage *message) const;
+    Q_INVOKABLE QString statusText(DeviceStatusMessage *message) const;
 
     Q_INVOKABLE void setLanguage(int lang);
     // Opens the user manual of the running language with the desktop's PDF viewer. Returns an

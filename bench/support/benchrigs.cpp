@@ -1,6 +1,6 @@
 #include "support/benchrigs.h"
 
-#include "sim/rigloader.h"
+#include "rig/rigloader.h"
 
 #include <QtEndian>
 

@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import "../SlotName.js" as SlotName
 
 // One channel of the address map: which device sits on it, and the block that is dragged to
 // give that device another start address. The page owns the rules; the cell shows and reports.
@@ -173,7 +174,7 @@ Item {
                 font.family: "robotoregular"
                 font.pointSize: 6
                 color: "#282828"
-                text: modelData ? modelData.name : ""
+                text: SlotName.of(utils, modelData)
             }
         }
     }

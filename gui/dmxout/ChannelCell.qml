@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import "qrc:/gui/style/kv_components"
+import "../SlotName.js" as SlotName
 
 // One DMX channel of the output grid: its number, a slider and a spin box for its level and a
 // check box for its selection. A selected cell shows the level the selected channels share.
@@ -25,7 +26,7 @@ Item {
         var described = occupant.dmxslots
         return offset >= 0 && offset < described.length ? described[offset] : null
     }
-    readonly property string slotName: deviceSlot ? deviceSlot.name : ""
+    readonly property string slotName: SlotName.of(utils, deviceSlot)
     readonly property int shownValue: showsShared ? shareValue : channel.value
 
     // The user changed this cell's selection.

@@ -39,7 +39,7 @@ ListView {
             width: 110
             elide: Text.ElideRight
             color: modelData && modelData.alert ? "#d5854b" : "#d7d7d7"
-            text: modelData ? modelData.typetext : ""
+            text: modelData ? utils.statusTypeText(modelData) : ""
         }
 
         KvLabel {
@@ -49,7 +49,7 @@ ListView {
             anchors.right: parent.right
             anchors.verticalCenter: parent.verticalCenter
             elide: Text.ElideRight
-            text: modelData ? modelData.text : ""
+            text: modelData ? utils.statusText(modelData) : ""
         }
     }
 }

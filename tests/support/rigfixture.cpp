@@ -2,6 +2,7 @@
 
 #include "controller/kvconverter.h"
 #include "link/zt460.h"
+#include "rig/rigloader.h"
 
 #include <QCoreApplication>
 #include <QtTest>
@@ -18,7 +19,7 @@ RigFixture::RigFixture()
     , port(&faults)
 {
     QString error;
-    if (!sim.loadRig(QStringLiteral(":/sim/builtin.json"), &error))
+    if (!RigLoader::loadInto(QStringLiteral(":/sim/builtin.json"), &sim, &error))
         qFatal("built-in rig: %s", qPrintable(error));
     sim.plug();
     Zt460::setBackend(&port, &clock);

@@ -5,6 +5,7 @@
 #include "controller/kvconverter.h"
 #include "utils/licenseprovider.h"
 #include "utils/utils.h"
+#include "zt460version.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -32,7 +33,7 @@ WindowFixture::~WindowFixture()
 bool WindowFixture::start(QString *error)
 {
     QSettings(QStringLiteral("Kovo"), QStringLiteral("ZT460")).clear();
-    QCoreApplication::setApplicationVersion(QStringLiteral("2.3.0"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(ZT460_VERSION));
     registerFonts();
     registerMetaTypes();
     RigFixture::instance();

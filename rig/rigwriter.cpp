@@ -1,4 +1,4 @@
-#include "sim/rigwriter.h"
+#include "rig/rigwriter.h"
 
 #include "model/devicepersonality.h"
 #include "model/deviceslot.h"
@@ -8,7 +8,7 @@
 #include "model/rdmdeviceparameter.h"
 #include "model/rdmrootdevice.h"
 #include "rdm/rdmpacket.h"
-#include "sim/riglimits.h"
+#include "rig/riglimits.h"
 #include "sim/simulatedparameter.h"
 #include "sim/simulatedresponder.h"
 

@@ -11,7 +11,9 @@
 
 #include <initializer_list>
 
-// Reads a rig file (JSON, format in the README) into a SimulatedRig. Every value is checked
+class SimulatedInterface;
+
+// Reads a rig file (JSON, format in docs/rig-format.md) into a SimulatedRig. Every value is checked
 // against what an E1.20 responder can report; the first problem ends the load with a message
 // that names the file, the place in it and the problem, and the rig is left untouched, so that
 // nobody works on half a rig.
@@ -28,6 +30,9 @@ public:
     };
 
     static bool load(const QString &path, SimulatedRig *rig, QString *error);
+    // Replaces the simulator's rig by the one in `path` (":/sim/builtin.json" is the built-in
+    // rig). On failure the simulator keeps its rig and `error` names the file and the problem.
+    static bool loadInto(const QString &path, SimulatedInterface *simulator, QString *error);
     // `name` stands for the file in messages.
     static bool parse(const QByteArray &json, const QString &name, SimulatedRig *rig,
                       QString *error);

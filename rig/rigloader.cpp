@@ -1,7 +1,8 @@
-#include "sim/rigloader.h"
+#include "rig/rigloader.h"
 
 #include "rdm/rdmpacket.h"
-#include "sim/riglimits.h"
+#include "rig/riglimits.h"
+#include "sim/simulatedinterface.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -126,6 +127,15 @@ bool RigLoader::load(const QString &path, SimulatedRig *rig, QString *error)
         return false;
     }
     return parse(file.readAll(), path, rig, error);
+}
+
+bool RigLoader::loadInto(const QString &path, SimulatedInterface *simulator, QString *error)
+{
+    SimulatedRig rig;
+    if (!load(path, &rig, error))
+        return false;
+    simulator->setRig(rig);
+    return true;
 }
 
 bool RigLoader::parse(const QByteArray &json, const QString &name, SimulatedRig *rig,

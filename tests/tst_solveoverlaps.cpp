@@ -3,6 +3,7 @@
 #include "controller/kvconverter.h"
 #include "model/rdmdevice.h"
 #include "model/rdmrootdevice.h"
+#include "rig/rigloader.h"
 #include "support/addresspagedriver.h"
 #include "support/windowfixture.h"
 
@@ -66,7 +67,7 @@ QList<TestSolveOverlaps::Unit> TestSolveOverlaps::units() const
 bool TestSolveOverlaps::load(const QString &name)
 {
     QString error;
-    if (!m_fixture.rig().sim.loadRig(QFINDTESTDATA("rigs/" + name), &error)) {
+    if (!RigLoader::loadInto(QFINDTESTDATA("rigs/" + name), &m_fixture.rig().sim, &error)) {
         qWarning("%s", qPrintable(error));
         return false;
     }

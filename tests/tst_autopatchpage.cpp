@@ -306,8 +306,20 @@ void TestAutoPatchPage::patchesOnlyTheSelectedResponder()
         QCOMPARE(m_page.heldStart(rack, dimmer), 299 + dimmer);
     QCOMPARE(m_page.heldStart(spot, 0), 1);
     QCOMPARE(m_page.heldStart(wash, 0), 10);
+
+    // Linking the dimmers where they now lie changes no address, so the undo stays, and it
+    // puts back their link state with their addresses.
+    m_page.press(300, Qt::RightButton);
+    m_page.release(300, Qt::RightButton);
+    QQuickItem *link = m_fixture.item(QStringLiteral("linkChannels"));
+    QTRY_VERIFY(link->isVisible());
+    m_fixture.click(link);
+    QVERIFY(m_page.unit(rack, 1)->subdeviceslinked());
+    QVERIFY(patcher()->canUndo());
     patcher()->undo();
     checkBuiltinHeld();
+    for (int dimmer = 1; dimmer <= 6; ++dimmer)
+        QVERIFY(!m_page.unit(rack, dimmer)->subdeviceslinked());
 }
 
 void TestAutoPatchPage::undoEndsWithTheNextAddressChange()

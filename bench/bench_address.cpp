@@ -5,7 +5,8 @@
 // cells under it take the drag, and the window draws the next frame. The time per step is
 // measured from the move to the end of that frame and compared with a 60 Hz display's 16.7 ms.
 // Two window sizes: the program's own (1050 x 600, part of the map in view) and one tall enough
-// to show the whole map. Prints tab-separated rows for scripts/bench.
+// to show the whole map. Then, on the whole map, what one change of the auto-patch dialog's
+// first channel costs until the plan is drawn. Prints tab-separated rows for scripts/bench.
 #include "controller/dmxchannel.h"
 #include "controller/kvconverter.h"
 #include "rig/rigloader.h"
@@ -49,6 +50,49 @@ struct Steps
     double worst = 0;
 };
 
+Steps summed(std::vector<double> times)
+{
+    Steps result;
+    std::sort(times.begin(), times.end());
+    result.median = times[times.size() / 2];
+    result.worst = times.back();
+    return result;
+}
+
+// Milliseconds from `action` to the end of the frame it causes.
+template <typename Action>
+double untilFrame(QQuickWindow *window, QSignalSpy &frames, Action action)
+{
+    const int before = frames.count();
+    QElapsedTimer timer;
+    timer.start();
+    action();
+    window->update();
+    while (frames.count() == before)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    return timer.nsecsElapsed() / 1e6;
+}
+
+// Opens the auto-patch dialog and changes its first channel back and forth: each change plans
+// the whole rig again and draws the plan over the map.
+Steps measurePreview(WindowFixture &fixture)
+{
+    QQuickWindow *window = fixture.window();
+    QObject *dialog = window->findChild<QObject *>(QStringLiteral("autopatchdialog"));
+    QQuickItem *first = fixture.find(QStringLiteral("autoPatchFirst"));
+    if (!dialog || !first)
+        return {};
+    QMetaObject::invokeMethod(dialog, "openFor", Q_ARG(QVariant, false));
+    QTest::qWait(300);
+    QSignalSpy frames(window, &QQuickWindow::frameSwapped);
+    std::vector<double> times;
+    for (int i = 0; i < 40; ++i)
+        times.push_back(untilFrame(window, frames, [&] { first->setProperty("value", 1 + i % 2); }));
+    QMetaObject::invokeMethod(dialog, "close");
+    QCoreApplication::processEvents();
+    return summed(times);
+}
+
 // Drags the block of channel `from` to channel `to` and back twice, one frame per mouse move.
 Steps measure(WindowFixture &fixture, AddressPageDriver &page, int from, int to)
 {
@@ -65,14 +109,9 @@ Steps measure(WindowFixture &fixture, AddressPageDriver &page, int from, int to)
         const QPoint a = pass % 2 ? end : start + QPoint(15, 15);
         const QPoint b = pass % 2 ? start + QPoint(15, 15) : end;
         for (int i = 1; i <= stepsPerWay; ++i) {
-            const int before = frames.count();
-            QElapsedTimer timer;
-            timer.start();
-            QTest::mouseMove(window, a + (b - a) * i / stepsPerWay);
-            window->update();
-            while (frames.count() == before)
-                QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-            times.push_back(timer.nsecsElapsed() / 1e6);
+            times.push_back(untilFrame(window, frames, [&] {
+                QTest::mouseMove(window, a + (b - a) * i / stepsPerWay);
+            }));
         }
     }
     // Released where it started, so that nothing is re-addressed.
@@ -81,12 +120,7 @@ Steps measure(WindowFixture &fixture, AddressPageDriver &page, int from, int to)
     QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, start);
     QCoreApplication::processEvents();
 
-    Steps result;
-    std::vector<double> sorted = times;
-    std::sort(sorted.begin(), sorted.end());
-    result.median = sorted[sorted.size() / 2];
-    result.worst = sorted.back();
-    return result;
+    return summed(times);
 }
 
 } // namespace
@@ -146,5 +180,11 @@ int main(int argc, char **argv)
                   milliseconds(steps.median, 1) + QStringLiteral(" / ") + milliseconds(steps.worst, 1),
                   QStringLiteral("< 16.7 ms"), steps.median < 16.7);
     }
+    // A change the user makes should show within a tenth of a second.
+    const Steps preview = measurePreview(fixture);
+    reportRow(QStringLiteral("auto-patch preview, full map: change to frame, median / worst"),
+              QStringLiteral("-"),
+              milliseconds(preview.median, 1) + QStringLiteral(" / ") + milliseconds(preview.worst, 1),
+              QStringLiteral("< 100 ms"), preview.median > 0 && preview.median < 100);
     return 0;
 }

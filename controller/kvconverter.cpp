@@ -87,7 +87,11 @@ KvConverter::KvConverter(QObject *parent)
 
 KvConverter::~KvConverter()
 {
-    m_linkthread->quit();
+    // A fixture left identifying would go on flashing after the program has gone; the link
+    // takes the switch-offs before it stops, as they are queued ahead of the stop.
+    switchIdentifyOff();
+    QThread *thread = m_linkthread;
+    QMetaObject::invokeMethod(m_link, [thread] { thread->quit(); }, Qt::QueuedConnection);
     // A link slot that still runs (a discovery can block for minutes) keeps the thread alive;
     // destroying a running thread object would abort the process, so it is then left to end
     // with the process, as the link itself does, and so is the fence on that thread.
@@ -496,8 +500,13 @@ void KvConverter::discoverDevices(int discoveryLevel)
 void KvConverter::rdmdevicesFound(QByteArrayList devices)
 {
     for (const QByteArray &uid : qAsConst(devices)) {
-        if (m_uidindex.contains(uid))
+        // A responder that was reset or power-cycled answers discovery again; the link reads
+        // it anew, so what was read of it before goes, or its lists would fill up twice.
+        if (m_uidindex.contains(uid)) {
+            if (RdmRootDevice *known = rootByUid(uid))
+                forgetReadData(known);
             continue;
+        }
         auto *root = new RdmRootDevice(this);
         connect(root, &RdmRootDevice::getSensorValue, m_link, &Zt460::getSensorValue);
         connect(root, &RdmRootDevice::downloadInfo, this, &KvConverter::getRootdeviceInfo);
@@ -512,12 +521,30 @@ void KvConverter::rdmdevicesFound(QByteArrayList devices)
     emit rdmdevicesChanged();
 }
 
+void KvConverter::forgetReadData(RdmRootDevice *root)
+{
+    for (const QVariant &entry : root->subdevices()) {
+        RdmDevice *device = entry.value<RdmDevice *>();
+        if (!device)
+            continue;
+        if (!device->parameters().isEmpty())
+            device->clearParameters();
+        if (!device->sensors().isEmpty())
+            device->clearSensors();
+        device->setParametersloaded(false);
+        device->setSensorsloaded(false);
+        removeFromChannels(device);
+    }
+}
+
 void KvConverter::clearDevices()
 {
     for (const QVariant &entry : qAsConst(m_channels)) {
         if (DmxChannel *channel = entry.value<DmxChannel *>())
             channel->clearDevices();
     }
+    // A responder dropped from the list can no longer be switched off from it.
+    switchIdentifyOff();
     // The views may still hold the root devices while this event is handled.
     while (!m_rdmdevices.isEmpty()) {
         if (RdmRootDevice *root = m_rdmdevices.takeFirst().value<RdmRootDevice *>()) {
@@ -535,20 +562,8 @@ void KvConverter::clearDevices()
 void KvConverter::getRootdeviceInfo(QString uid)
 {
     const QByteArray bytes = RdmUid::fromText(uid);
-    if (RdmRootDevice *root = rootByUid(bytes)) {
-        for (const QVariant &entry : root->subdevices()) {
-            RdmDevice *device = entry.value<RdmDevice *>();
-            if (!device)
-                continue;
-            if (!device->parameters().isEmpty())
-                device->clearParameters();
-            if (!device->sensors().isEmpty())
-                device->clearSensors();
-            device->setParametersloaded(false);
-            device->setSensorsloaded(false);
-            removeFromChannels(device);
-        }
-    }
+    if (RdmRootDevice *root = rootByUid(bytes))
+        forgetReadData(root);
     QMetaObject::invokeMethod(m_link, "getRootrdmdeviceCoreInfo", Qt::QueuedConnection,
                               Q_ARG(QByteArray, bytes));
 }
@@ -624,6 +639,15 @@ void KvConverter::requestDeviceSensors(int rootindex, int subdevindex)
     QMetaObject::invokeMethod(m_link, "getDeviceSensorsData", Qt::QueuedConnection,
                               Q_ARG(QByteArray, RdmUid::fromText(rootAt(rootindex)->uid())),
                               Q_ARG(int, subdevindex));
+}
+
+void KvConverter::switchIdentifyOff()
+{
+    for (const QVariant &entry : qAsConst(m_rdmdevices)) {
+        RdmRootDevice *root = entry.value<RdmRootDevice *>();
+        if (root && root->identify())
+            root->identifyDevice(false);
+    }
 }
 
 void KvConverter::identifyAll(bool identify)

@@ -165,6 +165,10 @@ private:
     RdmRootDevice *rootAt(int rootindex) const;
     RdmDevice *deviceAt(int rootindex, int subdevindex) const;
     static RdmDevice *unitOf(const RdmRootDevice *root, int subdevice);
+    // Drops what was read of the root device's units, ahead of a new read of it.
+    void forgetReadData(RdmRootDevice *root);
+    // Every root device that identifies is told to stop.
+    void switchIdentifyOff();
     void removeFromChannels(RdmDevice *device);
     void removeRootFromChannels(RdmRootDevice *root);
     void showDisplayedInfo();

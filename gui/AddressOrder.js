@@ -28,3 +28,13 @@ function firstAddressed(entries) {
         return null
     return entries[0].dmxfootprint === 0 && n > 1 ? entries[1] : entries[0]
 }
+
+// The start address of the whole root device as text; "---" when it has none: no entries, no
+// slots (footprint 0), or no address within the universe (a unit without slots reports 65535,
+// a unit not read yet 0).
+function startText(entries) {
+    var first = firstAddressed(entries)
+    if (!first || first.dmxfootprint === 0 || first.dmxstart < 1 || first.dmxstart > 512)
+        return "---"
+    return String(first.dmxstart)
+}

@@ -178,6 +178,7 @@ Item {
     Connections {
         target: copydialog
         function onValuesCopied() { devicelist.toPaste = true }
+        function onValuesDropped() { devicelist.toPaste = false }
     }
 
     Connections {
@@ -245,12 +246,22 @@ Item {
                 devicelist.selectRoot(tile, fromArrow)
             }
             onRowReleased: devicelist.selectSubdevice(tile, entry)
-            onIdentifyToggled: {
-                lVDevices.currentIndex = index
-                if (root)
-                    root.identifyDevice(on)
+            // Identify finds fixtures one after the other; the selection stays where it is.
+            onIdentifyToggled: if (root) root.identifyDevice(on)
+        }
+    }
+
+    // A root device read in full becomes the current one. This follows the devices, not the
+    // tiles: the view makes tiles only for what it shows, and which those are depends on the
+    // window's size.
+    Instantiator {
+        model: converter.rdmdevices
+        delegate: Connections {
+            target: modelData
+            function onFullinfoavailableChanged(full) {
+                if (full)
+                    lVDevices.currentIndex = index
             }
-            onBecameComplete: lVDevices.currentIndex = index
         }
     }
 

@@ -60,6 +60,22 @@ RDMForm {
         box.to = Math.max(1, to)
     }
 
+    // Shows `unit`'s start address in `box`, whose range ends at `to`. A unit without slots
+    // (footprint 0) or without an address in the universe has nothing to show or to change.
+    function showStart(box, unit, to) {
+        var addressed = unit.dmxstart >= 1 && unit.dmxstart <= 512 && unit.dmxfootprint !== 0
+        box.enabled = addressed
+        box.noValueText = addressed ? "" : "---"
+        setRange(box, to)
+        box.value = unit.dmxstart
+    }
+
+    function showNoStart(box) {
+        box.enabled = true
+        box.noValueText = ""
+        box.value = 1
+    }
+
     function showNoDevice() {
         deviceinformation.enabled = false
         deviceinformation.devicemodel = ""
@@ -70,13 +86,16 @@ RDMForm {
         deviceinformation.footprint = ""
         tFDevicelabel.text = ""
         personalityModel.clear()
-        sbStartAddress.value = 1
-        sbStartAddressRoot.value = 1
+        showNoStart(sbStartAddress)
+        showNoStart(sbStartAddressRoot)
         sbStartAddressRoot.correctValue = false
         emptyLists()
     }
 
     function setCurrentDevice(rootindex, subdeviceindex) {
+        // A label being typed belongs to the device shown until now.
+        if (tFDevicelabel.activeFocus)
+            rdm.forceActiveFocus()
         rootdevindex = rootindex
         subdevindex = subdeviceindex
         converter.highlightOccupiedChannel(rootindex, subdeviceindex)
@@ -106,19 +125,11 @@ RDMForm {
 
         sbStartAddressRoot.correctValue = !checkDevicesOrder()
 
-        sbStartAddress.enabled = device.dmxstart <= 512 && device.dmxfootprint !== 0
-        setRange(sbStartAddress, maxPosibleDeviceChannel())
-        sbStartAddress.value = device.dmxstart
-
-        if (entries.length === 1) {
-            sbStartAddressRoot.enabled = device.dmxstart <= 512 && device.dmxfootprint !== 0
-            setRange(sbStartAddressRoot, maxPosibleDeviceChannel())
-            sbStartAddressRoot.value = device.dmxstart
-        } else {
-            sbStartAddressRoot.enabled = first.dmxstart <= 512 && first.dmxfootprint !== 0
-            setRange(sbStartAddressRoot, 512 - allDevicesLength() + 1)
-            sbStartAddressRoot.value = first.dmxstart
-        }
+        showStart(sbStartAddress, device, maxPosibleDeviceChannel())
+        if (entries.length === 1)
+            showStart(sbStartAddressRoot, device, maxPosibleDeviceChannel())
+        else
+            showStart(sbStartAddressRoot, first, 512 - allDevicesLength() + 1)
 
         showLists(device)
         requestSectionData()

@@ -31,6 +31,11 @@ Item {
     property alias dropDownSensors: sectionSensors.arrow
     property alias dropDownParamiters: sectionParameters.arrow
 
+    // Room above each section, below the last one, and the least an open section gets.
+    readonly property int sectionGap: 25
+    readonly property int bottomGap: 5
+    readonly property int smallestSection: 100
+
     // A parameter editor wants value `index` of parameter `parindex` set to `value`.
     signal changeManufacturerParameter(int parindex, int index, var value)
     // A button parameter restarted the device; the device list reads it again.
@@ -71,17 +76,24 @@ Item {
         return AddressOrder.inOrder(entriesOf(rootdevindex))
     }
 
+    // The height of an open section: what is left under the information block once every
+    // shown section has its gap above it and every closed one its header, so that all
+    // headers stay in the window.
     function unfoldedHeight() {
         var sections = [sectionStatistics, sectionSensors, sectionParameters, sectionStatus]
+        var shown = 0
         var open = 0
         for (var i = 0; i < sections.length; ++i) {
-            if (sections[i].shown && sections[i].open)
+            if (!sections[i].shown)
+                continue
+            ++shown
+            if (sections[i].open)
                 ++open
         }
         open = Math.max(1, open)
-        var available = height - deviceinformation.height
-        var share = (available - ((sectionStatus.shown ? 4 : 3) - open) * 100) / open
-        return share < 180 ? 180 : share - open
+        var available = height - deviceinformation.y - deviceinformation.height - bottomGap
+                - shown * sectionGap - (shown - open) * sectionStatistics.collapsedHeight
+        return Math.max(smallestSection, Math.floor(available / open))
     }
 
     function closeSections() {
@@ -97,6 +109,30 @@ Item {
             converter.requestDeviceParameters(rootdevindex, subdevindex)
         if (sectionSensors.shown && sectionSensors.open)
             converter.requestDeviceSensors(rootdevindex, subdevindex)
+    }
+
+    // A click on the form's free space takes the focus from a field being edited, which ends
+    // the edit as leaving the field does.
+    MouseArea {
+        objectName: "formBackground"
+        anchors.fill: parent
+        onPressed: rdmform.forceActiveFocus()
+    }
+
+    // Until a device is known there is nothing to show: say where the devices come from.
+    KvLabel {
+        objectName: "noDevicesHint"
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.margins: 40
+        anchors.top: sectionStatus.bottom
+        anchors.topMargin: 40
+        visible: converter.rdmdevices.length === 0
+        wrapMode: Text.WordWrap
+        horizontalAlignment: Text.AlignHCenter
+        text: drawer.opened
+              ? qsTr("No devices found yet. Search the DMX line with \"Discovery\" or \"Discovery with data\" at the foot of the device list on the left.")
+              : qsTr("No devices found yet. Open the device list with the arrow at the left edge of the window, then search the DMX line with \"Discovery\" or \"Discovery with data\" at the foot of the list.")
     }
 
     InfoBlock {
@@ -118,7 +154,7 @@ Item {
         objectName: "sectionStatistics"
         arrowName: "dropDownStatistics"
         anchors.top: deviceinformation.bottom
-        anchors.topMargin: shown ? 25 : 0
+        anchors.topMargin: shown ? rdmform.sectionGap : 0
         anchors.left: parent.left
         anchors.right: parent.right
         lineWidth: rdmform.width - 15
@@ -147,7 +183,7 @@ Item {
         objectName: "sectionSensors"
         arrowName: "dropDownSensors"
         anchors.top: sectionStatistics.bottom
-        anchors.topMargin: shown ? 25 : 0
+        anchors.topMargin: shown ? rdmform.sectionGap : 0
         anchors.left: parent.left
         anchors.right: parent.right
         lineWidth: rdmform.width - 15
@@ -176,7 +212,7 @@ Item {
         objectName: "sectionParameters"
         arrowName: "dropDownParamiters"
         anchors.top: sectionSensors.bottom
-        anchors.topMargin: 25
+        anchors.topMargin: rdmform.sectionGap
         anchors.left: parent.left
         anchors.leftMargin: 2
         anchors.right: parent.right
@@ -207,7 +243,7 @@ Item {
         objectName: "sectionStatus"
         arrowName: "dropDownStatus"
         anchors.top: sectionParameters.bottom
-        anchors.topMargin: shown ? 25 : 0
+        anchors.topMargin: shown ? rdmform.sectionGap : 0
         anchors.left: parent.left
         anchors.right: parent.right
         lineWidth: rdmform.width - 15

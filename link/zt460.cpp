@@ -8,6 +8,7 @@
 #include "rdm/rdmstandard.h"
 #include "rdm/rdmuid.h"
 
+#include <QVector>
 #include <QtEndian>
 
 #include <libusb.h>
@@ -461,7 +462,10 @@ RdmDeviceInfo Zt460::readDeviceInfo(const QByteArray &uid, int subdevice)
     QByteArray response;
     if (!get(uid, subdevice, RdmPacket::DeviceInfo, QByteArray(), response))
         return RdmDeviceInfo();
-    return RdmDeviceInfo(response);
+    const RdmDeviceInfo info(response);
+    if (info.isValid())
+        m_footprints.insert(unitKey(uid, subdevice), info.dmxFootprint());
+    return info;
 }
 
 void Zt460::readDevice(const QByteArray &uid, int subdevice, bool full)
@@ -556,24 +560,34 @@ bool Zt460::readsDescription(int pid) const
 
 void Zt460::readSelfReports(const QByteArray &uid, int subdevice, const QByteArray &supported)
 {
-    if (listsParameter(supported, RdmPacket::SlotInfo)
-        && listsParameter(supported, RdmPacket::SlotDescription))
-        readSlots(uid, subdevice);
+    // E1.20 makes the descriptions optional: slot types and label IDs name the slots too.
+    if (listsParameter(supported, RdmPacket::SlotInfo))
+        readSlots(uid, subdevice, listsParameter(supported, RdmPacket::SlotDescription));
     // Status messages are collected from the root, which reports those of its sub-devices too.
     if (subdevice == 0 && listsParameter(supported, RdmPacket::StatusMessages))
         readStatusMessages(uid);
 }
 
-void Zt460::readSlots(const QByteArray &uid, int subdevice)
+void Zt460::readSlots(const QByteArray &uid, int subdevice, bool described)
 {
     QByteArray info;
     if (!get(uid, subdevice, RdmPacket::SlotInfo, QByteArray(), info))
         return;
     emit rdmParameterInfo(uid, subdevice, RdmPacket::SlotInfo, info);
-    const int records = std::min(int(info.size()) / slotInfoRecordSize, maxSlots);
-    for (int record = 0; record < records; ++record)
-        getAndReport(uid, subdevice, RdmPacket::SlotDescription,
-                     info.mid(record * slotInfoRecordSize, 2));
+    if (!described)
+        return;
+    // Each slot of the footprint once: a record repeated, or past the footprint, names no
+    // slot the unit has.
+    const int footprint = std::min(m_footprints.value(unitKey(uid, subdevice), maxSlots), maxSlots);
+    QVector<bool> asked(footprint, false);
+    const uchar *data = reinterpret_cast<const uchar *>(info.constData());
+    for (int at = 0; at + slotInfoRecordSize <= info.size(); at += slotInfoRecordSize) {
+        const int offset = qFromBigEndian<quint16>(data + at);
+        if (offset >= footprint || asked.at(offset))
+            continue;
+        asked[offset] = true;
+        getAndReport(uid, subdevice, RdmPacket::SlotDescription, info.mid(at, 2));
+    }
 }
 
 void Zt460::readStatusMessages(const QByteArray &uid)

@@ -139,7 +139,8 @@ private:
     // What a unit reports about itself beyond its parameters: the slots of its current
     // personality and, for the root, its status messages, as far as `supported` lists them.
     void readSelfReports(const QByteArray &uid, int subdevice, const QByteArray &supported);
-    void readSlots(const QByteArray &uid, int subdevice);
+    // SLOT_INFO, and with `described` the description of each slot it lists.
+    void readSlots(const QByteArray &uid, int subdevice, bool described);
     void readStatusMessages(const QByteArray &uid);
     void readSensor(const QByteArray &uid, int subdevice, int sensor);
 
@@ -154,6 +155,8 @@ private:
     // no list of its own and goes by it, and personality descriptions it leaves out are not
     // asked for.
     QHash<QByteArray, QByteArray> m_lastSupported;
+    // The footprint of each unit's last DEVICE_INFO: the slots it has to describe.
+    QHash<QByteArray, int> m_footprints;
 
     // The frame waiting for the interface, shared with the threads that queue frames.
     QMutex m_frameMutex;

@@ -1,5 +1,7 @@
 #include "sim/simulatedresponder.h"
 
+#include "rdm/rdmpacket.h"
+
 namespace {
 
 const QByteArray broadcastDevice = QByteArray::fromHex("ffffffff");
@@ -47,5 +49,11 @@ SimulatedResponse SimulatedResponder::handle(quint8 commandClass, quint16 subdev
         return SimulatedResponse::none();
     if (subdevice >= m_units.size())
         return SimulatedResponse::nack(SimulatedResponse::SubDeviceOutOfRange);
-    return m_units[subdevice].handle(commandClass, pid, data, nowMs, quint16(subDeviceCount()));
+    const SimulatedResponse response
+            = m_units[subdevice].handle(commandClass, pid, data, nowMs, quint16(subDeviceCount()));
+    // E1.20: a responder that has been reset takes part in discovery again.
+    if (subdevice == 0 && commandClass == RdmPacket::SetCmd && pid == RdmPacket::ResetDevice
+        && response.kind() == SimulatedResponse::Ack)
+        m_muted = false;
+    return response;
 }

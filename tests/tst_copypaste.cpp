@@ -19,7 +19,9 @@ private slots:
     void initTestCase();
     void cleanup();
     void nothingToCopyBeforeASelection();
+    void discoveryWithDataSelectsTheLastRead();
     void copyFollowsTheCheckBoxes();
+    void reopenedDialogStartsEmpty();
     void pasteWritesTheCopiedValues();
     void pasteIntoDeviceWithoutThePidsSendsNothing();
     void cancelEmptiesTheBuffer();
@@ -85,7 +87,6 @@ void TestCopyPaste::initTestCase()
     // Tall enough for a section to show all the rows of a responder of the rig at once.
     m_window.window()->resize(1050, 1700);
     QVERIFY(m_window.connect());
-    QVERIFY(m_window.discover(2));
 }
 
 void TestCopyPaste::cleanup()
@@ -99,11 +100,24 @@ void TestCopyPaste::cleanup()
 
 void TestCopyPaste::nothingToCopyBeforeASelection()
 {
+    // A plain discovery reads no device in full, so it selects none.
+    QVERIFY(m_window.discover(1));
     QVERIFY(!dialog()->property("deviceSelected").toBool());
     openDialog();
     QVERIFY(item(QStringLiteral("copyEmptyText"))->isVisible());
     QVERIFY(!item(QStringLiteral("copyButton"))->isEnabled());
     m_window.shot(QStringLiteral("copy-nothing"));
+}
+
+void TestCopyPaste::discoveryWithDataSelectsTheLastRead()
+{
+    QVERIFY(m_window.discover(2));
+    const int last = m_window.converter()->rdmdevices().size() - 1;
+    QObject *list = item(QStringLiteral("devicelist"));
+    QTRY_COMPARE(list->property("announcedRoot").toInt(), last);
+    QVERIFY(dialog()->property("deviceSelected").toBool());
+    QCOMPARE(dialog()->property("rootdeviceindex").toInt(), last);
+    QCOMPARE(item(QStringLiteral("lVDevices"))->property("currentIndex").toInt(), last);
 }
 
 void TestCopyPaste::copyFollowsTheCheckBoxes()
@@ -114,10 +128,24 @@ void TestCopyPaste::copyFollowsTheCheckBoxes()
     QQuickItem *copy = item(QStringLiteral("copyButton"));
     QVERIFY(!copy->isEnabled());
 
-    // Settings are offered, counters and commands are not.
+    // Settings are offered; counters, commands, a command line and what cannot be read back
+    // (the SET-only "Recalibrate effects") are not: pasting them would be an action.
     for (quint16 pid : {quint16(RdmPacket::DeviceHours), quint16(RdmPacket::LampState),
-                        quint16(RdmPacket::ResetDevice), quint16(RdmPacket::FactoryDefaults)})
-        QVERIFY(!check(m_page.parameterIndex(0, 0, pid))->isVisible());
+                        quint16(RdmPacket::ResetDevice), quint16(RdmPacket::FactoryDefaults),
+                        quint16(0x8005), quint16(0x8006)}) {
+        const int parindex = m_page.parameterIndex(0, 0, pid);
+        QVERIFY2(parindex >= 0, qPrintable(QString::number(pid, 16)));
+        QVERIFY2(!check(parindex)->isVisible(), qPrintable(QString::number(pid, 16)));
+    }
+    QVERIFY(check(m_page.parameterIndex(0, 0, 0x8004))->isVisible());
+    // What is left out takes no room: the first setting offered stands at the top of the list.
+    QQuickItem *list = item(QStringLiteral("copyList"));
+    QMetaObject::invokeMethod(list, "positionViewAtBeginning");
+    QQuickItem *first = nullptr;
+    QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, first),
+                              Q_ARG(int, m_page.parameterIndex(0, 0, RdmPacket::PanInvert)));
+    QVERIFY(first);
+    QCOMPARE(first->y(), list->property("originY").toReal());
     QQuickItem *offset = check(m_page.parameterIndex(0, 0, 0x8001));
     QVERIFY(offset->isVisible());
     QVERIFY(!offset->property("checked").toBool());
@@ -129,6 +157,26 @@ void TestCopyPaste::copyFollowsTheCheckBoxes()
     m_window.click(offset);
     QVERIFY(!copy->isEnabled());
     QVERIFY(m_window.utils()->emptyParamToCopy());
+}
+
+void TestCopyPaste::reopenedDialogStartsEmpty()
+{
+    copyFrom(0, {0x8001});
+
+    // A new choice starts from nothing: the boxes are unchecked, and so is the buffer.
+    openDialog();
+    QVERIFY(!check(m_page.parameterIndex(0, 0, 0x8001))->property("checked").toBool());
+    QVERIFY(!item(QStringLiteral("copyButton"))->isEnabled());
+    QVERIFY(m_window.utils()->emptyParamToCopy());
+    QVERIFY(!item(QStringLiteral("btnPaste"))->isEnabled());
+
+    // A choice left with Escape is dropped as with Cancel.
+    m_window.click(check(m_page.parameterIndex(0, 0, 0x8001)));
+    QVERIFY(item(QStringLiteral("copyButton"))->isEnabled());
+    QTest::keyClick(m_window.window(), Qt::Key_Escape);
+    QTRY_VERIFY(!dialog()->property("visible").toBool());
+    QVERIFY(m_window.utils()->emptyParamToCopy());
+    QVERIFY(!item(QStringLiteral("btnPaste"))->isEnabled());
 }
 
 void TestCopyPaste::pasteWritesTheCopiedValues()
@@ -174,7 +222,7 @@ void TestCopyPaste::pasteIntoDeviceWithoutThePidsSendsNothing()
 
 void TestCopyPaste::cancelEmptiesTheBuffer()
 {
-    QVERIFY(m_page.selectRoot(0));
+    copyFrom(0, {0x8001});
     openDialog();
     m_window.click(check(m_page.parameterIndex(0, 0, RdmPacket::PanInvert)));
     QVERIFY(!m_window.utils()->emptyParamToCopy());

@@ -106,7 +106,7 @@ void TestDeviceSlotsAndStatus::slotInfo_data()
         << 4
         << slotRecord(0, 0, 0x0101) + slotRecord(1, 1, 9) + slotRecord(2, 1, 1)
                + slotRecord(3, 2, 3)
-        << QStringList({"Pan", "", "", ""});
+        << QStringList({"Pan", "Fine", "Fine", "Timing"});
     QTest::newRow("no slots at all") << 0 << slotRecord(0, 0, 0x0001) << QStringList();
     QTest::newRow("empty answer") << 4 << QByteArray() << QStringList();
 }
@@ -149,7 +149,8 @@ void TestDeviceSlotsAndStatus::descriptionRenamesItsSecondaries()
 {
     auto device = unitWith(2);
     device->updateParameter(RdmPacket::SlotInfo, slotRecord(0, 0, 0xFFFF) + slotRecord(1, 1, 0));
-    QCOMPARE(names(*device), QStringList({"", ""}));
+    // Until its primary has a name, the fine slot goes by its type.
+    QCOMPARE(names(*device), QStringList({"", "Fine"}));
     // A view names the fine slot from its primary's description, so it follows that one.
     auto *focus = device->dmxslots().at(0).value<DeviceSlot *>();
     auto *fine = device->dmxslots().at(1).value<DeviceSlot *>();

@@ -5,6 +5,7 @@
 #include "controller/kvconverter.h"
 #include "link/zt460.h"
 #include "model/rdmdevice.h"
+#include "model/rdmdeviceparameter.h"
 #include "model/rdmrootdevice.h"
 #include "support/rigfixture.h"
 
@@ -52,6 +53,10 @@ private slots:
     void resultsForAClearedListAreDropped();
     void doubleClickedDiscoveryRunsOnce();
     void oldReadStaysOutOfANewRootOfTheSameUid();
+    void resetResponderFoundAgainIsReadOnce();
+    void clearingDiscoverySwitchesIdentifyOff();
+    // Last: it closes the controller.
+    void closingSwitchesIdentifyOff();
 
 private:
     RdmRootDevice *root(int index) const;
@@ -62,6 +67,8 @@ private:
     // Starts `action` and returns once the link has reported busy and then idle again.
     bool runBusy(const std::function<void()> &action);
     int requestsFor(const QByteArray &uid, quint8 commandClass, quint16 pid) const;
+    // The PIDs of the unit's parameters, in the unit's order.
+    static QList<int> pidsOf(RdmDevice *device);
 
     RigFixture *rig = nullptr;
     std::unique_ptr<KvConverter> converter;
@@ -418,6 +425,86 @@ void TestKvConverterRig::oldReadStaysOutOfANewRootOfTheSameUid()
     QVERIFY(rack->fullinfoavailable());
     for (int d = 1; d <= 6; ++d)
         QCOMPARE(channelsOf(unit(0, d)), QList<int>{99 + d});
+}
+
+QList<int> TestKvConverterRig::pidsOf(RdmDevice *device)
+{
+    QList<int> pids;
+    for (const QVariant &entry : device->parameters()) {
+        if (auto *parameter = entry.value<RdmDeviceParameter *>())
+            pids << parameter->pid();
+    }
+    return pids;
+}
+
+void TestKvConverterRig::resetResponderFoundAgainIsReadOnce()
+{
+    QVERIFY(runBusy([&] { converter->discoverDevices(2); }));
+    RdmDevice *spot = rootOf(spotUid)->subdevices().value(0).value<RdmDevice *>();
+    const QList<int> pids = pidsOf(spot);
+    const int personalities = spot->personalities().size();
+    const int slotCount = spot->dmxslots().size();
+    const int messages = spot->statusmessages().size();
+    const QList<int> occupied = channelsOf(spot);
+    QCOMPARE(spot->sensors().size(), 3);
+    QVERIFY(slotCount > 0 && messages > 0);
+    const int roots = converter->rdmdevices().size();
+    const int spotIndex = converter->rdmdevices().indexOf(QVariant::fromValue(rootOf(spotUid)));
+
+    // A warm reset: the responder takes part in discovery again, and an additional discovery
+    // meets it beside the ones still muted.
+    const int reset = pids.indexOf(RdmPacket::ResetDevice);
+    QVERIFY(reset >= 0);
+    spot->parameters().at(reset).value<RdmDeviceParameter *>()->changeValue(0, 1);
+    RigFixture::syncLink();
+    QVERIFY(!rig->sim.responder(spotUid).isMuted());
+    QVERIFY(rig->sim.responder(washUid).isMuted());
+    rig->port.clear();
+    QVERIFY(runBusy([&] { converter->discoverDevices(0); }));
+    QVERIFY(requestsFor(spotUid, RdmPacket::GetCmd, RdmPacket::DeviceInfo) > 0);
+
+    QCOMPARE(converter->rdmdevices().size(), roots);
+    spot = rootOf(spotUid)->subdevices().value(0).value<RdmDevice *>();
+    QCOMPARE(spot->sensors().size(), 3);
+    QCOMPARE(spot->personalities().size(), personalities);
+    QCOMPARE(spot->dmxslots().size(), slotCount);
+    QCOMPARE(spot->statusmessages().size(), messages);
+    QCOMPARE(channelsOf(spot), occupied);
+    // What the re-read left out is read when it is next asked for, once.
+    QVERIFY(runBusy([&] {
+        converter->requestDeviceParameters(spotIndex, 0);
+        converter->requestDeviceSensors(spotIndex, 0);
+    }));
+    QCOMPARE(pidsOf(spot), pids);
+    QCOMPARE(spot->sensors().size(), 3);
+}
+
+void TestKvConverterRig::clearingDiscoverySwitchesIdentifyOff()
+{
+    QVERIFY(runBusy([&] { converter->discoverDevices(2); }));
+    rootOf(spotUid)->identifyDevice(true);
+    rootOf(washUid)->identifyDevice(true);
+    RigFixture::syncLink();
+    QVERIFY(rig->sim.responder(spotUid).unit(0).identify);
+
+    rig->port.clear();
+    QVERIFY(runBusy([&] { converter->discoverDevices(1); }));
+    for (const QByteArray &uid : {spotUid, washUid})
+        QVERIFY2(!rig->sim.responder(uid).unit(0).identify, uid.toHex().constData());
+    // Only the roots that identified were told.
+    QCOMPARE(requestsFor(rackUid, RdmPacket::SetCmd, RdmPacket::IdentifyDevice), 0);
+    QCOMPARE(requestsFor(spotUid, RdmPacket::SetCmd, RdmPacket::IdentifyDevice), 1);
+}
+
+void TestKvConverterRig::closingSwitchesIdentifyOff()
+{
+    QVERIFY(runBusy([&] { converter->discoverDevices(1); }));
+    rootOf(rackUid)->identifyDevice(true);
+    RigFixture::syncLink();
+    QVERIFY(rig->sim.responder(rackUid).unit(0).identify);
+
+    converter.reset();
+    QVERIFY(!rig->sim.responder(rackUid).unit(0).identify);
 }
 
 QTEST_GUILESS_MAIN(TestKvConverterRig)

@@ -91,6 +91,7 @@ void TestParameterName::polishCatalogue_data()
     QTest::addColumn<QString>("name");
     QTest::newRow("factory defaults") << 0x0090 << QStringLiteral("Ustawienia domyślne");
     QTest::newRow("model") << 0x0080 << QStringLiteral("Opis urządzenia");
+    QTest::newRow("device hours") << 0x0400 << QStringLiteral("Czas użycia urządzenia");
     QTest::newRow("no Polish text") << 0x0602 << QStringLiteral("Pan tilt swap");
 }
 

@@ -707,7 +707,7 @@ void TestRdmPage::layoutFits()
         QVERIFY(caption);
         QObject *tip = caption->findChild<QObject *>(QStringLiteral("captionTip"));
         QVERIFY(tip);
-        QCOMPARE(tip->property("text").toString(), QStringLiteral("Charakter"));
+        QCOMPARE(tip->property("text").toString(), QStringLiteral("Profil"));
         QTest::mouseMove(m_window.window(), m_window.centre(caption));
         QTRY_VERIFY(tip->property("visible").toBool());
         m_window.shot(tag + QStringLiteral("-tooltip"));

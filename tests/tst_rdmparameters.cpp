@@ -265,7 +265,8 @@ void TestRdmParameters::commandIsSentOnceAndFieldEmpties()
     QCOMPARE(text(field), QString());
     QQuickItem *note = editor(QStringLiteral("textEditor"), spotParameter(0x8004));
     QCOMPARE(text(note), QStringLiteral("Truss 2, hung upside down"));
-    QVERIFY(note->property("readOnly").toBool());
+    // A text setting the device lets set is edited in place.
+    QVERIFY(!note->property("readOnly").toBool());
 
     m_window.rig().port.clear();
     m_page.typeInto(field, QStringLiteral("lamp on"));

@@ -90,7 +90,7 @@ void TestStartupLanguage::catalogueResolves_data()
                                     << "Należy zrestartować aplikację aby zastosować zmianę.";
     QTest::newRow("device list title") << "DevicesList" << "FOUND DEVICES - " << "ZNALEZIONE URZĄDZENIA - ";
     QTest::newRow("form caption") << "RDMForm" << "Personality:" << "Profil:";
-    QTest::newRow("form tooltip") << "RDMForm" << "Personality" << "Charakter";
+    QTest::newRow("form tooltip") << "RDMForm" << "Personality" << "Profil";
     QTest::newRow("form editor") << "ResetButtons" << "Cold" << "Zimny";
     QTest::newRow("address menu") << "Address" << "Break channels" << "Rozłącz kanały";
     QTest::newRow("DMX output") << "DMXoutForm" << "Mark between frames" << "Znak pomiędzy ramkami [MBF]";

@@ -90,21 +90,26 @@ void TestUtils::texts_data()
     QTest::addColumn<QString>("polish"); // empty: stays English
 
     QTest::newRow("category not declared") << int(Category) << 0x0000 << "Not declared" << "Niezdefiniowana";
-    QTest::newRow("category fixture stays English") << int(Category) << 0x0100 << "Fixture" << "";
-    QTest::newRow("category fogger") << int(Category) << 0x0401 << "Fogger / Hazer ? flame, etc." << "";
-    QTest::newRow("category ELV dimmer") << int(Category) << 0x0505 << "Dimmer AC ELV (AC <= 50V)" << "";
-    QTest::newRow("category power stays English") << int(Category) << 0x0600 << "Power" << "";
-    QTest::newRow("category scenic other") << int(Category) << 0x07FF << "Scenic other" << "";
+    QTest::newRow("category fixture") << int(Category) << 0x0100 << "Fixture" << "Urządzenie oświetleniowe";
+    QTest::newRow("category fogger") << int(Category) << 0x0401 << "Fogger / Hazer ? flame, etc."
+        << "Wytwornica dymu / mgły, płomienie itp.";
+    QTest::newRow("category ELV dimmer") << int(Category) << 0x0505 << "Dimmer AC ELV (AC <= 50V)"
+        << "Ściemniacz AC niskonapięciowy (AC <= 50 V)";
+    // The category, not the sensor type of the same English name.
+    QTest::newRow("category power") << int(Category) << 0x0600 << "Power" << "Zasilanie";
+    QTest::newRow("category scenic other") << int(Category) << 0x07FF << "Scenic other" << "Scenografia, inne";
     QTest::newRow("category data distribution") << int(Category) << 0x0801
-        << "Splitters / repeaters / data patch / ethernet products used to distribute DMX universes" << "";
-    QTest::newRow("category control other") << int(Category) << 0x70FF << "Control other" << "";
-    QTest::newRow("category text") << int(Category) << 0x7100 << "Text" << "";
+        << "Splitters / repeaters / data patch / ethernet products used to distribute DMX universes"
+        << "Rozgałęźniki / wzmacniacze / krosownice / urządzenia sieciowe do rozprowadzania linii DMX";
+    QTest::newRow("category control other") << int(Category) << 0x70FF << "Control other" << "Sterowanie, inne";
+    QTest::newRow("category test") << int(Category) << 0x7100 << "Text" << "Testowanie";
     QTest::newRow("category no description") << int(Category) << 0x7FFF << "No description" << "Brak opisu";
     QTest::newRow("category unknown") << int(Category) << 0x1234 << "Unknown" << "Nieznana";
     QTest::newRow("category between entries") << int(Category) << 0x0104 << "Unknown" << "Nieznana";
 
     QTest::newRow("sensor temperature") << int(SensorType) << 0 << "Temperature" << "Temperatura";
-    QTest::newRow("sensor power stays English") << int(SensorType) << 5 << "Power" << "";
+    // The sensor type, not the product category of the same English name.
+    QTest::newRow("sensor power") << int(SensorType) << 5 << "Power" << "Moc";
     QTest::newRow("sensor velocity") << int(SensorType) << 11 << "Velocity" << "Prędkość";
     QTest::newRow("sensor angular velocity") << int(SensorType) << 21 << "Velocity" << "Prędkość";
     QTest::newRow("sensor items stays English") << int(SensorType) << 30 << "Items" << "";
@@ -164,7 +169,7 @@ void TestUtils::texts()
 
 // Walks the RDM enumerations rather than the tables, so a missing entry or a source text that
 // the catalogue does not know shows up: every category and sensor type has its own English text,
-// and exactly the texts without Polish stay English.
+// every category has Polish, and exactly the sensor types without Polish stay English.
 void TestUtils::everyCodeHasItsText()
 {
     const Utils inEnglish;
@@ -177,8 +182,7 @@ void TestUtils::everyCodeHasItsText()
         const auto code = static_cast<RdmPacket::ProductCategory>(categories.value(i));
         const QString english = inEnglish.productCategoryText(code);
         QVERIFY2(english != QLatin1String("Unknown"), categories.key(i));
-        const bool translated = code == RdmPacket::NotDeclared || code == RdmPacket::Other;
-        QCOMPARE(inPolish.productCategoryText(code) != english, translated);
+        QVERIFY2(inPolish.productCategoryText(code) != english, categories.key(i));
     }
 
     const QMetaEnum types = QMetaEnum::fromType<DeviceSensor::SensorType>();
@@ -187,7 +191,7 @@ void TestUtils::everyCodeHasItsText()
         const auto code = static_cast<DeviceSensor::SensorType>(types.value(i));
         const QString english = inEnglish.sensorTypeText(code);
         QVERIFY2(code == DeviceSensor::Other || english != QLatin1String("Other"), types.key(i));
-        const bool translated = code != DeviceSensor::Power && code != DeviceSensor::Items;
+        const bool translated = code != DeviceSensor::Items;
         QVERIFY2((inPolish.sensorTypeText(code) != english) == translated, types.key(i));
     }
 }

@@ -81,6 +81,7 @@ private slots:
     void parameterRead();
     void coreReadGoesByTheLastList();
     void slotDescriptionsBounded();
+    void slotDescriptionsOncePerSlotOfTheFootprint();
 
 private:
     // The slot and status requests sent since the last look, as "sub pid pd".
@@ -133,10 +134,11 @@ void TestZt460SelfReports::parameterRead_data()
         << QStringList({"param 123456789abc/1 0120 000000010100010100000002000001",
                         "param 123456789abc/1 0121 0000736c6f74",
                         "param 123456789abc/1 0121 0002736c6f74"});
-    // Slot types and label IDs without descriptions are not worth a read of their own.
+    // Slot types and label IDs name the slots without descriptions.
     QTest::newRow("SLOT_INFO without SLOT_DESCRIPTION")
-        << 0 << pids({0x0120, 0x0030}) << QStringList("0 0030 03")
-        << QStringList("param 123456789abc/0 0030 000103002100010050");
+        << 0 << pids({0x0120, 0x0030}) << QStringList({"0 0120 ", "0 0030 03"})
+        << QStringList({"param 123456789abc/0 0120 000000010100010100000002000001",
+                        "param 123456789abc/0 0030 000103002100010050"});
     QTest::newRow("neither") << 0 << pids({0x0122}) << QStringList() << QStringList();
 }
 
@@ -199,6 +201,21 @@ void TestZt460SelfReports::slotDescriptionsBounded()
     const QStringList requests = selfReportRequests();
     QCOMPARE(requests.size(), 1 + 512);
     QCOMPARE(requests.last(), QStringLiteral("0 0121 01ff"));
+}
+
+// A unit's SLOT_INFO may list an offset twice, or offsets past its footprint (8 slots here):
+// each slot of the footprint is asked for once, and no other.
+void TestZt460SelfReports::slotDescriptionsOncePerSlotOfTheFootprint()
+{
+    rig.slotInfo.clear();
+    for (int offset : {0, 1, 0, 7, 8, 300, 1})
+        rig.slotInfo.append(char(offset >> 8)).append(char(offset)).append("\0\0\1", 3);
+    f->link.getRootrdmdeviceCoreInfo(uid);
+    selfReportRequests();
+    rig.supported.insert(0, pids({0x0120, 0x0121}));
+    f->link.getDeviceParametersData(uid, 0);
+    QCOMPARE(selfReportRequests(),
+             QStringList({"0 0120 ", "0 0121 0000", "0 0121 0001", "0 0121 0007"}));
 }
 
 QTEST_GUILESS_MAIN(TestZt460SelfReports)

@@ -59,7 +59,8 @@ QString SlotNames::name(const QString &description, quint16 labelId, quint8 type
         return description;
     if (type == RdmStandard::Primary || type == RdmStandard::Undefined)
         return labelName(labelId);
-    return primaryName.isEmpty() ? QString() : secondaryName(type, primaryName);
+    // A primary that is missing, or names another secondary slot, leaves the slot its type.
+    return primaryName.isEmpty() ? typeName(type) : secondaryName(type, primaryName);
 }
 
 QString SlotNames::name(const DeviceSlot &slot)
@@ -80,5 +81,19 @@ QString SlotNames::secondaryName(quint8 type, const QString &primaryName)
     case RdmStandard::Rotation: return tr("%1 rotation").arg(primaryName);
     case RdmStandard::IndexRotate: return tr("%1 index and rotation").arg(primaryName);
     default: return primaryName;
+    }
+}
+
+QString SlotNames::typeName(quint8 type)
+{
+    switch (type) {
+    case RdmStandard::Fine: return tr("Fine");
+    case RdmStandard::Timing: return tr("Timing");
+    case RdmStandard::Speed: return tr("Speed");
+    case RdmStandard::Control: return tr("Control");
+    case RdmStandard::Index: return tr("Index");
+    case RdmStandard::Rotation: return tr("Rotation");
+    case RdmStandard::IndexRotate: return tr("Index and rotation");
+    default: return QString();
     }
 }

@@ -16,7 +16,8 @@ class SlotNames
 public:
     // What the views show for a slot: the device's description of it; else, for a primary
     // slot, the name of its label ID; for a secondary slot (RdmStandard::SlotType), the name of
-    // the slot it refines, refined. Empty when none of these is known.
+    // the slot it refines, refined, or its type alone when that slot has no name. Empty when
+    // none of these is known.
     static QString name(const QString &description, quint16 labelId, quint8 type,
                         const QString &primaryName);
     static QString name(const DeviceSlot &slot);
@@ -24,6 +25,8 @@ public:
     static QString labelName(quint16 labelId);
     // The name of a secondary slot of type `type` that refines a slot named `primaryName`.
     static QString secondaryName(quint8 type, const QString &primaryName);
+    // The name of a secondary slot of type `type` whose primary slot has no name to build on.
+    static QString typeName(quint8 type);
 };
 
 #endif // SLOTNAMES_H

@@ -19,69 +19,81 @@ struct CodeText
     const char *text;
 };
 
-// Product categories, translated in the "Utils" context when the table is filled.
-const CodeText productCategories[] = {
-    {0x0000, QT_TRANSLATE_NOOP("Utils", "Not declared")},
-    {0x0100, QT_TRANSLATE_NOOP("Utils", "Fixture")},
-    {0x0101, QT_TRANSLATE_NOOP("Utils", "Fixture fixed")},
-    {0x0102, QT_TRANSLATE_NOOP("Utils", "Fixture moving yoke")},
-    {0x0103, QT_TRANSLATE_NOOP("Utils", "Fixture moving mirror")},
-    {0x01FF, QT_TRANSLATE_NOOP("Utils", "Fixture other")},
-    {0x0200, QT_TRANSLATE_NOOP("Utils", "Fixture accessory")},
-    {0x0201, QT_TRANSLATE_NOOP("Utils", "Scrollers / Color changes")},
-    {0x0202, QT_TRANSLATE_NOOP("Utils", "Yoke add-on")},
-    {0x0203, QT_TRANSLATE_NOOP("Utils", "Moving mirror add-on")},
-    {0x0204, QT_TRANSLATE_NOOP("Utils", "Effects Discs")},
-    {0x0205, QT_TRANSLATE_NOOP("Utils", "Gobo Rotators / Iris / Shutters/ Dousers Beam modifiers")},
-    {0x02FF, QT_TRANSLATE_NOOP("Utils", "Fixture accessory other")},
-    {0x0300, QT_TRANSLATE_NOOP("Utils", "Projector")},
-    {0x0301, QT_TRANSLATE_NOOP("Utils", "Projector fixed")},
-    {0x0302, QT_TRANSLATE_NOOP("Utils", "Projector moving yoke")},
-    {0x0303, QT_TRANSLATE_NOOP("Utils", "Projector moving mirror")},
-    {0x03FF, QT_TRANSLATE_NOOP("Utils", "Projector other")},
-    {0x0400, QT_TRANSLATE_NOOP("Utils", "Atmospheric")},
-    {0x0401, QT_TRANSLATE_NOOP("Utils", "Fogger / Hazer ? flame, etc.")},
-    {0x0402, QT_TRANSLATE_NOOP("Utils", "Atmospheric pyro")},
-    {0x04FF, QT_TRANSLATE_NOOP("Utils", "Atmospheric other")},
-    {0x0500, QT_TRANSLATE_NOOP("Utils", "Dimmer")},
-    {0x0501, QT_TRANSLATE_NOOP("Utils", "Dimmer AC Incandescent (AC > 50V)")},
-    {0x0502, QT_TRANSLATE_NOOP("Utils", "Dimmer AC fluorescent")},
-    {0x0503, QT_TRANSLATE_NOOP("Utils", "Dimmer AC cold-cathode")},
-    {0x0504, QT_TRANSLATE_NOOP("Utils", "Non-Dim module in dimmer rack")},
-    {0x0505, QT_TRANSLATE_NOOP("Utils", "Dimmer AC ELV (AC <= 50V)")},
-    {0x0506, QT_TRANSLATE_NOOP("Utils", "Dimmer AC other")},
-    {0x0507, QT_TRANSLATE_NOOP("Utils", "Dimmer DC level (variable output)")},
-    {0x0508, QT_TRANSLATE_NOOP("Utils", "Dimmer DC PWM (chopped output)")},
-    {0x0509, QT_TRANSLATE_NOOP("Utils", "Specialized LED dimmer")},
-    {0x05FF, QT_TRANSLATE_NOOP("Utils", "Dimmer other")},
-    {0x0600, QT_TRANSLATE_NOOP("Utils", "Power")},
-    {0x0601, QT_TRANSLATE_NOOP("Utils", "Contractor racks, other forms of power controllers")},
-    {0x0602, QT_TRANSLATE_NOOP("Utils", "Generators")},
-    {0x06FF, QT_TRANSLATE_NOOP("Utils", "Power other")},
-    {0x0700, QT_TRANSLATE_NOOP("Utils", "Scenic")},
-    {0x0701, QT_TRANSLATE_NOOP("Utils", "Rotators / Kabuki drops, etc.")},
-    {0x07FF, QT_TRANSLATE_NOOP("Utils", "Scenic other")},
-    {0x0800, QT_TRANSLATE_NOOP("Utils", "Data")},
-    {0x0801, QT_TRANSLATE_NOOP("Utils", "Splitters / repeaters / data patch / ethernet products used to distribute DMX universes")},
-    {0x0802, QT_TRANSLATE_NOOP("Utils", "Protocol conversion analog decoders")},
-    {0x08FF, QT_TRANSLATE_NOOP("Utils", "Data other")},
-    {0x0900, QT_TRANSLATE_NOOP("Utils", "AV")},
-    {0x0901, QT_TRANSLATE_NOOP("Utils", "Audio controller or device")},
-    {0x0902, QT_TRANSLATE_NOOP("Utils", "Video controller or display device")},
-    {0x09FF, QT_TRANSLATE_NOOP("Utils", "AV other")},
-    {0x0A00, QT_TRANSLATE_NOOP("Utils", "Monitor")},
-    {0x0A01, QT_TRANSLATE_NOOP("Utils", "Product that monitors AC line")},
-    {0x0A02, QT_TRANSLATE_NOOP("Utils", "Product that monitors DC line")},
-    {0x0A03, QT_TRANSLATE_NOOP("Utils", "Product that monitors environmental parameter")},
-    {0x0AFF, QT_TRANSLATE_NOOP("Utils", "Monitor other")},
-    {0x7000, QT_TRANSLATE_NOOP("Utils", "Control")},
-    {0x7001, QT_TRANSLATE_NOOP("Utils", "Controller")},
-    {0x7002, QT_TRANSLATE_NOOP("Utils", "Backup device")},
-    {0x70FF, QT_TRANSLATE_NOOP("Utils", "Control other")},
-    {0x7100, QT_TRANSLATE_NOOP("Utils", "Text")},
-    {0x7101, QT_TRANSLATE_NOOP("Utils", "Test equipment")},
-    {0x71FF, QT_TRANSLATE_NOOP("Utils", "Test other")},
-    {0x7FFF, QT_TRANSLATE_NOOP("Utils", "No description")},
+struct CategoryText
+{
+    int code;
+    struct
+    {
+        const char *source;
+        const char *comment;
+    } text;
+};
+
+// Product categories, translated in the "Utils" context when the table is filled. They carry
+// a disambiguation of their own: "Power" names a category and a sensor type, which translate
+// differently.
+const CategoryText productCategories[] = {
+    {0x0000, QT_TRANSLATE_NOOP3("Utils", "Not declared", "product category")},
+    {0x0100, QT_TRANSLATE_NOOP3("Utils", "Fixture", "product category")},
+    {0x0101, QT_TRANSLATE_NOOP3("Utils", "Fixture fixed", "product category")},
+    {0x0102, QT_TRANSLATE_NOOP3("Utils", "Fixture moving yoke", "product category")},
+    {0x0103, QT_TRANSLATE_NOOP3("Utils", "Fixture moving mirror", "product category")},
+    {0x01FF, QT_TRANSLATE_NOOP3("Utils", "Fixture other", "product category")},
+    {0x0200, QT_TRANSLATE_NOOP3("Utils", "Fixture accessory", "product category")},
+    {0x0201, QT_TRANSLATE_NOOP3("Utils", "Scrollers / Color changes", "product category")},
+    {0x0202, QT_TRANSLATE_NOOP3("Utils", "Yoke add-on", "product category")},
+    {0x0203, QT_TRANSLATE_NOOP3("Utils", "Moving mirror add-on", "product category")},
+    {0x0204, QT_TRANSLATE_NOOP3("Utils", "Effects Discs", "product category")},
+    {0x0205, QT_TRANSLATE_NOOP3("Utils", "Gobo Rotators / Iris / Shutters/ Dousers Beam modifiers", "product category")},
+    {0x02FF, QT_TRANSLATE_NOOP3("Utils", "Fixture accessory other", "product category")},
+    {0x0300, QT_TRANSLATE_NOOP3("Utils", "Projector", "product category")},
+    {0x0301, QT_TRANSLATE_NOOP3("Utils", "Projector fixed", "product category")},
+    {0x0302, QT_TRANSLATE_NOOP3("Utils", "Projector moving yoke", "product category")},
+    {0x0303, QT_TRANSLATE_NOOP3("Utils", "Projector moving mirror", "product category")},
+    {0x03FF, QT_TRANSLATE_NOOP3("Utils", "Projector other", "product category")},
+    {0x0400, QT_TRANSLATE_NOOP3("Utils", "Atmospheric", "product category")},
+    {0x0401, QT_TRANSLATE_NOOP3("Utils", "Fogger / Hazer ? flame, etc.", "product category")},
+    {0x0402, QT_TRANSLATE_NOOP3("Utils", "Atmospheric pyro", "product category")},
+    {0x04FF, QT_TRANSLATE_NOOP3("Utils", "Atmospheric other", "product category")},
+    {0x0500, QT_TRANSLATE_NOOP3("Utils", "Dimmer", "product category")},
+    {0x0501, QT_TRANSLATE_NOOP3("Utils", "Dimmer AC Incandescent (AC > 50V)", "product category")},
+    {0x0502, QT_TRANSLATE_NOOP3("Utils", "Dimmer AC fluorescent", "product category")},
+    {0x0503, QT_TRANSLATE_NOOP3("Utils", "Dimmer AC cold-cathode", "product category")},
+    {0x0504, QT_TRANSLATE_NOOP3("Utils", "Non-Dim module in dimmer rack", "product category")},
+    {0x0505, QT_TRANSLATE_NOOP3("Utils", "Dimmer AC ELV (AC <= 50V)", "product category")},
+    {0x0506, QT_TRANSLATE_NOOP3("Utils", "Dimmer AC other", "product category")},
+    {0x0507, QT_TRANSLATE_NOOP3("Utils", "Dimmer DC level (variable output)", "product category")},
+    {0x0508, QT_TRANSLATE_NOOP3("Utils", "Dimmer DC PWM (chopped output)", "product category")},
+    {0x0509, QT_TRANSLATE_NOOP3("Utils", "Specialized LED dimmer", "product category")},
+    {0x05FF, QT_TRANSLATE_NOOP3("Utils", "Dimmer other", "product category")},
+    {0x0600, QT_TRANSLATE_NOOP3("Utils", "Power", "product category")},
+    {0x0601, QT_TRANSLATE_NOOP3("Utils", "Contractor racks, other forms of power controllers", "product category")},
+    {0x0602, QT_TRANSLATE_NOOP3("Utils", "Generators", "product category")},
+    {0x06FF, QT_TRANSLATE_NOOP3("Utils", "Power other", "product category")},
+    {0x0700, QT_TRANSLATE_NOOP3("Utils", "Scenic", "product category")},
+    {0x0701, QT_TRANSLATE_NOOP3("Utils", "Rotators / Kabuki drops, etc.", "product category")},
+    {0x07FF, QT_TRANSLATE_NOOP3("Utils", "Scenic other", "product category")},
+    {0x0800, QT_TRANSLATE_NOOP3("Utils", "Data", "product category")},
+    {0x0801, QT_TRANSLATE_NOOP3("Utils", "Splitters / repeaters / data patch / ethernet products used to distribute DMX universes", "product category")},
+    {0x0802, QT_TRANSLATE_NOOP3("Utils", "Protocol conversion analog decoders", "product category")},
+    {0x08FF, QT_TRANSLATE_NOOP3("Utils", "Data other", "product category")},
+    {0x0900, QT_TRANSLATE_NOOP3("Utils", "AV", "product category")},
+    {0x0901, QT_TRANSLATE_NOOP3("Utils", "Audio controller or device", "product category")},
+    {0x0902, QT_TRANSLATE_NOOP3("Utils", "Video controller or display device", "product category")},
+    {0x09FF, QT_TRANSLATE_NOOP3("Utils", "AV other", "product category")},
+    {0x0A00, QT_TRANSLATE_NOOP3("Utils", "Monitor", "product category")},
+    {0x0A01, QT_TRANSLATE_NOOP3("Utils", "Product that monitors AC line", "product category")},
+    {0x0A02, QT_TRANSLATE_NOOP3("Utils", "Product that monitors DC line", "product category")},
+    {0x0A03, QT_TRANSLATE_NOOP3("Utils", "Product that monitors environmental parameter", "product category")},
+    {0x0AFF, QT_TRANSLATE_NOOP3("Utils", "Monitor other", "product category")},
+    {0x7000, QT_TRANSLATE_NOOP3("Utils", "Control", "product category")},
+    {0x7001, QT_TRANSLATE_NOOP3("Utils", "Controller", "product category")},
+    {0x7002, QT_TRANSLATE_NOOP3("Utils", "Backup device", "product category")},
+    {0x70FF, QT_TRANSLATE_NOOP3("Utils", "Control other", "product category")},
+    {0x7100, QT_TRANSLATE_NOOP3("Utils", "Text", "product category")},
+    {0x7101, QT_TRANSLATE_NOOP3("Utils", "Test equipment", "product category")},
+    {0x71FF, QT_TRANSLATE_NOOP3("Utils", "Test other", "product category")},
+    {0x7FFF, QT_TRANSLATE_NOOP3("Utils", "No description", "product category")},
 };
 
 // Sensor types; 11 (velocity) and 21 (angular velocity) share one text.
@@ -165,6 +177,16 @@ QMap<int, QString> translatedTable(const CodeText (&entries)[N])
     QMap<int, QString> table;
     for (const CodeText &entry : entries)
         table.insert(entry.code, QCoreApplication::translate("Utils", entry.text));
+    return table;
+}
+
+template<std::size_t N>
+QMap<int, QString> translatedTable(const CategoryText (&entries)[N])
+{
+    QMap<int, QString> table;
+    for (const CategoryText &entry : entries)
+        table.insert(entry.code, QCoreApplication::translate("Utils", entry.text.source,
+                                                             entry.text.comment));
     return table;
 }
 

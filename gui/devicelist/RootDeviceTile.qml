@@ -27,8 +27,6 @@ Rectangle {
     signal tileReleased(bool fromArrow)
     signal rowReleased(int entry)
     signal identifyToggled(bool on)
-    // The root device's information has just been read in full.
-    signal becameComplete()
 
     height: 65 + subList.height
     color: highlighted ? "#484848" : "#323232"
@@ -38,7 +36,6 @@ Rectangle {
     // A tile that is no longer current folds up; folding forgets the chosen row.
     onCurrentChanged: if (!current) expanded = false
     onExpandedChanged: if (!expanded) selectedRow = 0
-    onCompleteChanged: if (complete) becameComplete()
 
     MouseArea {
         objectName: "tileArea"
@@ -158,10 +155,8 @@ Rectangle {
         anchors.rightMargin: 5
         font.pointSize: 10
         color: "#a8a8a8"
-        text: {
-            var first = AddressOrder.firstAddressed(tile.entries)
-            return first && AddressOrder.inOrder(tile.entries) ? String(first.dmxstart) : "---"
-        }
+        text: AddressOrder.inOrder(tile.entries) ? AddressOrder.startText(tile.entries) : "---"
+
     }
 
     KvSwitch {

@@ -11,8 +11,12 @@ Dialog {
     property bool deviceSelected: false
     property bool emptySelected: true
     property int itemCount: 0
+    // The Copy button closed the dialog; any other way out drops what was checked.
+    property bool confirmed: false
 
     signal valuesCopied()
+    // The copy buffer was emptied: a new choice was started, or the choice was dropped.
+    signal valuesDropped()
 
     function setModelCopyParam(rootindex, subdeviceindex) {
         itemCount = 0
@@ -21,10 +25,18 @@ Dialog {
         deviceSelected = true
     }
 
-    // Counters, hidden parameters and commands are not settings to copy.
+    // Counters, hidden parameters and commands are not settings to copy; nor is what cannot
+    // be read back (SET only, RDM command class 1), whose paste would be an action.
     function copyable(parameter) {
         return !(parameter.isStatistic || parameter.isParameterToHide || parameter.isResetDevice
-                 || parameter.isButton)
+                 || parameter.isButton || parameter.commandclass === 1
+                 || parameter.description === "CMD")
+    }
+
+    function dropValues() {
+        utils.clearParamToCopy()
+        emptySelected = true
+        valuesDropped()
     }
 
     // The parameters of the selected device, or none when it is gone.
@@ -44,7 +56,10 @@ Dialog {
     topPadding: 0
     bottomPadding: 0
 
+    // The boxes start unchecked, and so does the buffer.
     onAboutToShow: {
+        confirmed = false
+        dropValues()
         parameterList.model = []
         itemCount = 0
         if (!deviceSelected)
@@ -58,6 +73,8 @@ Dialog {
         parameterList.model = parameters
         itemCount = shown
     }
+
+    onClosed: if (!confirmed) dropValues()
 
     Connections {
         target: devicelist
@@ -100,17 +117,24 @@ Dialog {
         anchors.bottomMargin: 30
         anchors.leftMargin: 10
         anchors.rightMargin: 10
-        spacing: 5
         clip: true
         boundsBehavior: Flickable.StopAtBounds
         ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
 
-        delegate: CopyRow {
+        // The gap between rows is part of the row: a view's own spacing would stand around the
+        // rows left out too.
+        delegate: Item {
             width: parameterList.width
-            parameter: modelData
-            parindex: index
-            shown: copyable(modelData)
-            onSelectionChanged: copydialog.emptySelected = utils.emptyParamToCopy()
+            height: row.shown ? row.height + 5 : 0
+
+            CopyRow {
+                id: row
+                width: parent.width
+                parameter: modelData
+                parindex: index
+                shown: copyable(modelData)
+                onSelectionChanged: copydialog.emptySelected = utils.emptyParamToCopy()
+            }
         }
     }
 
@@ -135,6 +159,7 @@ Dialog {
             text: qsTr("Copy")
             onClicked: {
                 copydialog.itemCount = 0
+                copydialog.confirmed = true
                 copydialog.valuesCopied()
                 copydialog.close()
             }
@@ -146,7 +171,6 @@ Dialog {
             height: 26
             text: qsTr("Cancel")
             onClicked: {
-                utils.clearParamToCopy()
                 copydialog.itemCount = 0
                 copydialog.close()
             }

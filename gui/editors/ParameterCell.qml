@@ -18,6 +18,8 @@ Item {
     readonly property bool isReset: parameter ? parameter.isResetDevice : false
     readonly property bool isCommand: parameter ? parameter.description === "CMD" : false
     readonly property bool isText: datatype === 2
+    // RDM command class 0 is GET only: the value can be shown, not set.
+    readonly property bool isSettable: parameter ? parameter.commandclass !== 0 : false
 
     width: 120
     height: 60
@@ -44,6 +46,7 @@ Item {
         cellindex: cell.cellindex
         cellValue: cell.cellValue
         command: cell.isCommand
+        settable: cell.isSettable
     }
 
     FixedValueButton {

@@ -2,7 +2,9 @@ import QtQuick 2.15
 import "qrc:/gui/style/kv_components"
 
 // A text parameter. A command line ("CMD") is typed and sent, each Enter or "Apply" once, and
-// the field then empties again; any other text shows the device's value and is read-only.
+// the field then empties again. Any other text shows the device's value; one the device lets
+// set is edited and sent with Enter when it differs from that value, one it only reports
+// is read-only.
 Item {
     id: editor
 
@@ -11,6 +13,8 @@ Item {
     property int cellindex
     property var cellValue
     property bool command: false
+    property bool settable: false
+    readonly property bool editable: command || settable
 
     // What the field shows when it is not being edited.
     property string shown: command ? "" : String(cellValue)
@@ -20,6 +24,15 @@ Item {
     function remember() {
         toSet = field.text
         if (field.text !== shown)
+            field.text = shown
+    }
+
+    function enter() {
+        toSet = field.text
+        // A setting sent as it stands would change nothing but still cost a re-read.
+        if (command || (editable && toSet !== shown))
+            send()
+        else
             field.text = shown
     }
 
@@ -41,14 +54,14 @@ Item {
         objectName: "textEditor_" + editor.parindex + "_" + editor.cellindex
         width: text.length < 14 ? 150 : Math.round(text.length * 8.75)
         height: editor.height
-        readOnly: !editor.command
+        readOnly: !editor.editable
         text: editor.shown
 
+        // Enter is taken here: the field reports the end of editing before it reports Enter,
+        // and by then it shows the device's value again.
+        Keys.onReturnPressed: editor.enter()
+        Keys.onEnterPressed: editor.enter()
         onEditingFinished: editor.remember()
-        onAccepted: {
-            editor.remember()
-            editor.send()
-        }
     }
 
     KvButton {

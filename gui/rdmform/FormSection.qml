@@ -15,6 +15,7 @@ Item {
     property bool shown: true
     property real unfoldedHeight: 180
     property real lineWidth: width
+    readonly property real collapsedHeight: arrow.height + 2
     default property alias content: listArea.data
 
     // The user unfolded the section.
@@ -22,7 +23,7 @@ Item {
 
     function close() { arrow.checked = false }
 
-    height: !shown ? 0 : (open ? unfoldedHeight : arrow.height + 2)
+    height: !shown ? 0 : (open ? unfoldedHeight : collapsedHeight)
     visible: shown
 
     Behavior on height { NumberAnimation { duration: 200 } }

@@ -25,17 +25,26 @@ ListView {
         return count
     }
 
+    readonly property int rowGap: 10
+
     clip: true
     boundsBehavior: Flickable.StopAtBounds
-    spacing: 10
     ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
 
-    delegate: ParameterRow {
+    // The gap between rows is part of the row: a view's own spacing would stand around the
+    // hidden rows too.
+    delegate: Item {
         width: list.width - 50
-        form: list.form
-        parameter: modelData
-        parindex: index
-        shown: list.shows(modelData)
+        height: row.shown ? row.height + list.rowGap : 0
+
+        ParameterRow {
+            id: row
+            width: parent.width
+            form: list.form
+            parameter: modelData
+            parindex: index
+            shown: list.shows(modelData)
+        }
     }
 
     KvLabel {

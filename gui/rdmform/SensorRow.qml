@@ -103,31 +103,34 @@ Item {
 
         KvLabel {
             anchors.verticalCenter: parent.verticalCenter
-            text: "Lowest detected:"
+            text: qsTr("Lowest detected:")
         }
         KvTextField {
             objectName: "sensorLowest_" + row.sensorindex
             width: 50
+            readOnly: true
             text: row.sensor ? row.reading(row.sensor.lowestdetected,
                                            row.sensor.lowesthighestsupport) : ""
         }
         KvLabel {
             anchors.verticalCenter: parent.verticalCenter
-            text: "Highest detected:"
+            text: qsTr("Highest detected:")
         }
         KvTextField {
             objectName: "sensorHighest_" + row.sensorindex
             width: 50
+            readOnly: true
             text: row.sensor ? row.reading(row.sensor.highestdetected,
                                            row.sensor.lowesthighestsupport) : ""
         }
         KvLabel {
             anchors.verticalCenter: parent.verticalCenter
-            text: "Recorded: "
+            text: qsTr("Recorded:") + " "
         }
         KvTextField {
             objectName: "sensorRecorded_" + row.sensorindex
             width: 50
+            readOnly: true
             text: row.sensor ? row.reading(row.sensor.recorded, row.sensor.recordedsupport) : ""
         }
     }

@@ -54,6 +54,8 @@ Rectangle {
 
         KvLabel {
             objectName: "statisticUnit_" + row.parindex
+            // As wide with the unit as without it, so that the values stand in one column.
+            width: 30
             height: parent.height
             verticalAlignment: Text.AlignVCenter
             text: row.parameter && (row.parameter.pid === row.deviceHours

@@ -20,16 +20,25 @@ ListView {
         return count
     }
 
+    readonly property int rowGap: 10
+
     clip: true
     boundsBehavior: Flickable.StopAtBounds
-    spacing: 10
     ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
 
-    delegate: StatisticRow {
+    // The gap between rows is part of the row: a view's own spacing would stand around the
+    // hidden rows too.
+    delegate: Item {
         width: list.width - 45
-        parameter: modelData
-        parindex: index
-        shown: modelData.isStatistic
+        height: row.shown ? row.height + list.rowGap : 0
+
+        StatisticRow {
+            id: row
+            width: parent.width
+            parameter: modelData
+            parindex: index
+            shown: modelData.isStatistic
+        }
     }
 
     KvLabel {

@@ -548,7 +548,7 @@
     </message>
     <message>
         <source>Device hours</source>
-        <translation>Czasu użycia urządzenia</translation>
+        <translation>Czas użycia urządzenia</translation>
     </message>
     <message>
         <source>Lamp hours</source>
@@ -622,6 +622,14 @@
 <context>
     <name>RDMForm</name>
     <message>
+        <source>No devices found yet. Search the DMX line with &quot;Discovery&quot; or &quot;Discovery with data&quot; at the foot of the device list on the left.</source>
+        <translation>Nie znaleziono jeszcze urządzeń. Przeszukaj linię DMX przyciskiem „Wyszukaj” lub „Wyszukaj z danymi” u dołu listy urządzeń po lewej.</translation>
+    </message>
+    <message>
+        <source>No devices found yet. Open the device list with the arrow at the left edge of the window, then search the DMX line with &quot;Discovery&quot; or &quot;Discovery with data&quot; at the foot of the list.</source>
+        <translation>Nie znaleziono jeszcze urządzeń. Otwórz listę urządzeń strzałką przy lewej krawędzi okna, a potem przeszukaj linię DMX przyciskiem „Wyszukaj” lub „Wyszukaj z danymi” u dołu listy.</translation>
+    </message>
+    <message>
         <source>STATUS MESSAGES</source>
         <translation>KOMUNIKATY STANU</translation>
     </message>
@@ -687,7 +695,7 @@
     </message>
     <message>
         <source>Personality</source>
-        <translation>Charakter</translation>
+        <translation>Profil</translation>
     </message>
     <message>
         <source>Footprint</source>
@@ -752,6 +760,18 @@
 </context>
 <context>
     <name>SensorRow</name>
+    <message>
+        <source>Lowest detected:</source>
+        <translation>Najniższa wykryta:</translation>
+    </message>
+    <message>
+        <source>Highest detected:</source>
+        <translation>Najwyższa wykryta:</translation>
+    </message>
+    <message>
+        <source>Recorded:</source>
+        <translation>Zapisana:</translation>
+    </message>
     <message>
         <source>Last update</source>
         <translation>Ostatnia aktualizacja</translation>
@@ -997,6 +1017,34 @@
         <source>%1 index and rotation</source>
         <translation>%1 – pozycja i obrót</translation>
     </message>
+    <message>
+        <source>Fine</source>
+        <translation>Dokładnie</translation>
+    </message>
+    <message>
+        <source>Timing</source>
+        <translation>Czas</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Prędkość</translation>
+    </message>
+    <message>
+        <source>Control</source>
+        <translation>Sterowanie</translation>
+    </message>
+    <message>
+        <source>Index</source>
+        <translation>Pozycja</translation>
+    </message>
+    <message>
+        <source>Rotation</source>
+        <translation>Obrót</translation>
+    </message>
+    <message>
+        <source>Index and rotation</source>
+        <translation>Pozycja i obrót</translation>
+    </message>
 </context>
 <context>
     <name>StatusList</name>
@@ -1186,15 +1234,316 @@
     <name>Utils</name>
     <message>
         <source>Not declared</source>
+        <comment>product category</comment>
         <translation>Niezdefiniowana</translation>
     </message>
     <message>
+        <source>Fixture</source>
+        <comment>product category</comment>
+        <translation>Urządzenie oświetleniowe</translation>
+    </message>
+    <message>
+        <source>Fixture fixed</source>
+        <comment>product category</comment>
+        <translation>Urządzenie oświetleniowe stałe</translation>
+    </message>
+    <message>
+        <source>Fixture moving yoke</source>
+        <comment>product category</comment>
+        <translation>Urządzenie oświetleniowe z ruchomym jarzmem</translation>
+    </message>
+    <message>
+        <source>Fixture moving mirror</source>
+        <comment>product category</comment>
+        <translation>Urządzenie oświetleniowe z ruchomym lustrem</translation>
+    </message>
+    <message>
+        <source>Fixture other</source>
+        <comment>product category</comment>
+        <translation>Urządzenie oświetleniowe, inne</translation>
+    </message>
+    <message>
+        <source>Fixture accessory</source>
+        <comment>product category</comment>
+        <translation>Akcesorium urządzenia oświetleniowego</translation>
+    </message>
+    <message>
+        <source>Scrollers / Color changes</source>
+        <comment>product category</comment>
+        <translation>Zmieniacze kolorów / scrollery</translation>
+    </message>
+    <message>
+        <source>Yoke add-on</source>
+        <comment>product category</comment>
+        <translation>Nakładka na jarzmo</translation>
+    </message>
+    <message>
+        <source>Moving mirror add-on</source>
+        <comment>product category</comment>
+        <translation>Nakładka z ruchomym lustrem</translation>
+    </message>
+    <message>
+        <source>Effects Discs</source>
+        <comment>product category</comment>
+        <translation>Tarcze efektów</translation>
+    </message>
+    <message>
+        <source>Gobo Rotators / Iris / Shutters/ Dousers Beam modifiers</source>
+        <comment>product category</comment>
+        <translation>Modyfikatory wiązki: rotatory gobo / irysy / przesłony / wygaszacze</translation>
+    </message>
+    <message>
+        <source>Fixture accessory other</source>
+        <comment>product category</comment>
+        <translation>Akcesorium urządzenia oświetleniowego, inne</translation>
+    </message>
+    <message>
+        <source>Projector</source>
+        <comment>product category</comment>
+        <translation>Projektor</translation>
+    </message>
+    <message>
+        <source>Projector fixed</source>
+        <comment>product category</comment>
+        <translation>Projektor stały</translation>
+    </message>
+    <message>
+        <source>Projector moving yoke</source>
+        <comment>product category</comment>
+        <translation>Projektor z ruchomym jarzmem</translation>
+    </message>
+    <message>
+        <source>Projector moving mirror</source>
+        <comment>product category</comment>
+        <translation>Projektor z ruchomym lustrem</translation>
+    </message>
+    <message>
+        <source>Projector other</source>
+        <comment>product category</comment>
+        <translation>Projektor, inny</translation>
+    </message>
+    <message>
+        <source>Atmospheric</source>
+        <comment>product category</comment>
+        <translation>Efekty atmosferyczne</translation>
+    </message>
+    <message>
+        <source>Fogger / Hazer ? flame, etc.</source>
+        <comment>product category</comment>
+        <translation>Wytwornica dymu / mgły, płomienie itp.</translation>
+    </message>
+    <message>
+        <source>Atmospheric pyro</source>
+        <comment>product category</comment>
+        <translation>Pirotechnika</translation>
+    </message>
+    <message>
+        <source>Atmospheric other</source>
+        <comment>product category</comment>
+        <translation>Efekty atmosferyczne, inne</translation>
+    </message>
+    <message>
+        <source>Dimmer</source>
+        <comment>product category</comment>
+        <translation>Ściemniacz</translation>
+    </message>
+    <message>
+        <source>Dimmer AC Incandescent (AC &gt; 50V)</source>
+        <comment>product category</comment>
+        <translation>Ściemniacz AC do żarówek (AC &gt; 50 V)</translation>
+    </message>
+    <message>
+        <source>Dimmer AC fluorescent</source>
+        <comment>product category</comment>
+        <translation>Ściemniacz AC do świetlówek</translation>
+    </message>
+    <message>
+        <source>Dimmer AC cold-cathode</source>
+        <comment>product category</comment>
+        <translation>Ściemniacz AC do lamp z zimną katodą</translation>
+    </message>
+    <message>
+        <source>Non-Dim module in dimmer rack</source>
+        <comment>product category</comment>
+        <translation>Moduł bez ściemniania w szafie ściemniaczy</translation>
+    </message>
+    <message>
+        <source>Dimmer AC ELV (AC &lt;= 50V)</source>
+        <comment>product category</comment>
+        <translation>Ściemniacz AC niskonapięciowy (AC &lt;= 50 V)</translation>
+    </message>
+    <message>
+        <source>Dimmer AC other</source>
+        <comment>product category</comment>
+        <translation>Ściemniacz AC, inny</translation>
+    </message>
+    <message>
+        <source>Dimmer DC level (variable output)</source>
+        <comment>product category</comment>
+        <translation>Ściemniacz DC napięciowy (regulowane wyjście)</translation>
+    </message>
+    <message>
+        <source>Dimmer DC PWM (chopped output)</source>
+        <comment>product category</comment>
+        <translation>Ściemniacz DC PWM (wyjście impulsowe)</translation>
+    </message>
+    <message>
+        <source>Specialized LED dimmer</source>
+        <comment>product category</comment>
+        <translation>Specjalizowany ściemniacz LED</translation>
+    </message>
+    <message>
+        <source>Dimmer other</source>
+        <comment>product category</comment>
+        <translation>Ściemniacz, inny</translation>
+    </message>
+    <message>
+        <source>Power</source>
+        <comment>product category</comment>
+        <translation>Zasilanie</translation>
+    </message>
+    <message>
+        <source>Contractor racks, other forms of power controllers</source>
+        <comment>product category</comment>
+        <translation>Szafy stycznikowe i inne sterowniki zasilania</translation>
+    </message>
+    <message>
+        <source>Generators</source>
+        <comment>product category</comment>
+        <translation>Generatory</translation>
+    </message>
+    <message>
+        <source>Power other</source>
+        <comment>product category</comment>
+        <translation>Zasilanie, inne</translation>
+    </message>
+    <message>
+        <source>Scenic</source>
+        <comment>product category</comment>
+        <translation>Scenografia</translation>
+    </message>
+    <message>
+        <source>Rotators / Kabuki drops, etc.</source>
+        <comment>product category</comment>
+        <translation>Obrotnice / zrzuty kabuki itp.</translation>
+    </message>
+    <message>
+        <source>Scenic other</source>
+        <comment>product category</comment>
+        <translation>Scenografia, inne</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <comment>product category</comment>
+        <translation>Dane</translation>
+    </message>
+    <message>
+        <source>Splitters / repeaters / data patch / ethernet products used to distribute DMX universes</source>
+        <comment>product category</comment>
+        <translation>Rozgałęźniki / wzmacniacze / krosownice / urządzenia sieciowe do rozprowadzania linii DMX</translation>
+    </message>
+    <message>
+        <source>Protocol conversion analog decoders</source>
+        <comment>product category</comment>
+        <translation>Konwertery protokołów, dekodery analogowe</translation>
+    </message>
+    <message>
+        <source>Data other</source>
+        <comment>product category</comment>
+        <translation>Dane, inne</translation>
+    </message>
+    <message>
+        <source>AV</source>
+        <comment>product category</comment>
+        <translation>Audio i wideo</translation>
+    </message>
+    <message>
+        <source>Audio controller or device</source>
+        <comment>product category</comment>
+        <translation>Sterownik lub urządzenie audio</translation>
+    </message>
+    <message>
+        <source>Video controller or display device</source>
+        <comment>product category</comment>
+        <translation>Sterownik wideo lub urządzenie wyświetlające</translation>
+    </message>
+    <message>
+        <source>AV other</source>
+        <comment>product category</comment>
+        <translation>Audio i wideo, inne</translation>
+    </message>
+    <message>
+        <source>Monitor</source>
+        <comment>product category</comment>
+        <translation>Monitorowanie</translation>
+    </message>
+    <message>
+        <source>Product that monitors AC line</source>
+        <comment>product category</comment>
+        <translation>Monitorowanie sieci AC</translation>
+    </message>
+    <message>
+        <source>Product that monitors DC line</source>
+        <comment>product category</comment>
+        <translation>Monitorowanie linii DC</translation>
+    </message>
+    <message>
+        <source>Product that monitors environmental parameter</source>
+        <comment>product category</comment>
+        <translation>Monitorowanie warunków otoczenia</translation>
+    </message>
+    <message>
+        <source>Monitor other</source>
+        <comment>product category</comment>
+        <translation>Monitorowanie, inne</translation>
+    </message>
+    <message>
+        <source>Control</source>
+        <comment>product category</comment>
+        <translation>Sterowanie</translation>
+    </message>
+    <message>
+        <source>Controller</source>
+        <comment>product category</comment>
+        <translation>Sterownik</translation>
+    </message>
+    <message>
+        <source>Backup device</source>
+        <comment>product category</comment>
+        <translation>Urządzenie zapasowe</translation>
+    </message>
+    <message>
+        <source>Control other</source>
+        <comment>product category</comment>
+        <translation>Sterowanie, inne</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <comment>product category</comment>
+        <translation>Testowanie</translation>
+    </message>
+    <message>
+        <source>Test equipment</source>
+        <comment>product category</comment>
+        <translation>Sprzęt testowy</translation>
+    </message>
+    <message>
+        <source>Test other</source>
+        <comment>product category</comment>
+        <translation>Testowanie, inne</translation>
+    </message>
+    <message>
         <source>No description</source>
+        <comment>product category</comment>
         <translation>Brak opisu</translation>
     </message>
     <message>
         <source>Temperature</source>
         <translation>Temperatura</translation>
+    </message>
+    <message>
+        <source>Power</source>
+        <translation>Moc</translation>
     </message>
     <message>
         <source>Voltage</source>

@@ -51,4 +51,43 @@ TestCase {
         else if (data.state === "down")
             mouseRelease(box, 5, box.height / 2)
     }
+
+    // A number reads the same in every language: no group separator, which in Polish would read
+    // as a decimal comma.
+    function test_plainDigits_data() {
+        return [
+            { tag: "four digits", value: 1820, text: "1820" },
+            { tag: "negative", value: -270, text: "-270" },
+            { tag: "small", value: 7, text: "7" }
+        ]
+    }
+
+    function test_plainDigits(data) {
+        var box = createTemporaryObject(boxComponent, this, { from: -1000, to: 100000, value: data.value })
+        box.locale = Qt.locale("pl_PL")
+        compare(box.contentItem.text, data.text)
+        compare(box.valueFromText("2048", box.locale), 2048)
+    }
+
+    // What cannot be changed does not look as if it could.
+    function test_readOnlyLooks() {
+        var single = createTemporaryObject(boxComponent, this, { from: 1520, to: 1520, value: 1520, editable: false })
+        verify(!single.up.indicator.visible)
+        verify(!single.down.indicator.visible)
+        verify(!single.contentItem.children[0].visible)
+        var stepping = createTemporaryObject(boxComponent, this)
+        verify(stepping.up.indicator.visible && stepping.down.indicator.visible)
+        verify(stepping.contentItem.children[0].visible)
+        compare(stepping.opacity, 1)
+        stepping.enabled = false
+        verify(stepping.opacity < 1)
+    }
+
+    function test_noValueText() {
+        var box = createTemporaryObject(boxComponent, this, { noValueText: "---" })
+        compare(box.contentItem.text, "---")
+        compare(box.value, 100)
+        box.noValueText = ""
+        compare(box.contentItem.text, "100")
+    }
 }

@@ -35,4 +35,15 @@ TestCase {
             compare(control.checked, wanted, "click at x " + ends[i])
         }
     }
+
+    // Off, the track keeps an edge that shows on a background of the track's own colour (the
+    // highlighted tile of the device list).
+    function test_offTrackShowsOnItsOwnColour() {
+        var control = createTemporaryObject(switchComponent, this)
+        var track = control.indicator
+        verify(!control.checked)
+        verify(track.border.width > 0)
+        verify(!Qt.colorEqual(track.border.color, track.color))
+        verify(!Qt.colorEqual(track.border.color, "#484848"))
+    }
 }

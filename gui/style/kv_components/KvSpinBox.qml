@@ -7,6 +7,10 @@ SpinBox {
     // Set by the user of the box when its value does not fit with its neighbours; the number
     // then stays red whatever the box's own state.
     property bool correctValue: false
+    // Shown in place of the number while set: the box then stands for a value there is not.
+    property string noValueText: ""
+    // A box whose range is a single value has nothing to step to.
+    readonly property bool steps: from !== to
 
     readonly property bool active: up.pressed || down.pressed || input.activeFocus
 
@@ -14,6 +18,13 @@ SpinBox {
     font.pointSize: 10
     editable: true
     height: 8
+    opacity: enabled ? 1 : 0.4
+    // Plain digits: a group separator reads as a decimal comma in some languages.
+    textFromValue: function(value) { return noValueText !== "" ? noValueText : String(value) }
+    valueFromText: function(text) {
+        var number = parseInt(text, 10)
+        return isNaN(number) ? value : number
+    }
 
     contentItem: TextInput {
         id: input
@@ -29,7 +40,9 @@ SpinBox {
         validator: control.validator
         inputMethodHints: Qt.ImhFormattedNumbersOnly
 
+        // The edit line: a value that cannot be typed over has none.
         Rectangle {
+            visible: control.editable
             width: input.width + 30
             height: 1
             x: (input.width - width) / 2
@@ -39,6 +52,7 @@ SpinBox {
     }
 
     up.indicator: Rectangle {
+        visible: control.steps
         x: control.mirrored ? 0 : control.width - width
         height: control.height
         implicitWidth: 40
@@ -58,6 +72,7 @@ SpinBox {
     }
 
     down.indicator: Rectangle {
+        visible: control.steps
         x: control.mirrored ? control.width - width : 0
         height: control.height
         implicitWidth: 40

@@ -30,6 +30,9 @@ Switch {
         radius: 13
         color: control.checked ? (control.enabled ? "#3869a7" : "#1c324f")
                                : (control.enabled ? "#484848" : "#545454")
+        // The off track keeps an edge on a background of its own colour.
+        border.width: control.checked ? 0 : 1
+        border.color: "#646464"
 
         Rectangle {
             width: control.bgWidth

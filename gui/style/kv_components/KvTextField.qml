@@ -13,8 +13,9 @@ TextField {
     horizontalAlignment: TextInput.AlignHCenter
     verticalAlignment: TextInput.AlignVCenter
 
+    // A field that cannot be edited shows its text plainly: no edit line, no focus tint.
     onActiveFocusChanged: {
-        var tone = activeFocus ? "#4e94eb" : "#a8a8a8"
+        var tone = activeFocus && !readOnly ? "#4e94eb" : "#a8a8a8"
         color = tone
         underline.borderColor = tone
     }
@@ -28,7 +29,7 @@ TextField {
             lBorderwidth: 0
             rBorderwidth: 0
             tBorderwidth: 0
-            bBorderwidth: 1
+            bBorderwidth: control.readOnly ? 0 : 1
             borderColor: "#a8a8a8"
         }
     }

@@ -200,7 +200,11 @@ void TestAutoPatchPage::screens()
     QVERIFY(m_fixture.shot(QStringLiteral("autopatch-%1-%2").arg(lang).arg(size.width())));
     m_fixture.click(QStringLiteral("autoPatchCancel"));
     QTRY_VERIFY(!preview->isVisible());
+    // Asked for the other task while open, the dialog plans that one.
+    openDialog(false);
     openDialog(true);
+    QTRY_VERIFY(summary().startsWith(QString::fromUtf8(language ? "Przesuwane urządzenia: 1."
+                                                                : "Devices that move: 1.")));
     QTest::qWait(300);
     QVERIFY(m_fixture.shot(QStringLiteral("solveoverlaps-%1-%2").arg(lang).arg(size.width())));
     m_fixture.click(QStringLiteral("autoPatchCancel"));

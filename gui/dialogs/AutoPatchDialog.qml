@@ -35,8 +35,11 @@ Popup {
         solving = solve
         if (selectedRoot < 0)
             selectedRoot = devicelist.announcedRoot
-        open()
-        refresh()
+        // Opening plans; a dialog already open plans again for the other task.
+        if (visible)
+            refresh()
+        else
+            open()
     }
 
     function refresh() {
@@ -74,6 +77,8 @@ Popup {
             text += " " + qsTr("Devices that find no free channels and stay: %1.").arg(plan.stuck)
         return text
     }
+
+    onOpened: refresh()
 
     onClosed: {
         address.patchPreview = null

@@ -383,6 +383,14 @@ ApplicationWindow {
         objectName: "autopatchdialog"
     }
 
+    RdmLogDialog {
+        id: rdmLogDialog
+        objectName: "rdmLogDialog"
+        width: window.width - 50
+        height: window.height - 50
+        anchors.centerIn: Overlay.overlay
+    }
+
     LicenseFile {
         id: licenseDialog
         objectName: "licenseDialog"

@@ -5,6 +5,7 @@
 #include "link/zt460.h"
 #include "rig/rigloader.h"
 #include "sim/simulatedinterface.h"
+#include "support/fakedesktop.h"
 #include "support/urlrecorder.h"
 #include "utils/licenseprovider.h"
 #include "utils/utils.h"
@@ -708,36 +709,43 @@ void TestMainWindow::statusTooltipShowsWholeIdentity()
     QTRY_VERIFY(!tip->property("visible").toBool());
 }
 
-// About > Manual hands the manual to the desktop, or says in the banner that there is none.
+// About > Manual hands the manual to the desktop only when the desktop has a program for PDF
+// files (asked of xdg-mime in a desktop made up here), and otherwise says in the banner what
+// is missing.
 void TestMainWindow::manualMenu()
 {
-    QTemporaryDir data;
-    const QByteArray oldDataDirs = qgetenv("XDG_DATA_DIRS");
-    qputenv("XDG_DATA_DIRS", data.path().toLocal8Bit());
-    const auto restore = qScopeGuard([&] {
-        qputenv("XDG_DATA_DIRS", oldDataDirs);
-        QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
-    });
+    const FakeDesktop fakeDesktop;
     UrlRecorder desktop;
     QDesktopServices::setUrlHandler(QStringLiteral("file"), &desktop, "open");
+    const auto restore =
+        qScopeGuard([] { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); });
+    const auto chooseManual = [this] {
+        openMenu("btnAbout");
+        QTRY_VERIFY(item("menuManual")->isVisible());
+        click("menuManual");
+    };
+    const auto banner = [this](const QString &text) {
+        QTRY_VERIFY(item("infowindow")->isVisible());
+        QCOMPARE(item("infoText")->property("text").toString(), text);
+        QTRY_VERIFY_WITH_TIMEOUT(!item("infowindow")->isVisible(), 15000);
+    };
 
-    openMenu("btnAbout");
-    QTRY_VERIFY(item("menuManual")->isVisible());
-    click("menuManual");
-    QTRY_VERIFY(item("infowindow")->isVisible());
-    QCOMPARE(item("infoText")->property("text").toString(),
-             QStringLiteral("The user manual is not installed."));
+    chooseManual();
+    banner(QStringLiteral("The user manual is not installed."));
     QVERIFY(desktop.urls.isEmpty());
-    QTRY_VERIFY_WITH_TIMEOUT(!item("infowindow")->isVisible(), 15000);
 
-    const QString manual = data.path() + QStringLiteral("/zt460/manual/ZT460_M_EN_1-3.pdf");
+    const QString manual =
+        fakeDesktop.dataDir() + QStringLiteral("/zt460/manual/ZT460_M_EN_1-3.pdf");
     QVERIFY(QDir().mkpath(QFileInfo(manual).path()));
     QFile file(manual);
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.close();
-    openMenu("btnAbout");
-    QTRY_VERIFY(item("menuManual")->isVisible());
-    click("menuManual");
+    chooseManual();
+    banner(QStringLiteral("No program to open the user manual (PDF) was found."));
+    QVERIFY(desktop.urls.isEmpty());
+
+    QVERIFY(fakeDesktop.addPdfViewer());
+    chooseManual();
     QCOMPARE(desktop.urls, QList<QUrl>{QUrl::fromLocalFile(manual)});
     QVERIFY(!m_converter->showinfo());
 }

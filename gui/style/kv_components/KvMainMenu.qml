@@ -168,6 +168,14 @@ ToolBar {
                     }
                 }
                 KvMenuItem {
+                    objectName: "menuRdmLog"
+                    text: qsTr("RDM log")
+                    onTriggered: {
+                        rdmLogDialog.open()
+                        bar.menuDone()
+                    }
+                }
+                KvMenuItem {
                     objectName: "menuSaveRig"
                     text: qsTr("Save rig as…")
                     enabled: converter.rdmdevices.length > 0

@@ -379,6 +379,11 @@ ApplicationWindow {
         anchors.centerIn: Overlay.overlay
     }
 
+    AutoPatchDialog {
+        id: autopatchdialog
+        objectName: "autopatchdialog"
+    }
+
     RdmLogDialog {
         id: rdmLogDialog
         objectName: "rdmLogDialog"

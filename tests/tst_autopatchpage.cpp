@@ -501,14 +501,17 @@ void TestAutoPatchPage::patchSheetFromTheMenu()
     m_fixture.click(entry);
     QObject *dialog = nullptr;
     QTRY_VERIFY((dialog = m_fixture.window()->findChild<QObject *>(QStringLiteral("patchSheetDialog"))));
-    QTRY_VERIFY(dialog->property("visible").toBool());
-    QVERIFY(!dialog->property("selectExisting").toBool());
+    QTRY_VERIFY(dialog->property("opened").toBool());
+    // It asks for a new file's name, a PDF unless the other type is picked.
+    QQuickItem *name = m_fixture.item(QStringLiteral("patchSheetName"));
+    QVERIFY(name->isVisible());
+    QCOMPARE(dialog->property("suffix").toString(), QStringLiteral("pdf"));
 
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("desk.pdf"));
-    QVERIFY(QMetaObject::invokeMethod(dialog, "clearSelection"));
-    QVERIFY(QMetaObject::invokeMethod(dialog, "addSelection", Q_ARG(QUrl, QUrl::fromLocalFile(path))));
-    QVERIFY(QMetaObject::invokeMethod(dialog, "accept"));
+    QVERIFY(dialog->setProperty("folder", QUrl::fromLocalFile(folder.path())));
+    name->setProperty("text", QStringLiteral("desk"));
+    m_fixture.click(QStringLiteral("patchSheetSave"));
     QTRY_VERIFY(QFile::exists(path));
     QFile pdf(path);
     QVERIFY(pdf.open(QIODevice::ReadOnly));

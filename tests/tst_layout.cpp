@@ -254,8 +254,10 @@ void TestLayout::saveDialog_data()
     for (int language : {0, 1}) {
         for (const QSize &size : {QSize(1050, 600), QSize(1600, 1000)}) {
             for (bool drawer : {true, false}) {
-                // The rig's save and the log's export are one dialog, checked in both uses.
-                for (const QString &which : {QStringLiteral("saveRig"), QStringLiteral("exportLog")})
+                // The rig's save, the log's export and the patch sheet's save are one dialog, checked
+                // in every use.
+                for (const QString &which : {QStringLiteral("saveRig"), QStringLiteral("exportLog"),
+                                             QStringLiteral("patchSheet")})
                     QTest::newRow(qPrintable(QStringLiteral("%1 %2x%3 drawer %4 %5")
                                                  .arg(language ? "Polish" : "English")
                                                  .arg(size.width())
@@ -284,11 +286,13 @@ void TestLayout::saveDialog()
     QTRY_COMPARE(window->size(), size);
     setDrawer(drawerOpen);
     m_window.click(QStringLiteral("btnRDM"));
-    QQuickItem *entry = m_window.item(rig ? QStringLiteral("menuSaveRig") : QStringLiteral("menuRdmLog"));
+    QQuickItem *entry = m_window.item(rig ? QStringLiteral("menuSaveRig")
+                                          : which == QLatin1String("exportLog") ? QStringLiteral("menuRdmLog")
+                                                                                : QStringLiteral("menuSavePatchSheet"));
     QTRY_VERIFY(entry->isVisible() && entry->isEnabled());
     m_window.click(entry);
     QObject *log = nullptr;
-    if (!rig) {
+    if (which == QLatin1String("exportLog")) {
         QTRY_VERIFY((log = popup(QStringLiteral("rdmLogDialog"))));
         QTRY_VERIFY(log->property("opened").toBool());
         m_window.click(QStringLiteral("logExportPcapng"));

@@ -1,18 +1,10 @@
 import QtQuick 2.15
-import QtQuick.Dialogs 1.3
 
-// Asks where to keep the patch sheet; a name ending in .pdf gives a PDF to print, any other a
-// CSV file for the desk. The controller writes it and tells in the banner how it went.
-FileDialog {
-    id: dialog
-
+// Asks where to keep the patch sheet: a PDF to print or a CSV file for the desk, by the type
+// chosen. The controller writes it and tells in the banner how it went.
+SaveFileDialog {
     title: qsTr("Save patch sheet as")
-    width: 640
-    height: 420
-    folder: shortcuts.home
-    selectExisting: false
-    selectMultiple: false
-    nameFilters: [qsTr("PDF files (*.pdf)"), qsTr("CSV files (*.csv)")]
-    defaultSuffix: selectedNameFilter.indexOf("csv") >= 0 ? "csv" : "pdf"
-    onAccepted: converter.savePatchSheet(dialog.fileUrl)
+    partNames: "patchSheet"
+    fileTypes: [{ label: qsTr("PDF"), suffix: "pdf" }, { label: qsTr("CSV"), suffix: "csv" }]
+    onChosen: converter.savePatchSheet(file)
 }

@@ -302,6 +302,11 @@ QString Utils::statusText(DeviceStatusMessage *message) const
     return message ? StatusTexts::messageText(*message) : QString();
 }
 
+QUrl Utils::homeFolder() const
+{
+    return QUrl::fromLocalFile(QDir::homePath());
+}
+
 void Utils::setCurrentlanguage(int language)
 {
     if (m_currentlanguage == language)

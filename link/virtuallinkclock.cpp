@@ -1,12 +1,14 @@
 #include "link/virtuallinkclock.h"
 
+#include "link/threadhandoff.h"
+
 #include <QMetaObject>
 
 #include <algorithm>
 
 qint64 VirtualLinkClock::elapsedMs() const
 {
-    QMutexLocker lock(&mutex);
+    const std::lock_guard<std::mutex> lock(mutex);
     return now;
 }
 
@@ -22,13 +24,13 @@ void VirtualLinkClock::advanceMs(int ms)
 
 void VirtualLinkClock::singleShot(int ms, QObject *context, std::function<void()> fn)
 {
-    QMutexLocker lock(&mutex);
+    const std::lock_guard<std::mutex> lock(mutex);
     pending.append({now + std::max(ms, 0), context, std::move(fn)});
 }
 
 int VirtualLinkClock::pendingTimers() const
 {
-    QMutexLocker lock(&mutex);
+    const std::lock_guard<std::mutex> lock(mutex);
     return pending.size();
 }
 
@@ -36,7 +38,7 @@ void VirtualLinkClock::moveOn(int ms)
 {
     QVector<Pending> due;
     {
-        QMutexLocker lock(&mutex);
+        const std::lock_guard<std::mutex> lock(mutex);
         now += std::max(ms, 0);
         auto split = std::stable_partition(pending.begin(), pending.end(),
                                            [this](const Pending &p) { return p.due > now; });
@@ -45,6 +47,7 @@ void VirtualLinkClock::moveOn(int ms)
     }
     std::stable_sort(due.begin(), due.end(),
                      [](const Pending &a, const Pending &b) { return a.due < b.due; });
+    ThreadHandoff::posting();
     for (const Pending &p : due) {
         if (p.context)
             QMetaObject::invokeMethod(p.context.data(), p.fn, Qt::QueuedConnection);

@@ -4,10 +4,12 @@
 #include "link/libusbport.h"
 #include "link/linkclock.h"
 #include "link/systemlinkclock.h"
+#include "link/threadhandoff.h"
 #include "link/usbport.h"
 #include "rdm/rdmstandard.h"
 #include "rdm/rdmuid.h"
 
+#include <QSet>
 #include <QVector>
 #include <QtEndian>
 
@@ -374,7 +376,7 @@ void Zt460::startDMX(bool start)
 
 void Zt460::queueDMXValues(QList<quint8> values)
 {
-    QMutexLocker lock(&m_frameMutex);
+    const std::lock_guard<std::mutex> lock(m_frameMutex);
     m_waitingFrame = std::move(values);
     m_frameWaiting = true;
     if (m_frameSendQueued)
@@ -382,12 +384,13 @@ void Zt460::queueDMXValues(QList<quint8> values)
     m_frameSendQueued = true;
     // Queued behind what was posted before this frame, so a stop posted after it comes after
     // the transfer that carries it (or a newer frame).
+    ThreadHandoff::posting();
     QMetaObject::invokeMethod(this, &Zt460::sendWaitingDMXValues, Qt::QueuedConnection);
 }
 
 QList<quint8> Zt460::takeWaitingDMXValues(bool *waiting)
 {
-    QMutexLocker lock(&m_frameMutex);
+    const std::lock_guard<std::mutex> lock(m_frameMutex);
     QList<quint8> frame;
     frame.swap(m_waitingFrame);
     *waiting = m_frameWaiting;
@@ -413,7 +416,7 @@ void Zt460::sendWaitingDMXValues()
 void Zt460::flushWaitingDMXValues()
 {
     {
-        QMutexLocker lock(&m_frameMutex);
+        const std::lock_guard<std::mutex> lock(m_frameMutex);
         if (!m_frameWaiting)
             return;
     }
@@ -470,7 +473,16 @@ void Zt460::searchRDMDevices(int searchLevel)
         } else {
             QByteArray data;
             if (readResponse(data, wait.timeoutMs, wait.initialDelayMs)) {
-                const QByteArrayList uids = RdmUid::fromDiscovery(data);
+                // A line may report a UID twice (a responder that answered again after its
+                // mute was lost): it is one device, shown and read once.
+                QByteArrayList uids;
+                QSet<QByteArray> seen;
+                for (const QByteArray &uid : RdmUid::fromDiscovery(data)) {
+                    if (!seen.contains(uid)) {
+                        seen.insert(uid);
+                        uids.append(uid);
+                    }
+                }
                 emit rdmDevicesFound(uids);
                 int reading = 0;
                 for (const QByteArray &uid : uids) {
@@ -539,6 +551,12 @@ void Zt460::getParameterDescription(QByteArray uid, int subdevice, ushort parame
     readDescription(uid, subdevice, parameterid, description);
 }
 
+void Zt460::getParameter(QByteArray uid, int subdevice, ushort parameterid,
+                         QByteArray parameterData)
+{
+    getAndReport(uid, subdevice, parameterid, parameterData);
+}
+
 bool Zt460::readDescription(const QByteArray &uid, int subdevice, int pid,
                             QByteArray &description)
 {
@@ -597,8 +615,11 @@ RdmDeviceInfo Zt460::readDeviceInfo(const QByteArray &uid, int subdevice)
 void Zt460::readDevice(const QByteArray &uid, int subdevice, bool full)
 {
     const RdmDeviceInfo info = readDeviceInfo(uid, subdevice);
-    if (!info.isValid())
+    if (!info.isValid()) {
+        if (subdevice == 0)
+            emit rootdeviceUnanswered(uid);
         return;
+    }
     emit rdmDeviceInfo(uid, subdevice, info);
     // What this read has already been told; the parameter read further on takes these answers
     // instead of asking again.

@@ -11,12 +11,12 @@
 #include <QByteArrayList>
 #include <QHash>
 #include <QList>
-#include <QMutex>
 #include <QObject>
 #include <QString>
 
 #include <atomic>
 #include <memory>
+#include <mutex>
 
 class LinkClock;
 class UsbPort;
@@ -84,6 +84,7 @@ public:
     // observer it started on, so an observer replaced here must stay alive until the slot the
     // link is running has returned.
     void setObserver(LinkObserver *observer) { m_observer.store(observer); }
+    LinkObserver *observer() const { return m_observer.load(); }
 
 signals:
     void controllerBusy(bool busy);
@@ -98,6 +99,8 @@ signals:
     void rdmParameterInfo(QByteArray devceuid, int subdevicenumber,
                           RdmPacket::ParameterId parameter, QByteArray parameterInfo);
     void rootdeviceHasFullInfo(QByteArray deviceuid);
+    // The root's DEVICE_INFO brought no valid answer: the UID is listed, nothing could be read.
+    void rootdeviceUnanswered(QByteArray deviceuid);
     void deviceParametersReady(QByteArray deviceuid, int subdevicenumber);
     void deviceSensorsReady(QByteArray deviceuid, int subdevicenumber);
     // During a discovery: 0 of 0 while the line is searched, then device n of m while the
@@ -121,6 +124,9 @@ public slots:
     void getDeviceSensorsData(QByteArray uid, int subdevice);
     void getSensorValue(QByteArray uid, int subdevice = 0, int sensorindex = 0);
     void getParameterDescription(QByteArray uid, int subdevice = 0, ushort parameterid = 0);
+    // One GET of any PID, reported as rdmParameterInfo when data comes back.
+    void getParameter(QByteArray uid, int subdevice, ushort parameterid,
+                      QByteArray parameterData);
 
 private:
     void openDevice();
@@ -193,7 +199,7 @@ private:
     qint64 m_lastTransferStartMs = 0;
 
     // The frame waiting for the interface, shared with the threads that queue frames.
-    QMutex m_frameMutex;
+    std::mutex m_frameMutex;
     QList<quint8> m_waitingFrame;
     bool m_frameWaiting = false;
     bool m_frameSendQueued = false;

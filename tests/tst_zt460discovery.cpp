@@ -122,8 +122,10 @@ void TestZt460Discovery::uidList_data()
         << QByteArray::fromHex("123456789abc7ff0ffffffff") << "found 123456789abc";
     QTest::newRow("highest device ID below broadcast kept")
         << QByteArray::fromHex("7ff0fffffffe") << "found 7ff0fffffffe";
-    QTest::newRow("duplicates kept") << QByteArray::fromHex("123456789abc123456789abc")
-                                     << "found 123456789abc 123456789abc";
+    // A UID listed twice is one device: reported, and read, once.
+    QTest::newRow("duplicate found once")
+        << QByteArray::fromHex("123456789abc7ff000000001123456789abc")
+        << "found 123456789abc 7ff000000001";
 }
 
 // Response data of any length is accepted; "No devices found" is only for no data at all.

@@ -15,7 +15,7 @@ CountingPort::CountingPort(UsbPort *target, LinkClock *clock)
 
 void CountingPort::reset()
 {
-    QMutexLocker lock(&mutex);
+    const std::lock_guard<std::mutex> lock(mutex);
     current = Counts();
     requestOpen = false;
     sentRequests.clear();
@@ -23,7 +23,7 @@ void CountingPort::reset()
 
 CountingPort::Counts CountingPort::counts() const
 {
-    QMutexLocker lock(&mutex);
+    const std::lock_guard<std::mutex> lock(mutex);
     Counts result = current;
     if (requestOpen && !requestAnswered)
         ++result.refused;
@@ -36,7 +36,7 @@ int CountingPort::controlTransfer(UsbDeviceHandle *handle, quint8 requestType, q
 {
     const bool out = requestType == 0x40;
     if (out && request == Zt460::RDM_NONDISCOVERY_REQUEST) {
-        QMutexLocker lock(&mutex);
+        const std::lock_guard<std::mutex> lock(mutex);
         if (requestOpen && !requestAnswered)
             ++current.refused;
         requestOpen = true;
@@ -56,7 +56,7 @@ int CountingPort::controlTransfer(UsbDeviceHandle *handle, quint8 requestType, q
     const qint64 startMs = clock->elapsedMs();
     const int result = target()->controlTransfer(handle, requestType, request, value, index, data,
                                                  length, timeoutMs);
-    QMutexLocker lock(&mutex);
+    const std::lock_guard<std::mutex> lock(mutex);
     ++current.transfers;
     if (out && request == Zt460::TRANSMIT_DMX) {
         ++current.frames;

@@ -4,8 +4,9 @@
 #include "link/relayport.h"
 
 #include <QByteArray>
-#include <QMutex>
 #include <QSet>
+
+#include <mutex>
 
 class LinkClock;
 
@@ -41,7 +42,7 @@ public:
 
 private:
     LinkClock *const clock;
-    mutable QMutex mutex;
+    mutable std::mutex mutex;
     Counts current;
     bool requestOpen = false;
     bool requestAnswered = false;

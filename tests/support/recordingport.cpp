@@ -9,7 +9,7 @@ RecordingPort::RecordingPort(UsbPort *target)
 
 QVector<RecordingPort::VendorWrite> RecordingPort::vendorWrites() const
 {
-    QMutexLocker lock(&mutex);
+    const std::lock_guard<std::mutex> lock(mutex);
     return writes;
 }
 
@@ -33,20 +33,20 @@ QVector<ScriptedPort::RdmRequest> RecordingPort::rdmRequests() const
 
 void RecordingPort::clear()
 {
-    QMutexLocker lock(&mutex);
+    const std::lock_guard<std::mutex> lock(mutex);
     writes.clear();
 }
 
 int RecordingPort::openCalls() const
 {
-    QMutexLocker lock(&mutex);
+    const std::lock_guard<std::mutex> lock(mutex);
     return opens;
 }
 
 UsbDeviceHandle *RecordingPort::open(quint16 vendorId, quint16 productId)
 {
     {
-        QMutexLocker lock(&mutex);
+        const std::lock_guard<std::mutex> lock(mutex);
         ++opens;
     }
     return target()->open(vendorId, productId);
@@ -57,7 +57,7 @@ int RecordingPort::controlTransfer(UsbDeviceHandle *handle, quint8 requestType, 
                                    quint16 length, unsigned int timeoutMs)
 {
     if (requestType == 0x40) {
-        QMutexLocker lock(&mutex);
+        const std::lock_guard<std::mutex> lock(mutex);
         writes.append({request, data ? QByteArray(reinterpret_cast<const char *>(data), length)
                                      : QByteArray()});
     }

@@ -87,7 +87,7 @@ ScriptedPort::~ScriptedPort() = default;
 
 void ScriptedPort::setPresent(bool present)
 {
-    QMutexLocker lock(&mutex);
+    const std::lock_guard<std::mutex> lock(mutex);
     auto isInterface = [](const UsbDeviceIds &ids) {
         return ids.vendorId == vendorId && ids.productId == productId;
     };
@@ -100,7 +100,7 @@ void ScriptedPort::setPresent(bool present)
 
 void ScriptedPort::setBus(const QVector<UsbDeviceIds> &devices)
 {
-    QMutexLocker lock(&mutex);
+    const std::lock_guard<std::mutex> lock(mutex);
     bus = devices;
     if (!interfaceListed())
         openTokens.clear();
@@ -108,13 +108,13 @@ void ScriptedPort::setBus(const QVector<UsbDeviceIds> &devices)
 
 void ScriptedPort::setOpenFails(bool fails)
 {
-    QMutexLocker lock(&mutex);
+    const std::lock_guard<std::mutex> lock(mutex);
     openFails = fails;
 }
 
 void ScriptedPort::setSerialDescriptor(const QByteArray &descriptor)
 {
-    QMutexLocker lock(&mutex);
+    const std::lock_guard<std::mutex> lock(mutex);
     serialDescriptor = descriptor;
 }
 
@@ -132,38 +132,38 @@ QByteArray ScriptedPort::stringDescriptor(const QString &text)
 
 void ScriptedPort::setMemory(quint32 address, const QByteArray &bytes)
 {
-    QMutexLocker lock(&mutex);
+    const std::lock_guard<std::mutex> lock(mutex);
     memoryAddress = address;
     memory = bytes;
 }
 
 void ScriptedPort::setRdmResponder(RdmResponder rdmResponder)
 {
-    QMutexLocker lock(&mutex);
+    const std::lock_guard<std::mutex> lock(mutex);
     responder = std::move(rdmResponder);
 }
 
 void ScriptedPort::setCommandOutcome(quint8 request, const Outcome &commandOutcome)
 {
-    QMutexLocker lock(&mutex);
+    const std::lock_guard<std::mutex> lock(mutex);
     commandOutcomes.insert(request, commandOutcome);
 }
 
 void ScriptedPort::script(quint8 request, const Reply &reply)
 {
-    QMutexLocker lock(&mutex);
+    const std::lock_guard<std::mutex> lock(mutex);
     scripted[request].append(reply);
 }
 
 QVector<ScriptedPort::Transfer> ScriptedPort::transfers() const
 {
-    QMutexLocker lock(&mutex);
+    const std::lock_guard<std::mutex> lock(mutex);
     return log;
 }
 
 QVector<ScriptedPort::Transfer> ScriptedPort::transfers(quint8 request) const
 {
-    QMutexLocker lock(&mutex);
+    const std::lock_guard<std::mutex> lock(mutex);
     QVector<Transfer> matching;
     std::copy_if(log.cbegin(), log.cend(), std::back_inserter(matching),
                  [request](const Transfer &t) { return t.request == request; });
@@ -182,31 +182,31 @@ QVector<ScriptedPort::RdmRequest> ScriptedPort::rdmRequests() const
 
 void ScriptedPort::clearTransfers()
 {
-    QMutexLocker lock(&mutex);
+    const std::lock_guard<std::mutex> lock(mutex);
     log.clear();
 }
 
 int ScriptedPort::openHandles() const
 {
-    QMutexLocker lock(&mutex);
+    const std::lock_guard<std::mutex> lock(mutex);
     return openTokens.size();
 }
 
 int ScriptedPort::openCalls() const
 {
-    QMutexLocker lock(&mutex);
+    const std::lock_guard<std::mutex> lock(mutex);
     return opens;
 }
 
 QList<int> ScriptedPort::configurationsSet() const
 {
-    QMutexLocker lock(&mutex);
+    const std::lock_guard<std::mutex> lock(mutex);
     return configurations;
 }
 
 QList<int> ScriptedPort::interfacesClaimed() const
 {
-    QMutexLocker lock(&mutex);
+    const std::lock_guard<std::mutex> lock(mutex);
     return interfaces;
 }
 
@@ -226,14 +226,14 @@ ScriptedPort::RdmRequest ScriptedPort::decodeRdmRequest(const QByteArray &messag
 
 int ScriptedPort::refreshDeviceList()
 {
-    QMutexLocker lock(&mutex);
+    const std::lock_guard<std::mutex> lock(mutex);
     listed = bus;
     return listed.size();
 }
 
 bool ScriptedPort::deviceIds(int index, UsbDeviceIds *ids)
 {
-    QMutexLocker lock(&mutex);
+    const std::lock_guard<std::mutex> lock(mutex);
     if (index < 0 || index >= listed.size())
         return false;
     *ids = listed.at(index);
@@ -242,7 +242,7 @@ bool ScriptedPort::deviceIds(int index, UsbDeviceIds *ids)
 
 UsbDeviceHandle *ScriptedPort::open(quint16 vendor, quint16 product)
 {
-    QMutexLocker lock(&mutex);
+    const std::lock_guard<std::mutex> lock(mutex);
     ++opens;
     if (vendor != vendorId || product != productId || !interfaceListed() || openFails)
         return nullptr;
@@ -253,21 +253,21 @@ UsbDeviceHandle *ScriptedPort::open(quint16 vendor, quint16 product)
 
 int ScriptedPort::setConfiguration(UsbDeviceHandle *handle, int configuration)
 {
-    QMutexLocker lock(&mutex);
+    const std::lock_guard<std::mutex> lock(mutex);
     configurations.append(configuration);
     return openTokens.contains(token(handle)) ? 0 : errorNoDevice;
 }
 
 int ScriptedPort::claimInterface(UsbDeviceHandle *handle, int interfaceNumber)
 {
-    QMutexLocker lock(&mutex);
+    const std::lock_guard<std::mutex> lock(mutex);
     interfaces.append(interfaceNumber);
     return openTokens.contains(token(handle)) ? 0 : errorNoDevice;
 }
 
 void ScriptedPort::close(UsbDeviceHandle *handle)
 {
-    QMutexLocker lock(&mutex);
+    const std::lock_guard<std::mutex> lock(mutex);
     openTokens.remove(token(handle));
 }
 
@@ -278,7 +278,7 @@ int ScriptedPort::controlTransfer(UsbDeviceHandle *handle, quint8 requestType, q
     int durationMs = 0;
     int result = 0;
     {
-        QMutexLocker lock(&mutex);
+        const std::lock_guard<std::mutex> lock(mutex);
         Transfer t;
         t.requestType = requestType;
         t.request = request;

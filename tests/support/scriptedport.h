@@ -7,12 +7,12 @@
 #include <QList>
 #include <QMap>
 #include <QMetaType>
-#include <QMutex>
 #include <QSet>
 #include <QString>
 #include <QVector>
 
 #include <functional>
+#include <mutex>
 #include <optional>
 
 class LinkClock;
@@ -148,7 +148,7 @@ private:
     void leaveOutcome(const std::optional<Outcome> &outcome, qint64 now);
 
     LinkClock *clock;
-    mutable QMutex mutex;
+    mutable std::mutex mutex;
     QVector<UsbDeviceIds> bus;
     QVector<UsbDeviceIds> listed;
     bool openFails = false;

@@ -35,6 +35,9 @@ private:
     QQuickItem *item(const QString &name) const { return m_window.item(name); }
     // Row `parindex`'s editor `kind` ("spinEditor", "switchEditor"...) for the first value.
     QQuickItem *editor(const QString &kind, int parindex) const;
+    // Whether row `parindex`, already laid out, shows an editor `kind`: a cell makes only the
+    // editor its parameter calls for.
+    bool shows(const QString &kind, int parindex) const;
     QString text(QQuickItem *item) const
     {
         return item ? item->property("text").toString() : QStringLiteral("<no such item>");
@@ -56,6 +59,13 @@ QQuickItem *TestRdmParameters::editor(const QString &kind, int parindex) const
     if (!found)
         qFatal("no %s for parameter %d", qPrintable(kind), parindex);
     return found;
+}
+
+bool TestRdmParameters::shows(const QString &kind, int parindex) const
+{
+    QQuickItem *found = WindowFixture::findIn(item(QStringLiteral("lVParameters")),
+                                              kind + QStringLiteral("_%1_0").arg(parindex));
+    return found && found->isVisible();
 }
 
 void TestRdmParameters::showSpot(const QString &arrow)
@@ -293,7 +303,7 @@ void TestRdmParameters::resetSendsWarmAndCold()
     QQuickItem *warm = m_page.inRow(list, row, QStringLiteral("warmButton_%1").arg(row));
     QQuickItem *cold = m_page.inRow(list, row, QStringLiteral("coldButton_%1").arg(row));
     QVERIFY(warm->isVisible() && cold->isVisible());
-    QVERIFY(!editor(QStringLiteral("spinEditor"), row)->isVisible());
+    QVERIFY(!shows(QStringLiteral("spinEditor"), row));
 
     const QByteArray cyclesBefore = held(RdmPageDriver::spotUid, 0, RdmPacket::DevicePowerCycles);
     m_window.rig().port.clear();
@@ -320,7 +330,7 @@ void TestRdmParameters::factoryDefaultsRestoresAndRereads()
     const int row = spotParameter(RdmPacket::FactoryDefaults);
     QQuickItem *button = editor(QStringLiteral("buttonApply"), row);
     QVERIFY(button->isVisible());
-    QVERIFY(!editor(QStringLiteral("switchEditor"), row)->isVisible());
+    QVERIFY(!shows(QStringLiteral("switchEditor"), row));
 
     m_window.rig().port.clear();
     QVERIFY(m_window.runBusy([&] { m_window.click(button); }));

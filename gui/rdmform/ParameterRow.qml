@@ -48,11 +48,17 @@ Rectangle {
         model: row.shown && row.parameter ? row.parameter.value : []
 
         delegate: ParameterCell {
-            form: row.form
             parameter: row.parameter
             parindex: row.parindex
             cellindex: index
             cellValue: modelData
+            onEdited: row.form.parameterEdited()
+            onSubmitted: row.form.changeManufacturerParameter(parindex, index, value)
+            onDeviceRestarted: {
+                row.form.deviceRestarted()
+                row.form.closeSections()
+            }
+            onTextSent: row.form.textParameterSent()
         }
     }
 

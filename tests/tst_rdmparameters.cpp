@@ -157,8 +157,8 @@ void TestRdmParameters::sensorsAreReadAndRefreshed()
     QVERIFY(m_page.selectRoot(0));
     m_window.rig().port.clear();
     QVERIFY(m_page.openSection(QStringLiteral("dropDownSensors")));
-    QCOMPARE(m_page.requests(0x20, RdmPacket::SensorDefinition).size(), 3);
-    QCOMPARE(m_page.requests(0x20, RdmPacket::SensorValue).size(), 3);
+    QCOMPARE(m_page.requests(RdmPacket::GetCmd, RdmPacket::SensorDefinition).size(), 3);
+    QCOMPARE(m_page.requests(RdmPacket::GetCmd, RdmPacket::SensorValue).size(), 3);
 
     QQuickItem *list = item(QStringLiteral("lVSensors"));
     QVERIFY(!m_page.waitFor(list, QStringLiteral("sensorsEmpty"))->isVisible());
@@ -204,11 +204,11 @@ void TestRdmParameters::sensorsAreReadAndRefreshed()
                 .match(text(time)).hasMatch());
     m_window.rig().port.clear();
     m_window.click(m_page.inRow(list, 1, QStringLiteral("sensorRefresh_1")));
-    QTRY_COMPARE(m_page.requests(0x20, RdmPacket::SensorValue).size(), 1);
+    QTRY_COMPARE(m_page.requests(RdmPacket::GetCmd, RdmPacket::SensorValue).size(), 1);
     QVERIFY(m_window.waitIdle());
-    QCOMPARE(m_page.requests(0x20, RdmPacket::SensorValue).first().parameterData,
+    QCOMPARE(m_page.requests(RdmPacket::GetCmd, RdmPacket::SensorValue).first().parameterData,
              QByteArray::fromHex("01"));
-    QCOMPARE(m_page.requests(0x20).size(), 1);
+    QCOMPARE(m_page.requests(RdmPacket::GetCmd).size(), 1);
     QCOMPARE(text(time), QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm")));
 
     // A responder without sensors says so.
@@ -233,10 +233,10 @@ void TestRdmParameters::spinStepsSendOneValue()
     m_window.rig().port.clear();
     clickSpinUp(spin, 10);
     QCOMPARE(spin->property("value").toInt(), -5);
-    QTRY_COMPARE(m_page.requests(0x30).size(), 1);
+    QTRY_COMPARE(m_page.requests(RdmPacket::SetCmd).size(), 1);
     // Nothing more follows the one value.
     QTest::qWait(800);
-    const auto sets = m_page.requests(0x30);
+    const auto sets = m_page.requests(RdmPacket::SetCmd);
     QCOMPARE(sets.size(), 1);
     QCOMPARE(sets.first().pid, quint16(0x8001));
     QCOMPARE(sets.first().parameterData, QByteArray::fromHex("fffb"));
@@ -252,7 +252,7 @@ void TestRdmParameters::switchAndFixedValueSend()
     m_window.rig().port.clear();
     m_window.click(fan);
     QVERIFY(fan->property("checked").toBool());
-    QTRY_COMPARE(m_page.requests(0x30, 0x8003).size(), 1);
+    QTRY_COMPARE(m_page.requests(RdmPacket::SetCmd, 0x8003).size(), 1);
     QCOMPARE(m_page.requests(0x30, 0x8003).first().parameterData, QByteArray::fromHex("01"));
     QTRY_COMPARE(held(RdmPageDriver::spotUid, 0, 0x8003), QByteArray::fromHex("01"));
 
@@ -260,9 +260,9 @@ void TestRdmParameters::switchAndFixedValueSend()
     QQuickItem *apply = editor(QStringLiteral("fixedApply"), spotParameter(0x8005));
     QVERIFY(apply->isVisible());
     m_window.click(apply);
-    QTRY_COMPARE(m_page.requests(0x30, 0x8005).size(), 1);
+    QTRY_COMPARE(m_page.requests(RdmPacket::SetCmd, 0x8005).size(), 1);
     QCOMPARE(m_page.requests(0x30, 0x8005).first().parameterData, QByteArray::fromHex("00"));
-    QCOMPARE(m_page.requests(0x30).size(), 2);
+    QCOMPARE(m_page.requests(RdmPacket::SetCmd).size(), 2);
     QCOMPARE(m_window.rig().sim.rejectedRequests(), 0);
 }
 
@@ -283,7 +283,7 @@ void TestRdmParameters::commandIsSentOnceAndFieldEmpties()
     QQuickItem *apply = editor(QStringLiteral("commandApply"), row);
     // The command makes the page read the responder again and then reload the form.
     QVERIFY(m_window.runBusy([&] { m_window.click(apply); }));
-    const auto sets = m_page.requests(0x30);
+    const auto sets = m_page.requests(RdmPacket::SetCmd);
     QCOMPARE(sets.size(), 1);
     QCOMPARE(sets.first().pid, quint16(0x8006));
     QByteArray command("lamp on");
@@ -308,10 +308,10 @@ void TestRdmParameters::resetSendsWarmAndCold()
     const QByteArray cyclesBefore = held(RdmPageDriver::spotUid, 0, RdmPacket::DevicePowerCycles);
     m_window.rig().port.clear();
     m_window.click(warm);
-    QTRY_COMPARE(m_page.requests(0x30).size(), 1);
+    QTRY_COMPARE(m_page.requests(RdmPacket::SetCmd).size(), 1);
     m_window.click(cold);
-    QTRY_COMPARE(m_page.requests(0x30).size(), 2);
-    const auto sets = m_page.requests(0x30, RdmPacket::ResetDevice);
+    QTRY_COMPARE(m_page.requests(RdmPacket::SetCmd).size(), 2);
+    const auto sets = m_page.requests(RdmPacket::SetCmd, RdmPacket::ResetDevice);
     QCOMPARE(sets.size(), 2);
     QCOMPARE(sets.at(0).parameterData, QByteArray::fromHex("01"));
     QCOMPARE(sets.at(1).parameterData, QByteArray::fromHex("ff"));
@@ -334,14 +334,14 @@ void TestRdmParameters::factoryDefaultsRestoresAndRereads()
 
     m_window.rig().port.clear();
     QVERIFY(m_window.runBusy([&] { m_window.click(button); }));
-    const auto sets = m_page.requests(0x30);
+    const auto sets = m_page.requests(RdmPacket::SetCmd);
     QCOMPARE(sets.size(), 1);
     QCOMPARE(sets.first().pid, quint16(RdmPacket::FactoryDefaults));
     QCOMPARE(sets.first().parameterData, QByteArray());
     // The responder took it: its settings are those of the rig again, and the device was read.
     QCOMPARE(held(RdmPageDriver::spotUid, 0, 0x8003), QByteArray::fromHex("00"));
     QCOMPARE(held(RdmPageDriver::spotUid, 0, 0x8001), QByteArray::fromHex("fff1"));
-    QVERIFY(!m_page.requests(0x20, RdmPacket::DeviceInfo).isEmpty());
+    QVERIFY(!m_page.requests(RdmPacket::GetCmd, RdmPacket::DeviceInfo).isEmpty());
     QVERIFY(!item(QStringLiteral("dropDownParamiters"))->property("checked").toBool());
 
     // What the page shows now is what the responder holds.
@@ -367,8 +367,8 @@ void TestRdmParameters::subdeviceParameterGoesToItsSubdevice()
 
     m_window.rig().port.clear();
     clickSpinUp(spin, 1);
-    QTRY_COMPARE(m_page.requests(0x30).size(), 1);
-    const auto set = m_page.requests(0x30).first();
+    QTRY_COMPARE(m_page.requests(RdmPacket::SetCmd).size(), 1);
+    const auto set = m_page.requests(RdmPacket::SetCmd).first();
     QCOMPARE(set.uid, QByteArray::fromHex(RdmPageDriver::rackUid));
     QCOMPARE(set.subdevice, quint16(2));
     QCOMPARE(set.parameterData, QByteArray::fromHex("02"));

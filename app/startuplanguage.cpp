@@ -1,5 +1,7 @@
 #include "app/startuplanguage.h"
 
+#include "app/qtcatalogues.h"
+
 #include <QSettings>
 #include <QTranslator>
 
@@ -10,5 +12,6 @@ int loadStartupLanguage(QTranslator &translator)
     // A catalogue that does not load leaves the interface in English; nothing to report.
     if (language == 1)
         translator.load(QStringLiteral("polish.qm"), QStringLiteral(":/translations"));
+    useQtCatalogues(language == 1);
     return language;
 }

@@ -106,11 +106,13 @@ Item {
             entries[i].subdeviceslinked = linked
     }
 
-    // Hides (or shows again) the other parts of the pressed device while its block is dragged.
+    // Hides (or shows again) the other parts of the pressed device while its block is dragged:
+    // its own other channels, and with linked sub-devices the whole chain.
     function hide(hidden) {
         var device = grid.currentdevice
         if (!device)
             return
+        device.hidechannel = hidden
         var index, occupant
         if (device.nosubdevices) {
             var first = device.dmxstart - 1
@@ -124,6 +126,8 @@ Item {
         }
         var entries = entriesOf(device)
         for (var i = 1; i < entries.length; ++i) {
+            if (device.subdeviceslinked)
+                entries[i].hidechannel = hidden
             index = entries[i].dmxstart - 1
             if (index === currentChannel || index < 0 || index >= channels.length)
                 continue
@@ -174,9 +178,17 @@ Item {
         return device.subdeviceslinked || deviceChannelsNumber > 1
     }
 
+    // The channel (1-based) under the hot spot of a dragged item, or -1 off the map. The map
+    // may have scrolled under a pointer that stood still, so the drop areas may not know it.
+    function channelUnder(item) {
+        var spot = item.mapToItem(grid.contentItem, 25, 25)
+        var index = grid.indexAt(spot.x, spot.y)
+        return index >= 0 ? index + 1 : -1
+    }
+
     function releaseCell(cell) {
         var device = grid.currentdevice
-        var wanted = cell.newchannel
+        var wanted = cell.dragged ? channelUnder(cell.block) : -1
         var moved = cell.dragged
         cell.held = false
         cell.newchannel = -1
@@ -202,14 +214,6 @@ Item {
             hide(true)
     }
 
-    function leaveCell(cell) {
-        if (!rectHold || !heldCell || !grid.currentdevice)
-            return
-        if (coversSeveral(grid.currentdevice)
-                && heldCell.newchannel !== grid.currentdevice.dmxstart)
-            hide(false)
-    }
-
     function grabStrip(strip) {
         rectHold = false
         occupantMenu.newchannel = -1
@@ -222,7 +226,7 @@ Item {
 
     function dropStrip(strip, moved) {
         var device = stripProxy.device
-        var wanted = occupantMenu.newchannel
+        var wanted = moved ? channelUnder(stripProxy) : -1
         stripProxy.device = null
         occupantMenu.newchannel = -1
         rectHold = true
@@ -299,21 +303,23 @@ Item {
             property int currentScrollIdx: 0
             readonly property int scrollStep: 150
             readonly property int columns: Math.max(1, Math.floor(width / cellWidth))
-            readonly property int rows: Math.ceil(count / columns)
 
             // Puts the cell `index` at the top; before the first cell means the beginning,
             // past the last one the end. Home and End wait for the next pass of the event loop.
+            // The view is moved, not asked to position itself: that would drop the cells of a
+            // block held during the move, and the drag with them.
             function scrollTo(index) {
-                if (index <= 0) {
-                    currentScrollIdx = 0
-                    Qt.callLater(positionViewAtBeginning)
-                } else if (index >= count) {
-                    currentScrollIdx = count
-                    Qt.callLater(positionViewAtEnd)
-                } else {
-                    currentScrollIdx = index
-                    positionViewAtIndex(index, GridView.Beginning)
-                }
+                currentScrollIdx = Math.max(0, Math.min(index, count))
+                if (index <= 0 || index >= count)
+                    Qt.callLater(showRowOf, currentScrollIdx)
+                else
+                    showRowOf(currentScrollIdx)
+            }
+
+            function showRowOf(index) {
+                var last = originY + Math.max(0, contentHeight - height)
+                var top = index >= count ? last : originY + Math.floor(index / columns) * cellHeight
+                contentY = Math.max(originY, Math.min(last, top))
             }
 
             anchors.fill: parent
@@ -330,14 +336,25 @@ Item {
                 channel: modelData
                 channelIndex: index
                 columns: grid.columns
-                rows: grid.rows
                 deviceChannels: address.deviceChannelsNumber
                 pressedDevice: address.heldCell ? grid.currentdevice : null
-                dragLayer: grid.contentItem
+                dragLayer: heldLayer
                 onPressedWith: address.pressCell(cell, button)
                 onReleasedHere: address.releaseCell(cell)
                 onDragEntered: address.enterCell(cell)
-                onDragExited: address.leaveCell(cell)
+            }
+
+            // A held cell must outlive any scrolling, or its drag ends with it: while a block
+            // is dragged every cell is kept.
+            readonly property bool keepsCells: address.heldCell !== null && address.heldCell.dragged
+            property int usualCache: 0
+            onKeepsCellsChanged: {
+                if (keepsCells) {
+                    usualCache = cacheBuffer
+                    cacheBuffer = Math.max(contentHeight, height)
+                } else {
+                    cacheBuffer = usualCache
+                }
             }
 
             ScrollBar.vertical: ScrollBar {
@@ -351,6 +368,48 @@ Item {
                 policy: ScrollBar.AlwaysOn
             }
         }
+
+        // The held block lies here, over the cells: it stays under the pointer while the map
+        // scrolls, and a pressed bar ends at the map's last column, not in the scroll bar.
+        Item {
+            id: heldLayer
+            objectName: "heldLayer"
+            x: grid.x
+            y: grid.y
+            width: grid.columns * grid.cellWidth
+            height: grid.height
+            clip: true
+        }
+    }
+
+    // While a block or a strip is dragged near the top or the bottom of the map, the map
+    // scrolls, the faster the nearer the pointer is to the edge (or the further past it).
+    Timer {
+        id: edgeScroll
+        objectName: "edgeScroll"
+        interval: 16
+        repeat: true
+        running: address.currentView
+                 && ((address.heldCell !== null && address.heldCell.dragged) || address.stripDragging)
+        onTriggered: address.scrollNearEdge()
+    }
+
+    function pointerY() {
+        if (stripDragging)
+            return stripProxy.mapToItem(grid, 0, stripProxy.Drag.hotSpot.y).y
+        return heldCell ? heldCell.pointerIn(grid).y : grid.height / 2
+    }
+
+    function scrollNearEdge() {
+        var zone = grid.cellHeight
+        var y = pointerY()
+        var depth = y < zone ? y - zone : Math.max(0, y - (grid.height - zone))
+        if (depth === 0)
+            return
+        var step = (Math.abs(depth) >= zone ? 30 : 2 + 28 * Math.abs(depth) / zone)
+                   * (depth < 0 ? -1 : 1)
+        var last = grid.originY + Math.max(0, grid.contentHeight - grid.height)
+        grid.contentY = Math.max(grid.originY, Math.min(last, grid.contentY + step))
     }
 
     // What moves over the map while a device is dragged out of the occupant menu.

@@ -38,10 +38,6 @@ DMXoutForm {
         }
     }
 
-    function rangeNumber(field) {
-        return field.acceptableInput ? parseInt(field.text, 10) : -1
-    }
-
     onChannelToggled: {
         checkedCount = Math.max(0, checkedCount + (selected ? 1 : -1))
         currentChannel = index
@@ -109,20 +105,12 @@ DMXoutForm {
 
     Connections {
         target: fieldRangeBegin
-        function onTextChanged() {
-            var number = dmxout.rangeNumber(fieldRangeBegin)
-            if (number > 0)
-                dmxout.rangeBegin = number - 1
-        }
+        function onNumberEdited(typed) { dmxout.rangeBegin = typed - 1 }
     }
 
     Connections {
         target: fieldRangeEnd
-        function onTextChanged() {
-            var number = dmxout.rangeNumber(fieldRangeEnd)
-            if (number > 0)
-                dmxout.rangeEnd = number - 1
-        }
+        function onNumberEdited(typed) { dmxout.rangeEnd = typed - 1 }
     }
 
     Connections {

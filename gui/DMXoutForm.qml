@@ -56,7 +56,8 @@ Item {
         anchors.leftMargin: 6
         anchors.right: btnDefaults.left
         anchors.rightMargin: 10
-        height: 60
+        // Two lines of caption over the boxes: the Polish captions need them.
+        height: 70
         columns: 5
         rows: 2
         columnSpacing: 5
@@ -129,7 +130,8 @@ Item {
         anchors.rightMargin: 20
         anchors.verticalCenter: settingsBar.verticalCenter
         anchors.verticalCenterOffset: 15
-        width: 100
+        // Wider when its caption needs it, as the Polish one does.
+        width: Math.max(100, implicitWidth)
         height: 40
         text: qsTr("DEFAULTS")
     }
@@ -143,7 +145,8 @@ Item {
         color: "#484848"
     }
 
-    Flickable {
+    // The buttons and the range fields wrap onto a second line on a narrow page.
+    Flow {
         id: buttonRow
         objectName: "buttonRow"
         anchors.top: separator.bottom
@@ -152,75 +155,60 @@ Item {
         anchors.leftMargin: 10
         anchors.right: parent.right
         anchors.rightMargin: 10
-        height: 60
-        clip: true
-        contentWidth: buttons.width
-        contentHeight: height
-        flickableDirection: Flickable.HorizontalFlick
-        boundsBehavior: Flickable.StopAtBounds
+        spacing: 10
 
-        ScrollBar.horizontal: ScrollBar {
-            policy: buttonRow.contentWidth > buttonRow.width ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
-            contentItem: Rectangle {
-                implicitHeight: 4
-                color: "#484848"
-            }
+        RowButton {
+            id: btnAllFull
+            objectName: "btnAllFull"
+            text: qsTr("ALL TO 100%")
         }
-
+        RowButton {
+            id: btnAllZero
+            objectName: "btnAllZero"
+            text: qsTr("ALL TO 0%")
+        }
+        RowButton {
+            id: btnSelectAll
+            objectName: "btnSelectAll"
+            text: qsTr("SELECT ALL")
+        }
+        RowButton {
+            id: btnDeselectAll
+            objectName: "btnDeselectAll"
+            text: qsTr("DESELECT ALL")
+        }
+        RowButton {
+            id: btnSetSelected
+            objectName: "btnSetSelected"
+            text: qsTr("SET SELECTED")
+        }
+        // The range stays on one line.
         Row {
-            id: buttons
-            height: buttonRow.height
+            height: 40
             spacing: 10
 
-            RowButton {
-                id: btnAllFull
-                objectName: "btnAllFull"
-                text: qsTr("ALL TO 100%")
-            }
-            RowButton {
-                id: btnAllZero
-                objectName: "btnAllZero"
-                text: qsTr("ALL TO 0%")
-            }
-            RowButton {
-                id: btnSelectAll
-                objectName: "btnSelectAll"
-                text: qsTr("SELECT ALL")
-            }
-            RowButton {
-                id: btnDeselectAll
-                objectName: "btnDeselectAll"
-                text: qsTr("DESELECT ALL")
-            }
-            RowButton {
-                id: btnSetSelected
-                objectName: "btnSetSelected"
-                text: qsTr("SET SELECTED")
-            }
             KvLabel {
                 anchors.verticalCenter: parent.verticalCenter
                 leftPadding: 10
                 text: qsTr("SHOW CHANNELS FROM")
             }
-            KvTextField {
+            ChannelField {
                 id: fieldRangeBegin
                 objectName: "fieldRangeBegin"
                 anchors.verticalCenter: parent.verticalCenter
                 width: 100
-                validator: IntValidator { bottom: 1; top: 512 }
-                text: "1"
+                number: form.rangeBegin + 1
             }
             KvLabel {
                 anchors.verticalCenter: parent.verticalCenter
                 text: qsTr("TO")
             }
-            KvTextField {
+            ChannelField {
                 id: fieldRangeEnd
                 objectName: "fieldRangeEnd"
                 anchors.verticalCenter: parent.verticalCenter
                 width: 100
-                validator: IntValidator { bottom: 1; top: 512 }
-                text: "512"
+                number: form.rangeEnd + 1
             }
         }
     }
@@ -236,7 +224,8 @@ Item {
         readonly property int scrollStep: 20
 
         anchors.top: buttonRow.bottom
-        anchors.topMargin: 40
+        // Close enough under a wrapped row for a whole cell at the smallest window.
+        anchors.topMargin: 10
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.rightMargin: 5

@@ -309,19 +309,21 @@ ApplicationWindow {
                 running: true
             }
 
-            // What the link is doing, when it says; a long text shrinks to stay in the box.
+            // What the link is doing, when it says. One size for every message, so that the
+            // text does not jump as the count goes on; a long one takes a second line.
             KvLabel {
                 id: busyLabel
                 objectName: "busyLabel"
                 anchors.bottom: parent.bottom
+                anchors.bottomMargin: 4
                 anchors.left: parent.left
                 anchors.right: parent.right
                 anchors.leftMargin: 8
                 anchors.rightMargin: 8
                 horizontalAlignment: Text.AlignHCenter
-                font.pointSize: 14
-                fontSizeMode: Text.HorizontalFit
-                minimumPointSize: 8
+                wrapMode: Text.WordWrap
+                maximumLineCount: 2
+                font.pointSize: 12
                 text: converter.busyinfo !== "" ? converter.busyinfo : qsTr("PLEASE WAIT")
             }
         }

@@ -5,6 +5,7 @@
 #include "support/addresspagedriver.h"
 #include "support/windowfixture.h"
 
+#include <QElapsedTimer>
 #include <QImage>
 #include <QPixmap>
 #include <QScreen>
@@ -42,11 +43,20 @@ private slots:
     void linkedSubdevicesMoveAsOneChain();
     void finishedDataTagsSubdevices();
     void keyboardPagingWhileCurrent();
+    void oneDragReachesAnyChannel_data();
+    void oneDragReachesAnyChannel();
+    void pressedBarEndsAtTheLastColumn();
 
 private:
     QString colour(int channel, const char *part);
     QObject *menu(const char *name) const;
     DmxChannel *channel(int number) const;
+    // The program's smallest window with the drawer open: the map needs scrolling.
+    void showSmallest();
+    // Drags the held block through the whole map, `down` or up, by `means`, and returns once
+    // the map has reached that end with the block still held.
+    void scrollWhileHeld(const QString &means, bool down, QPoint &pointer);
+    void wheel(QPoint at, int clicks);
 
     WindowFixture m_fixture;
     AddressPageDriver m_page{m_fixture};
@@ -305,8 +315,8 @@ void TestAddressPage::linkedSubdevicesMoveAsOneChain()
     QCOMPARE(refreshed.count(), 1);
     QTRY_COMPARE(colour(105, "deviceBar"), QStringLiteral("#79a842"));
 
-    // Pressing one shows the whole block; while it is over its own place the others are
-    // hidden, and they show again once it has left.
+    // Pressing one shows the whole block; while it is dragged the others are hidden, over its
+    // own place and away from it, until the drop.
     const QPoint home = m_page.centre(104);
     QTest::mousePress(m_fixture.window(), Qt::LeftButton, Qt::NoModifier, home);
     m_page.moveMouse(home, home + QPoint(22, 0), 3);
@@ -315,10 +325,12 @@ void TestAddressPage::linkedSubdevicesMoveAsOneChain()
     const int pressedChannels = m_page.page()->property("deviceChannelsNumber").toInt();
     const qreal pressedWidth = m_page.part(104, "deviceBar")->width();
     m_page.moveMouse(home + QPoint(22, 0), m_page.centre(300), 8);
-    const bool shownAway = !m_page.unit(rack, 2)->hidechannel();
+    const bool hiddenAway = m_page.unit(rack, 2)->hidechannel() && m_page.unit(rack, 4)->hidechannel()
+                            && !m_page.part(106, "deviceBar")->isVisible()
+                            && m_page.part(106, "deviceName")->property("text").toString().isEmpty();
     QTest::mouseRelease(m_fixture.window(), Qt::LeftButton, Qt::NoModifier, m_page.centre(300));
     QVERIFY(hiddenAtHome);
-    QVERIFY(shownAway);
+    QVERIFY(hiddenAway);
     QCOMPARE(pressedChannels, 6);
     QCOMPARE(pressedWidth, 6 * 50 - 1.0);
     for (int i = 1; i <= 6; ++i) {
@@ -419,6 +431,129 @@ void TestAddressPage::keyboardPagingWhileCurrent()
     QCOMPARE(grid->property("currentScrollIdx").toInt(), 0);
     m_fixture.window()->resize(1050, 1520);
     m_page.show();
+}
+
+void TestAddressPage::showSmallest()
+{
+    m_fixture.window()->resize(1050, 600);
+    QQuickItem *drawer = m_fixture.item(QStringLiteral("drawer"));
+    drawer->setProperty("opened", true);
+    QTRY_COMPARE(drawer->x(), 15.0);
+    QQuickItem *grid = m_page.grid();
+    QTRY_VERIFY(grid->property("contentHeight").toReal() > 2 * grid->height());
+}
+
+void TestAddressPage::wheel(QPoint at, int clicks)
+{
+    QWheelEvent event(at, m_fixture.window()->mapToGlobal(at), QPoint(), QPoint(0, 120 * clicks),
+                      Qt::LeftButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(m_fixture.window(), &event);
+}
+
+void TestAddressPage::scrollWhileHeld(const QString &means, bool down, QPoint &pointer)
+{
+    QQuickItem *grid = m_page.grid();
+    const char *end = down ? "atYEnd" : "atYBeginning";
+    if (means == QLatin1String("edge")) {
+        // Held just inside the map's edge, then past it: the map runs on to its end.
+        const QPointF edge = grid->mapToScene(QPointF(grid->width() / 2, down ? grid->height() - 10 : 10));
+        const QPoint target = edge.toPoint();
+        m_page.moveMouse(pointer, target, 6);
+        pointer = target;
+        const qreal before = grid->property("contentY").toReal();
+        QTRY_VERIFY(grid->property("contentY").toReal() != before);
+        const QPoint beyond = pointer + QPoint(0, down ? 40 : -40);
+        m_page.moveMouse(pointer, beyond, 2);
+        pointer = beyond;
+    } else if (means == QLatin1String("keys")) {
+        QTest::keyClick(m_fixture.window(), down ? Qt::Key_PageDown : Qt::Key_PageUp);
+        QTest::keyClick(m_fixture.window(), down ? Qt::Key_End : Qt::Key_Home);
+    } else {
+        // A loaded machine may let some turns of the wheel go by in one frame.
+        QElapsedTimer turning;
+        turning.start();
+        while (!grid->property(end).toBool() && turning.elapsed() < 15000) {
+            wheel(pointer, down ? -3 : 3);
+            QTest::qWait(30);
+        }
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(grid->property(end).toBool(), 20000);
+    QVERIFY(m_page.page()->property("heldCell").value<QObject *>());
+}
+
+void TestAddressPage::oneDragReachesAnyChannel_data()
+{
+    QTest::addColumn<QString>("means");
+    QTest::newRow("held at the edge") << "edge";
+    QTest::newRow("End and Home keys") << "keys";
+    QTest::newRow("mouse wheel") << "wheel";
+}
+
+// At the smallest window the map does not show all its channels: one drag still takes the
+// moving head from 1 to 480 and back, however the map is scrolled under it.
+void TestAddressPage::oneDragReachesAnyChannel()
+{
+    QFETCH(QString, means);
+    showSmallest();
+    RdmDevice *head = m_page.unit(spot, 0);
+    QCOMPARE(int(head->dmxstart()), 1);
+    QQuickItem *grid = m_page.grid();
+
+    for (bool down : {true, false}) {
+        const int from = down ? 1 : 480;
+        const int to = down ? 480 : 1;
+        QPoint pointer = m_page.centre(from);
+        QTest::mousePress(m_fixture.window(), Qt::LeftButton, Qt::NoModifier, pointer);
+        const QPoint moved = pointer + QPoint(30, down ? 30 : -30);
+        m_page.moveMouse(pointer, moved, 4);
+        pointer = moved;
+        scrollWhileHeld(means, down, pointer);
+        // The head's other channels stay hidden all the way.
+        QVERIFY(head->hidechannel());
+        QQuickItem *target = m_page.cell(to);
+        QVERIFY(target);
+        const QPoint drop = target->mapToScene(QPointF(25, 25)).toPoint();
+        m_page.moveMouse(pointer, drop, 8);
+        QTest::mouseRelease(m_fixture.window(), Qt::LeftButton, Qt::NoModifier, drop);
+        QTRY_COMPARE(int(head->dmxstart()), to);
+        QCOMPARE(m_page.heldStart(spot, 0), to);
+        QVERIFY(!head->hidechannel());
+        QVERIFY(!m_page.page()->property("heldCell").value<QObject *>());
+    }
+    QTRY_VERIFY(grid->property("atYBeginning").toBool());
+    m_fixture.window()->resize(1050, 1520);
+    m_page.show();
+}
+
+// A device pressed away from the first column spreads over the rest of the row; it is cut
+// at the map's last column, never drawn on into the scroll bar.
+void TestAddressPage::pressedBarEndsAtTheLastColumn()
+{
+    showSmallest();
+    QQuickItem *grid = m_page.grid();
+    const int columns = grid->property("columns").toInt();
+    QVERIFY(grid->width() - columns * 50 > 5);
+    RdmDevice *head = m_page.unit(spot, 0);
+    // The head moved to the middle of the first row.
+    m_page.drag(1, 1 + columns / 2);
+    QTRY_COMPARE(int(head->dmxstart()), 1 + columns / 2);
+    m_page.press(1 + columns / 2);
+    QQuickItem *bar = m_page.part(1 + columns / 2, "deviceBar");
+    QVERIFY(bar && bar->isVisible());
+    QRectF shown = bar->mapRectToScene(QRectF(0, 0, bar->width(), bar->height()));
+    for (QQuickItem *up = bar->parentItem(); up; up = up->parentItem()) {
+        if (up->clip())
+            shown &= up->mapRectToScene(QRectF(0, 0, up->width(), up->height()));
+    }
+    const qreal mapEnd = grid->mapToScene(QPointF(columns * 50, 0)).x();
+    const bool inTheMap = shown.right() <= mapEnd + 0.5;
+    const QString where = QStringLiteral("bar to %1, map to %2").arg(shown.right()).arg(mapEnd);
+    m_page.release(1 + columns / 2);
+    m_page.drag(1 + columns / 2, 1);
+    QTRY_COMPARE(int(head->dmxstart()), 1);
+    m_fixture.window()->resize(1050, 1520);
+    m_page.show();
+    QVERIFY2(inTheMap, qPrintable(where));
 }
 
 QTEST_MAIN(TestAddressPage)

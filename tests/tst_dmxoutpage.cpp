@@ -29,12 +29,15 @@ private slots:
     void timingBoxesReachTheInterface();
     void defaultsSendsTheTimingOnce();
     void rangeFieldsHideCellsInPlace();
+    void channelFieldsHoldOnlyChannels_data();
+    void channelFieldsHoldOnlyChannels();
     void keyboardPaging();
     void dialogWithNothingSelectedSetsChannelOne();
     void dialogRangeSelects_data();
     void dialogRangeSelects();
     void dialogEverySecondChannelOnRelease();
     void dialogArrowsStepThroughChannels();
+    void dialogChannelActsOnTheWholeNumber();
     void frameColoursShowOccupation();
     void screenshots_data();
     void screenshots();
@@ -50,6 +53,8 @@ private:
     // lets go there.
     void dragSlider(QQuickItem *slider, qreal fraction, bool release);
     void typeInto(QQuickItem *field, const QString &text);
+    // Types `text` into `field` without finishing the edit.
+    void typeKeys(QQuickItem *field, const QString &text);
     void resetLevels();
     void openDialog();
     void closeDialog();
@@ -117,12 +122,17 @@ void TestDmxOutPage::dragSlider(QQuickItem *slider, qreal fraction, bool release
 
 void TestDmxOutPage::typeInto(QQuickItem *field, const QString &text)
 {
+    typeKeys(field, text);
+    QTest::keyClick(m_window.window(), Qt::Key_Return);
+}
+
+void TestDmxOutPage::typeKeys(QQuickItem *field, const QString &text)
+{
     m_window.click(field);
     QTRY_VERIFY(field->hasActiveFocus() || field->property("activeFocus").toBool());
     QTest::keyClick(m_window.window(), Qt::Key_A, Qt::ControlModifier);
     for (const QChar c : text)
         QTest::keyClick(m_window.window(), c.toLatin1());
-    QTest::keyClick(m_window.window(), Qt::Key_Return);
 }
 
 void TestDmxOutPage::resetLevels()
@@ -397,9 +407,6 @@ void TestDmxOutPage::rangeFieldsHideCellsInPlace()
 {
     QQuickItem *tenth = cell(9);
     const QPointF place = tenth->position();
-    // The row scrolls sideways when the page is too narrow for it.
-    QQuickItem *row = m_window.item("buttonRow");
-    row->setProperty("contentX", row->property("contentWidth").toReal() - row->width());
     typeInto(m_window.item("fieldRangeBegin"), QStringLiteral("10"));
     typeInto(m_window.item("fieldRangeEnd"), QStringLiteral("20"));
     QQuickItem *page = m_window.item("dmxout");
@@ -417,7 +424,53 @@ void TestDmxOutPage::rangeFieldsHideCellsInPlace()
     typeInto(m_window.item("fieldRangeEnd"), QStringLiteral("512"));
     QVERIFY(cell(0)->isVisible());
     QCOMPARE(page->property("rangeEnd").toInt(), 511);
-    row->setProperty("contentX", 0);
+}
+
+void TestDmxOutPage::channelFieldsHoldOnlyChannels_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("typed");
+    // What the field shows while the edit goes on, and the range it leaves once finished.
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<int>("rangeBegin");
+    QTest::addColumn<int>("rangeEnd");
+
+    QTest::newRow("first 700 stops at 70") << "fieldRangeBegin" << "700" << "70" << 69 << 511;
+    QTest::newRow("first 513 stops at 51") << "fieldRangeBegin" << "513" << "51" << 50 << 511;
+    QTest::newRow("first 0 is refused") << "fieldRangeBegin" << "0" << "1" << 0 << 511;
+    QTest::newRow("last 600 stops at 60") << "fieldRangeEnd" << "600" << "60" << 0 << 59;
+    QTest::newRow("last 512 is taken") << "fieldRangeEnd" << "512" << "512" << 0 << 511;
+    QTest::newRow("last 5120 stops at 512") << "fieldRangeEnd" << "5120" << "512" << 0 << 511;
+    QTest::newRow("last 20 then 0 is 200") << "fieldRangeEnd" << "200" << "200" << 0 << 199;
+}
+
+void TestDmxOutPage::channelFieldsHoldOnlyChannels()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    QFETCH(int, rangeBegin);
+    QFETCH(int, rangeEnd);
+
+    QQuickItem *page = m_window.item("dmxout");
+    QQuickItem *input = m_window.item(field);
+    typeKeys(input, typed);
+    QCOMPARE(input->property("text").toString(), shown);
+    // Nothing acts on the digits on the way.
+    QCOMPARE(page->property("rangeBegin").toInt(), 0);
+    QCOMPARE(page->property("rangeEnd").toInt(), 511);
+
+    QTest::keyClick(m_window.window(), Qt::Key_Return);
+    QCOMPARE(page->property("rangeBegin").toInt(), rangeBegin);
+    QCOMPARE(page->property("rangeEnd").toInt(), rangeEnd);
+    // The field shows the number in force.
+    const int number = (field == QLatin1String("fieldRangeBegin") ? rangeBegin : rangeEnd) + 1;
+    QCOMPARE(input->property("text").toString(), QString::number(number));
+
+    typeInto(m_window.item("fieldRangeBegin"), QStringLiteral("1"));
+    typeInto(m_window.item("fieldRangeEnd"), QStringLiteral("512"));
+    QCOMPARE(page->property("rangeBegin").toInt(), 0);
+    QCOMPARE(page->property("rangeEnd").toInt(), 511);
 }
 
 void TestDmxOutPage::keyboardPaging()
@@ -602,6 +655,36 @@ void TestDmxOutPage::dialogArrowsStepThroughChannels()
     expected[511] = char(255);
     waitForLevels(expected);
     closeDialog();
+}
+
+void TestDmxOutPage::dialogChannelActsOnTheWholeNumber()
+{
+    openDialog();
+    QQuickItem *field = m_window.item("currentChannelField");
+    QCOMPARE(field->property("text").toString(), QStringLiteral("1"));
+    typeKeys(field, QStringLiteral("700"));
+    QCOMPARE(field->property("text").toString(), QStringLiteral("70"));
+    // Channel 7 was never visited on the way to 70; channel 1 still has the level.
+    QVERIFY(!channel(6)->selected());
+    QVERIFY(channel(0)->selected());
+    QTest::keyClick(m_window.window(), Qt::Key_Return);
+    QByteArray expected(512, 0);
+    expected[69] = char(255);
+    waitForLevels(expected);
+    QVERIFY(channel(69)->selected());
+    QVERIFY(!channel(0)->selected());
+    QCOMPARE(field->property("text").toString(), QStringLiteral("70"));
+
+    // The range fields take no step above 512 and no channel 0.
+    QQuickItem *step = m_window.item("stepField");
+    typeInto(step, QStringLiteral("600"));
+    QCOMPARE(step->property("text").toString(), QStringLiteral("60"));
+    QQuickItem *start = m_window.item("startField");
+    const QString before = start->property("text").toString();
+    typeInto(start, QStringLiteral("0"));
+    QCOMPARE(start->property("text").toString(), before);
+    closeDialog();
+    resetLevels();
 }
 
 void TestDmxOutPage::frameColoursShowOccupation()

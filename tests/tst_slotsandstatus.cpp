@@ -1,3 +1,4 @@
+#include "controller/dmxchannel.h"
 #include "controller/kvconverter.h"
 #include "model/deviceslot.h"
 #include "model/devicestatusmessage.h"
@@ -29,11 +30,14 @@ private slots:
     void pressedDeviceListsItsSlots();
     void warningShowsUntilCleared();
     void refusedDescriptionLeavesTheOthers();
+    void sharedChannelNamesEveryOccupant();
     void polishTexts();
 
 private:
     QQuickItem *dmxCell(int index);
     QString slotName(int index);
+    // The tip shown over the slot name of cell `index`, once it has opened.
+    QString slotTip(int index);
     RdmDevice *entry(int rootindex, int subdevice) const;
     int requestsFor(const QByteArray &uid, quint16 pid) const;
     void showDmxOut();
@@ -170,16 +174,39 @@ void TestSlotsAndStatus::dmxOutCellsNameTheSlots()
     QCOMPARE(requestsFor(spotUid, RdmPacket::SlotDescription), 16);
 
     // Hovering the name tells whose slot it is.
-    QQuickItem *label = WindowFixture::findIn(dmxCell(3), QStringLiteral("slotName"));
-    QTest::mouseMove(m_window.window(), m_window.centre(label));
-    QQuickItem *loader = WindowFixture::findIn(label, QStringLiteral("slotTipLoader"));
-    QVERIFY(loader);
-    QTRY_VERIFY(loader->property("item").value<QObject *>());
-    QCOMPARE(loader->property("item").value<QObject *>()->property("text").toString(),
-             QStringLiteral("Spot stage left: Tilt fine"));
-    QTRY_VERIFY(loader->property("item").value<QObject *>()->property("opened").toBool());
+    QCOMPARE(slotTip(3), QStringLiteral("Spot stage left: Tilt fine"));
+    // Channel 10 carries the moving head's prism and the wash's first slot.
+    QCOMPARE(slotTip(9), QStringLiteral("Spot stage left: Prism\nWash centre: Red"));
     QVERIFY(m_window.shot(QStringLiteral("slot-names-0")));
     QTest::mouseMove(m_window.window(), QPoint(5, 5));
+}
+
+QString TestSlotsAndStatus::slotTip(int index)
+{
+    QQuickItem *cell = dmxCell(index);
+    QQuickItem *label = cell ? WindowFixture::findIn(cell, QStringLiteral("slotName")) : nullptr;
+    if (!label)
+        return QStringLiteral("(no cell)");
+    QTest::mouseMove(m_window.window(), m_window.centre(label));
+    QQuickItem *loader = WindowFixture::findIn(label, QStringLiteral("slotTipLoader"));
+    QObject *tip = nullptr;
+    const bool shown = loader && QTest::qWaitFor([&] {
+        tip = loader->property("item").value<QObject *>();
+        return tip && tip->property("opened").toBool();
+    }, 5000);
+    if (!shown)
+        return QStringLiteral("(no tip)");
+    // The tip opens under the name, so the channel number stays in sight, and from the cell's
+    // left edge on, so it never reaches over the drawer left of the grid.
+    auto *content = tip->property("contentItem").value<QQuickItem *>();
+    const QRectF box = content->parentItem()->mapRectToScene(
+        QRectF(0, 0, content->parentItem()->width(), content->parentItem()->height()));
+    const QPointF under = label->mapToScene(QPointF(0, label->height()));
+    const qreal cellLeft = cell->mapToScene(QPointF(0, 0)).x();
+    if (box.top() < under.y() || box.left() < cellLeft)
+        return QStringLiteral("(tip at %1,%2 over the cell's number or left of %3)")
+            .arg(box.left()).arg(box.top()).arg(cellLeft);
+    return tip->property("text").toString();
 }
 
 void TestSlotsAndStatus::personalityChangeRenamesTheSlots()
@@ -204,8 +231,8 @@ void TestSlotsAndStatus::pressedDeviceListsItsSlots()
 {
     AddressPageDriver address(m_window);
     address.show();
-    // While held, the block with its bar moves to the map's layer.
-    QQuickItem *map = address.grid();
+    // While held, the block with its bar moves to the layer over the map.
+    QQuickItem *map = m_window.item(QStringLiteral("heldLayer"));
     address.press(1);
     QQuickItem *cell = address.cell(1);
     QTRY_VERIFY(cell->property("held").toBool());
@@ -336,6 +363,37 @@ void TestSlotsAndStatus::refusedDescriptionLeavesTheOthers()
     QCOMPARE(slotName(301), QStringLiteral("Fan"));
     QCOMPARE(slotName(302), QStringLiteral("Intensity"));
     // The scroller stays on the line for the texts in Polish.
+}
+
+// A device that describes no slot reaching into the start of one that does: the channel they
+// share shows the described name, and the tip names both devices in the channel's order.
+void TestSlotsAndStatus::sharedChannelNamesEveryOccupant()
+{
+    const QByteArray json = R"({"responders": [
+        {"uid": "7ff000000501", "model": "Bare dimmer", "label": "Bare",
+         "startAddress": 400, "footprint": 6},
+        {"uid": "7ff000000502", "model": "Described", "label": "Described",
+         "startAddress": 405, "footprint": 2,
+         "slots": [{"label": "COLOR_ADD_RED", "description": "Red"},
+                   {"label": "COLOR_ADD_GREEN", "description": "Green"}]}]})";
+    SimulatedRig extra;
+    QString error;
+    QVERIFY2(RigLoader::parse(json, QStringLiteral("shared"), &extra, &error), qPrintable(error));
+    for (const auto &responder : extra.responders)
+        QVERIFY(m_window.rig().sim.addResponder(responder));
+    QVERIFY(m_window.discover(2));
+
+    showDmxOut();
+    QTRY_COMPARE(slotName(404), QStringLiteral("Red"));
+    QCOMPARE(slotName(403), QString());
+    QCOMPARE(slotName(405), QStringLiteral("Green"));
+    auto *shared = m_window.converter()->channels().at(404).value<DmxChannel *>();
+    QVERIFY(shared);
+    QCOMPARE(shared->occupieddevices().size(), 2);
+    QCOMPARE(shared->occupieddevices().first().value<RdmDevice *>()->devicelabel(),
+             QStringLiteral("Bare"));
+    QCOMPARE(slotTip(404), QStringLiteral("Bare\nDescribed: Red"));
+    QTest::mouseMove(m_window.window(), QPoint(5, 5));
 }
 
 QTEST_MAIN(TestSlotsAndStatus)

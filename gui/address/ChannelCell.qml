@@ -8,14 +8,15 @@ Item {
 
     property QtObject channel: null
     property int channelIndex: -1
-    // Cells per row and rows of the map, and the channels of the device being pressed.
+    // Cells per row of the map, and the channels of the device being pressed.
     property int columns: 1
-    property int rows: 1
     property int deviceChannels: 0
     // The device whose block is held, wherever it was pressed.
     property QtObject pressedDevice: null
-    // Where the block goes while it is dragged, so that it can move over the whole map.
+    // Where the block goes while it is held: a layer over the map that stands still while the
+    // map scrolls under it, and ends at the map's last column.
     property Item dragLayer: null
+    readonly property alias block: block
 
     property bool held: false
     // Channel number (1-based) over which the dragged block was last; -1 before any.
@@ -28,7 +29,9 @@ Item {
     readonly property bool multiple: channel !== null && channel.multiplyoccupied
     readonly property bool hovered: dropArea.containsDrag
     readonly property bool stretched: held && deviceChannels > columns
-    readonly property bool textDark: occupant !== null && !hovered
+    // A part of the device being dragged, or of its chain: it shows again at the drop.
+    readonly property bool hiddenPart: !held && occupant !== null && occupant.hidechannel
+    readonly property bool textDark: occupant !== null && !hovered && !hiddenPart
     // A pressed device that describes its slots shows what each of its channels does.
     readonly property bool showsSlots: held && occupant !== null && !occupant.subdeviceslinked
                                        && occupant.dmxslots.length > 0
@@ -41,7 +44,6 @@ Item {
     signal pressedWith(Item cell, int button)
     signal releasedHere(Item cell)
     signal dragEntered(Item cell, var source)
-    signal dragExited(Item cell, var source)
 
     width: 50
     height: 50
@@ -107,7 +109,7 @@ Item {
             y: cell.held ? 0 : (parent.height - height) / 2
             width: cell.held ? Math.min(cell.deviceChannels * 50 - 1, cell.columns * 50) : 49
             height: cell.stretched ? Math.floor(cell.deviceChannels / cell.columns) * 50 : 49
-            visible: cell.occupant !== null && (cell.held || !cell.occupant.hidechannel)
+            visible: cell.occupant !== null && !cell.hiddenPart
             color: cell.fill(true)
             border.color: cell.border(true)
         }
@@ -136,7 +138,7 @@ Item {
             font.family: "robotoregular"
             font.pointSize: 9
             color: cell.textDark ? "#282828" : "#d7d7d7"
-            text: !cell.occupant || cell.hovered || cell.underSlots ? ""
+            text: !cell.occupant || cell.hovered || cell.underSlots || cell.hiddenPart ? ""
                   : cell.multiple && !cell.held ? "*" : cell.occupant.rootdevicelabel
         }
 
@@ -155,7 +157,7 @@ Item {
             visible: !(cell.held && cell.occupant && cell.occupant.subdeviceslinked)
                      && !cell.showsSlots
             text: !cell.occupant || cell.hovered || (cell.multiple && !cell.held)
-                  || cell.underSlots ? "" : cell.occupant.devicelabel
+                  || cell.underSlots || cell.hiddenPart ? "" : cell.occupant.devicelabel
         }
 
         // Slot n of the pressed device sits where the bar covers its n-th channel.
@@ -211,6 +213,13 @@ Item {
         }
     }
 
+    // Where the pointer is, in `item`'s coordinates, while the cell is pressed. Kept in the
+    // window's coordinates: the cell moves when the map scrolls under a pointer that does not.
+    property point pointer
+    function pointerIn(item) {
+        return item.mapFromItem(null, pointer.x, pointer.y)
+    }
+
     MouseArea {
         id: mouseArea
         anchors.fill: parent
@@ -223,10 +232,12 @@ Item {
         drag.minimumX: -1
         drag.maximumX: (cell.columns - 1) * 50
         drag.minimumY: -1
-        drag.maximumY: (cell.rows - 1) * 50
+        drag.maximumY: cell.dragLayer ? cell.dragLayer.height - 50 : 0
         drag.onActiveChanged: if (drag.active) cell.dragged = true
 
+        onPositionChanged: cell.pointer = mapToItem(null, mouse.x, mouse.y)
         onPressed: {
+            cell.pointer = mapToItem(null, mouse.x, mouse.y)
             cell.dragged = false
             cell.pressedWith(cell, mouse.button)
         }
@@ -242,7 +253,6 @@ Item {
         id: dropArea
         anchors.fill: parent
         onEntered: cell.dragEntered(cell, drag.source)
-        onExited: cell.dragExited(cell, drag.source)
     }
 
     // While held the block leaves the cell for the map's layer; it comes back on release.

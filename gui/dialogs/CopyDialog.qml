@@ -155,6 +155,8 @@ Dialog {
             objectName: "copyButton"
             width: 80
             height: 26
+            // The caption needs the whole height of the low button.
+            verticalPadding: 0
             enabled: copydialog.itemCount > 0 && !copydialog.emptySelected
             text: qsTr("Copy")
             onClicked: {
@@ -169,6 +171,8 @@ Dialog {
             objectName: "cancelButton"
             width: 80
             height: 26
+            // The caption needs the whole height of the low button.
+            verticalPadding: 0
             text: qsTr("Cancel")
             onClicked: {
                 copydialog.itemCount = 0

@@ -2,6 +2,7 @@ import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
 import "qrc:/gui/style/kv_components"
+import "qrc:/gui/dmxout"
 
 // Sets the level of one channel at a time, or of every n-th channel of a range, on the DMX OUT
 // page (`dmxout`). Stepping through channels shows the dialog's level on one channel at a time
@@ -40,17 +41,10 @@ Dialog {
 
     function resetRangePolicy() {
         resetChannelsSelection()
-        var number = fieldNumber(currentChannelField)
-        if (number > 0) {
-            startChannel = number
-            endChannel = number
-        }
+        startChannel = currentChannelField.number
+        endChannel = currentChannelField.number
         stepChannel = 1
         setChannelsCount = converter.countChannelsInRange(startChannel - 1, endChannel, stepChannel)
-    }
-
-    function fieldNumber(field) {
-        return field.acceptableInput ? parseInt(field.text, 10) : -1
     }
 
     function channel(number) {
@@ -74,11 +68,14 @@ Dialog {
         previousChannel = number - 1
     }
 
+    // Puts the dialog's level on channel `number`, which the current-channel field then shows.
+    function moveTo(number) {
+        currentChannelField.number = number
+        showChannel(number)
+    }
+
     // The user typed a new number into a range field: select the channels of the new range.
-    function rangeEdited(field, apply) {
-        var number = fieldNumber(field)
-        if (number < 0)
-            return
+    function rangeEdited(number, apply) {
         resetChannelsSelection()
         apply(number)
         converter.selectChannelsInRange(startChannel - 1, endChannel, stepChannel, true)
@@ -97,7 +94,7 @@ Dialog {
             dmxout.currentChannel = 0
         }
         level = 255
-        var shown = channel(fieldNumber(currentChannelField))
+        var shown = channel(currentChannelField.number)
         if (shown && shown.value !== 255) {
             previousChannelValue = shown.value
             converter.setSelectedChannelsValues(255)
@@ -106,12 +103,7 @@ Dialog {
     }
 
     onOpened: {
-        var number = dmxout.checkedCount === 1 ? dmxout.currentChannel + 1 : 1
-        // The same number as before changes no text; the channel still takes the dialog's level.
-        if (fieldNumber(currentChannelField) === number)
-            showChannel(number)
-        else
-            currentChannelField.text = number
+        moveTo(dmxout.checkedCount === 1 ? dmxout.currentChannel + 1 : 1)
     }
 
     background: Rectangle {
@@ -147,27 +139,24 @@ Dialog {
                 width: 40
                 height: 30
                 imgSource: "qrc:/back"
-                enabled: setselected.fieldNumber(currentChannelField) > 1
+                enabled: currentChannelField.number > 1
                 onClicked: {
-                    var number = setselected.fieldNumber(currentChannelField)
+                    var number = currentChannelField.number
                     if (number > 1 && number <= 512) {
                         setselected.resetRangePolicy()
-                        currentChannelField.text = number - 1
+                        setselected.moveTo(number - 1)
                     }
                 }
             }
 
-            KvTextField {
+            ChannelField {
                 id: currentChannelField
                 objectName: "currentChannelField"
                 anchors.centerIn: parent
                 width: 45
-                validator: IntValidator { bottom: 1; top: 512 }
-                text: "1"
-                onTextChanged: {
-                    var number = setselected.fieldNumber(currentChannelField)
-                    if (setselected.visible && number > 0)
-                        setselected.showChannel(number)
+                onNumberEdited: {
+                    if (setselected.visible)
+                        setselected.moveTo(typed)
                 }
             }
 
@@ -180,15 +169,12 @@ Dialog {
                 width: 40
                 height: 30
                 imgSource: "qrc:/forward"
-                enabled: {
-                    var number = setselected.fieldNumber(currentChannelField)
-                    return number >= 1 && number <= 511
-                }
+                enabled: currentChannelField.number >= 1 && currentChannelField.number <= 511
                 onClicked: {
-                    var number = setselected.fieldNumber(currentChannelField)
+                    var number = currentChannelField.number
                     if (number >= 1 && number < 512) {
                         setselected.resetRangePolicy()
-                        currentChannelField.text = number + 1
+                        setselected.moveTo(number + 1)
                     }
                 }
             }
@@ -217,13 +203,13 @@ Dialog {
                 font.pointSize: 8
                 text: qsTr("Every")
             }
-            KvTextField {
+            ChannelField {
                 id: stepField
                 objectName: "stepField"
                 Layout.preferredWidth: 40
-                validator: IntValidator { bottom: 0; top: 512 }
-                text: setselected.stepChannel
-                onTextEdited: setselected.rangeEdited(stepField, function(n) { setselected.stepChannel = n })
+                lowest: 0
+                number: setselected.stepChannel
+                onNumberEdited: setselected.rangeEdited(typed, function(n) { setselected.stepChannel = n })
             }
             KvLabel {
                 font.pointSize: 8
@@ -233,13 +219,12 @@ Dialog {
                 font.pointSize: 8
                 text: qsTr("In range")
             }
-            KvTextField {
+            ChannelField {
                 id: startField
                 objectName: "startField"
                 Layout.preferredWidth: 40
-                validator: IntValidator { bottom: 1; top: 512 }
-                text: setselected.startChannel
-                onTextEdited: setselected.rangeEdited(startField, function(n) { setselected.startChannel = n })
+                number: setselected.startChannel
+                onNumberEdited: setselected.rangeEdited(typed, function(n) { setselected.startChannel = n })
             }
             Row {
                 spacing: 2
@@ -249,13 +234,12 @@ Dialog {
                     font.pointSize: 8
                     text: qsTr("to")
                 }
-                KvTextField {
+                ChannelField {
                     id: endField
                     objectName: "endField"
                     width: 40
-                    validator: IntValidator { bottom: 1; top: 512 }
-                    text: setselected.endChannel
-                    onTextEdited: setselected.rangeEdited(endField, function(n) { setselected.endChannel = n })
+                    number: setselected.endChannel
+                    onNumberEdited: setselected.rangeEdited(typed, function(n) { setselected.endChannel = n })
                 }
             }
         }

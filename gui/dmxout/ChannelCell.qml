@@ -17,16 +17,26 @@ Item {
     property bool sendWhileDragging: true
 
     readonly property bool showsShared: channel.selected && !dialogOpen
-    // The device that occupies this channel first, and the slot of it that lies here.
-    readonly property QtObject occupant: channel.occupied ? channel.occupieddevices[0] : null
-    readonly property QtObject deviceSlot: {
-        if (!occupant)
-            return null
-        var offset = channelIndex + 1 - occupant.dmxstart
-        var described = occupant.dmxslots
-        return offset >= 0 && offset < described.length ? described[offset] : null
+    // The devices on this channel, in the order the channel lists them.
+    readonly property var occupants: channel.occupied ? channel.occupieddevices : []
+    // The first name a device here gives this channel's slot.
+    readonly property string slotName: {
+        for (var i = 0; i < occupants.length; ++i) {
+            var name = slotOf(occupants[i])
+            if (name !== "")
+                return name
+        }
+        return ""
     }
-    readonly property string slotName: SlotName.of(utils, deviceSlot)
+    // Every device on the channel, each with the name it gives the slot when it gives one.
+    readonly property string slotOwners: {
+        var lines = []
+        for (var i = 0; i < occupants.length; ++i) {
+            var name = slotOf(occupants[i])
+            lines.push(name !== "" ? occupants[i].devicelabel + ": " + name : occupants[i].devicelabel)
+        }
+        return lines.join("\n")
+    }
     readonly property int shownValue: showsShared ? shareValue : channel.value
 
     // The user changed this cell's selection.
@@ -36,6 +46,13 @@ Item {
 
     width: 110
     height: 300
+
+    // The name `device` gives the slot that lies on this channel, or "".
+    function slotOf(device) {
+        var offset = channelIndex + 1 - device.dmxstart
+        var described = device.dmxslots
+        return SlotName.of(utils, offset >= 0 && offset < described.length ? described[offset] : null)
+    }
 
     function setLevel(level) {
         if (channel.value !== level)
@@ -104,11 +121,15 @@ Item {
         Loader {
             objectName: "slotTipLoader"
             active: slotHover.containsMouse && slotLabel.text !== ""
+            // Under the name and from the cell's left edge on: the channel number stays in
+            // sight and the tip never reaches over the device drawer left of the grid.
             sourceComponent: KvToolTip {
                 objectName: "slotTip"
+                x: 0
+                y: slotLabel.height + 2
                 visible: true
                 delay: 500
-                text: cell.occupant ? cell.occupant.devicelabel + ": " + cell.slotName : ""
+                text: cell.slotOwners
             }
         }
     }

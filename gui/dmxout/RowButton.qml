@@ -3,7 +3,6 @@ import "qrc:/gui/style/kv_components"
 
 // A button of the row under the settings bar.
 KvButton {
-    anchors.verticalCenter: parent.verticalCenter
     height: 40
     width: Math.max(150, implicitWidth)
 }

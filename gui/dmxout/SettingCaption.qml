@@ -11,5 +11,5 @@ KvLabel {
     wrapMode: Text.WordWrap
     fontSizeMode: Text.Fit
     font.pointSize: 8
-    minimumPointSize: 5
+    minimumPointSize: 7
 }

@@ -10,6 +10,10 @@ KvSpinBox {
     // Name of the controller property the box edits.
     property string timing
 
+    // Narrower on a small page, so that the bar leaves room for DEFAULTS.
+    Layout.fillWidth: true
+    Layout.minimumWidth: 110
+    Layout.maximumWidth: 130
     Layout.preferredWidth: 130
     Layout.preferredHeight: 40
     Layout.alignment: Qt.AlignHCenter

@@ -102,6 +102,61 @@
     </message>
 </context>
 <context>
+    <name>DefaultFileDialog</name>
+    <message>
+        <source>Go up to the folder containing this one</source>
+        <translation>Przejdź do folderu nadrzędnego</translation>
+    </message>
+    <message>
+        <source>Remove favorite</source>
+        <translation>Usuń z ulubionych</translation>
+    </message>
+    <message>
+        <source>Add the current directory as a favorite</source>
+        <translation>Dodaj bieżący folder do ulubionych</translation>
+    </message>
+    <message>
+        <source>Filename</source>
+        <translation>Nazwa pliku</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <comment>file type (extension)</comment>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <comment>file size</comment>
+        <translation>Rozmiar</translation>
+    </message>
+    <message>
+        <source>Modified</source>
+        <comment>last-modified time</comment>
+        <translation>Zmodyfikowany</translation>
+    </message>
+    <message>
+        <source>Accessed</source>
+        <comment>last-accessed time</comment>
+        <translation>Otwarty</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>Choose</source>
+        <translation>Wybierz</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Otwórz</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Zapisz</translation>
+    </message>
+</context>
+<context>
     <name>DevicesList</name>
     <message>
         <source>FOUND DEVICES - </source>
@@ -152,6 +207,18 @@
     <message>
         <source>Contact:</source>
         <translation>Kontakt:</translation>
+    </message>
+    <message>
+        <source>ZT460 tool
+Configuration and test tool
+for the ZT460 DMX512 / RDM interface</source>
+        <translation>Narzędzie ZT460
+Narzędzie do konfiguracji i testów
+interfejsu ZT460 DMX512 / RDM</translation>
+    </message>
+    <message>
+        <source>How to build, run and test it,&lt;br&gt;and where to report a problem:&lt;br&gt;see its &lt;b&gt;README.md&lt;/b&gt; file.</source>
+        <translation>Jak go zbudować, uruchomić i przetestować&lt;br&gt;oraz gdzie zgłosić problem:&lt;br&gt;zobacz plik &lt;b&gt;README.md&lt;/b&gt;.</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,7 @@
 
 #include "app/fonts.h"
 #include "app/metatypes.h"
+#include "app/qtcatalogues.h"
 #include "controller/kvconverter.h"
 #include "utils/licenseprovider.h"
 #include "utils/utils.h"
@@ -57,6 +58,8 @@ bool WindowFixture::reload(int language, QString *error)
         delete m_translator;
         m_translator = nullptr;
     }
+    // Qt's catalogues under the program's, as at start-up.
+    useQtCatalogues(language == 1);
     if (language == 1) {
         m_translator = new QTranslator;
         if (!m_translator->load(QStringLiteral(":/translations/polish.qm"))) {

@@ -1,0 +1,327 @@
+#include "support/layoutinspector.h"
+#include "support/windowfixture.h"
+
+#include "controller/kvconverter.h"
+
+#include <QGuiApplication>
+#include <QJSValue>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QtTest>
+
+#include <functional>
+
+// Every page and every dialog of the real window, at the minimum and a large size, in both
+// languages, with the drawer open and closed: no control covers another, none lies where it
+// cannot be seen or scrolled to, and none of the program's own texts is cut or shrunk out of
+// reading.
+class TestLayout : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void layout_data();
+    void layout();
+    void infoDialogSpeaksPolish();
+    void saveDialogSpeaksPolish();
+    void busyMessagesKeepOneSize_data();
+    void busyMessagesKeepOneSize();
+
+private:
+    bool useLanguage(int language);
+    void showPage(int page);
+    void setDrawer(bool open);
+    // Unfolds the device form's section `name` alone, as its arrow does; empty folds them all.
+    void unfoldSection(const QString &name);
+    QObject *popup(const QString &objectName) const;
+    QStringList popupNames() const;
+
+    WindowFixture m_window;
+    LayoutInspector m_inspector;
+    int m_language = 0;
+};
+
+void TestLayout::initTestCase()
+{
+    // As the program names itself: Qt's file dialog keeps its state under these names.
+    QCoreApplication::setOrganizationName(QStringLiteral("Kovo"));
+    QCoreApplication::setApplicationName(QStringLiteral("ZT460"));
+    QString error;
+    QVERIFY2(m_window.start(&error), qPrintable(error));
+    QVERIFY(m_window.connect());
+    QVERIFY(m_window.discover(2));
+    QVERIFY2(m_inspector.loadCatalogue(QFINDTESTDATA("../resources/translations/polish.ts"), &error),
+             qPrintable(error));
+}
+
+QStringList TestLayout::popupNames() const
+{
+    // Every dialog and menu the window declares; tooltips come and go with the pointer, and a
+    // combo box's list belongs to its box.
+    QStringList names;
+    const QList<QObject *> objects = m_window.window()->findChildren<QObject *>();
+    for (QObject *object : objects) {
+        if (!LayoutInspector::isCheckedPopup(object))
+            continue;
+        names << (object->objectName().isEmpty()
+                      ? QStringLiteral("(a %1 without a name)").arg(LayoutInspector::typeName(object))
+                      : object->objectName());
+    }
+    names.sort();
+    names.removeDuplicates();
+    return names;
+}
+
+QObject *TestLayout::popup(const QString &objectName) const
+{
+    const QList<QObject *> objects = m_window.window()->findChildren<QObject *>(objectName);
+    for (QObject *object : objects) {
+        if (LayoutInspector::isCheckedPopup(object))
+            return object;
+    }
+    return nullptr;
+}
+
+void TestLayout::layout_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<bool>("drawerOpen");
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("dialog");
+
+    const QStringList pages{QStringLiteral("RDM"), QStringLiteral("ADDRESS"),
+                            QStringLiteral("DMX OUT")};
+    const QStringList dialogs = popupNames();
+    const QList<QSize> sizes{QSize(1050, 600), QSize(1600, 1000)};
+    // Languages outermost: a change of language loads the window again.
+    for (int language : {0, 1}) {
+        for (const QSize &size : sizes) {
+            for (bool drawer : {true, false}) {
+                const QString where = QStringLiteral("%1 %2x%3 drawer %4")
+                                          .arg(language ? "Polish" : "English")
+                                          .arg(size.width())
+                                          .arg(size.height())
+                                          .arg(drawer ? "open" : "closed");
+                for (int page = 0; page < pages.size(); ++page)
+                    QTest::newRow(qPrintable(where + QStringLiteral(", page ") + pages[page]))
+                        << language << size << drawer << page << QString();
+                for (const QString &dialog : dialogs)
+                    QTest::newRow(qPrintable(where + QStringLiteral(", ") + dialog))
+                        << language << size << drawer << 0 << dialog;
+            }
+        }
+    }
+}
+
+bool TestLayout::useLanguage(int language)
+{
+    if (language == m_language)
+        return true;
+    QString error;
+    if (!m_window.reload(language, &error)) {
+        qWarning("%s", qPrintable(error));
+        return false;
+    }
+    m_language = language;
+    return true;
+}
+
+void TestLayout::showPage(int page)
+{
+    static const char *const tabs[] = {"tabRDM", "tabAddress", "tabDmxOut"};
+    m_window.click(QLatin1String(tabs[page]));
+    QQuickItem *view = m_window.item(QStringLiteral("swipeView"));
+    QTRY_COMPARE(view->property("currentIndex").toInt(), page);
+    // The pages slide into place.
+    auto *current = view->property("currentItem").value<QQuickItem *>();
+    QVERIFY(current);
+    QTRY_VERIFY(qAbs(current->mapToItem(view, QPointF(0, 0)).x()) < 0.5);
+}
+
+void TestLayout::setDrawer(bool open)
+{
+    QQuickItem *drawer = m_window.item(QStringLiteral("drawer"));
+    drawer->setProperty("opened", open);
+    const qreal target = open ? 15 : -(drawer->width() + 10);
+    QTRY_COMPARE(drawer->x(), target);
+}
+
+void TestLayout::unfoldSection(const QString &name)
+{
+    for (const char *section : {"sectionStatistics", "sectionSensors", "sectionParameters",
+                                "sectionStatus"}) {
+        QQuickItem *item = m_window.item(QLatin1String(section));
+        item->setProperty("open", name == QLatin1String(section));
+    }
+    // The sections fold and unfold over 200 ms.
+    QTest::qWait(260);
+}
+
+void TestLayout::layout()
+{
+    QFETCH(int, language);
+    QFETCH(QSize, size);
+    QFETCH(bool, drawerOpen);
+    QFETCH(int, page);
+    QFETCH(QString, dialog);
+
+    QVERIFY(useLanguage(language));
+    QQuickWindow *window = m_window.window();
+    window->resize(size);
+    QTRY_COMPARE(window->size(), size);
+    // The window opens or closes the drawer when its width changes; the row sets it after.
+    setDrawer(drawerOpen);
+    showPage(page);
+
+    QObject *shown = nullptr;
+    if (!dialog.isEmpty()) {
+        shown = popup(dialog);
+        QVERIFY2(shown, qPrintable(QStringLiteral("no popup ") + dialog));
+        QVERIFY(QMetaObject::invokeMethod(shown, "open"));
+        QTRY_VERIFY(shown->property("opened").toBool());
+    }
+    // Layouts and the sections' unfolding settle over a few frames.
+    QTest::qWait(50);
+
+    const QString where = QString::fromLatin1(QTest::currentDataTag());
+    // Every state the check looks at can be looked at by eye too.
+    if (qEnvironmentVariableIsSet("ZT460_SHOTS"))
+        m_window.shot(QString(where).replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9]+")),
+                                             QStringLiteral("_")));
+    QStringList faults = shown ? m_inspector.inspectPopup(window, shown)
+                               : m_inspector.inspectWindow(window);
+    if (!shown && page == 0) {
+        // The form of the first responder, with each of its sections unfolded in turn.
+        m_window.click(WindowFixture::findIn(m_window.item(QStringLiteral("rootTile0")),
+                                             QStringLiteral("tileArea")));
+        for (const QString &section : {QStringLiteral("sectionStatistics"), QStringLiteral("sectionSensors"),
+                                       QStringLiteral("sectionParameters"), QStringLiteral("sectionStatus")}) {
+            if (!m_window.item(section)->isVisible())
+                continue;
+            unfoldSection(section);
+            for (const QString &fault : m_inspector.inspectWindow(window))
+                faults << section + QStringLiteral(" unfolded: ") + fault;
+        }
+        unfoldSection(QString());
+    }
+
+    if (shown) {
+        QMetaObject::invokeMethod(shown, "close");
+        QTRY_VERIFY(!shown->property("visible").toBool());
+    }
+    QVERIFY2(faults.isEmpty(),
+             qPrintable(where + QStringLiteral(":\n  ") + faults.join(QStringLiteral("\n  "))));
+}
+
+void TestLayout::infoDialogSpeaksPolish()
+{
+    QVERIFY(useLanguage(1));
+    QObject *dialog = popup(QStringLiteral("infodialog"));
+    QVERIFY(dialog);
+    QVERIFY(QMetaObject::invokeMethod(dialog, "open"));
+    QTRY_VERIFY(dialog->property("opened").toBool());
+    auto *content = dialog->property("contentItem").value<QQuickItem *>();
+    QVERIFY(content);
+    const QList<QQuickItem *> items = content->findChildren<QQuickItem *>();
+    int texts = 0;
+    for (QQuickItem *item : items) {
+        // The version number reads the same in every language.
+        if (!item->inherits("QQuickText") || item->objectName() == QLatin1String("infoVersion"))
+            continue;
+        ++texts;
+        const QString text = item->property("text").toString();
+        QVERIFY2(m_inspector.isTranslation(text), qPrintable(QStringLiteral("not Polish: ") + text));
+    }
+    QVERIFY(texts >= 5);
+    QMetaObject::invokeMethod(dialog, "close");
+    QTRY_VERIFY(!dialog->property("visible").toBool());
+}
+
+// Qt's own file dialog stands in for the desktop's here: it reads the program's Polish.
+void TestLayout::saveDialogSpeaksPolish()
+{
+    QVERIFY(useLanguage(1));
+    m_window.window()->resize(1050, 600);
+    const QList<QWindow *> before = QGuiApplication::topLevelWindows();
+    m_window.click(QStringLiteral("btnRDM"));
+    QQuickItem *entry = m_window.item(QStringLiteral("menuSaveRig"));
+    QTRY_VERIFY(entry->isVisible() && entry->isEnabled());
+    m_window.click(entry);
+    QObject *dialog = nullptr;
+    QTRY_VERIFY((dialog = m_window.window()->findChild<QObject *>(QStringLiteral("saveRigDialog"))));
+    QTRY_VERIFY(dialog->property("visible").toBool());
+
+    QQuickWindow *shown = nullptr;
+    QTRY_VERIFY([&] {
+        for (QWindow *window : QGuiApplication::topLevelWindows()) {
+            if (!before.contains(window) && window->isVisible())
+                shown = qobject_cast<QQuickWindow *>(window);
+        }
+        return shown != nullptr;
+    }());
+    QStringList texts;
+    const std::function<void(QQuickItem *)> collect = [&](QQuickItem *item) {
+        if (!item->isVisible())
+            return;
+        if (item->inherits("QQuickText"))
+            texts << item->property("text").toString();
+        for (QQuickItem *child : item->childItems())
+            collect(child);
+    };
+    collect(shown->contentItem());
+    for (const char *polish : {"Anuluj", "Zapisz", "Nazwa pliku"})
+        QVERIFY2(texts.contains(QLatin1String(polish)), qPrintable(texts.join(QLatin1String(", "))));
+    QVERIFY2(!texts.contains(QStringLiteral("Cancel")), qPrintable(texts.join(QLatin1String(", "))));
+    QVERIFY(QMetaObject::invokeMethod(dialog, "reject"));
+    QTRY_VERIFY(!dialog->property("visible").toBool());
+}
+
+void TestLayout::busyMessagesKeepOneSize_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::newRow("English") << 0;
+    QTest::newRow("Polish") << 1;
+}
+
+void TestLayout::busyMessagesKeepOneSize()
+{
+    QFETCH(int, language);
+    QVERIFY(useLanguage(language));
+    m_window.window()->resize(1050, 600);
+    KvConverter *converter = m_window.converter();
+    QQuickItem *overlay = m_window.item(QStringLiteral("recIndicatorBusy"));
+    QQuickItem *label = m_window.item(QStringLiteral("busyLabel"));
+    QVERIFY(QMetaObject::invokeMethod(converter, "setBusy", Q_ARG(bool, true)));
+    QTRY_COMPARE(overlay->opacity(), 1.0);
+
+    // What the overlay says while a discovery with data runs on a large rig, then on a small
+    // one: "PLEASE WAIT", the search, and devices counted to the largest numbers.
+    const QList<QPair<int, int>> steps{{-1, 0}, {0, 0},     {9, 100},   {22, 100},
+                                       {100, 100}, {1, 3}, {512, 512}, {999, 999}};
+    qreal size = 0;
+    for (const auto &step : steps) {
+        if (step.first >= 0)
+            QVERIFY(QMetaObject::invokeMethod(converter, "showDiscoveryProgress",
+                                              Q_ARG(int, step.first), Q_ARG(int, step.second)));
+        const QString text = label->property("text").toString();
+        QVERIFY2(m_inspector.isOwnText(text), qPrintable(text));
+        const QStringList faults = m_inspector.inspectItem(m_window.window(), overlay);
+        QVERIFY2(faults.isEmpty(), qPrintable(text + QStringLiteral(": ") + faults.join(QLatin1Char('\n'))));
+        const qreal shown = label->property("fontInfo").value<QJSValue>()
+                                .property(QStringLiteral("pointSize")).toNumber();
+        if (size == 0)
+            size = shown;
+        QVERIFY2(qFuzzyCompare(shown, size),
+                 qPrintable(QStringLiteral("\"%1\" is drawn at %2 pt, the first message at %3 pt")
+                                .arg(text).arg(shown).arg(size)));
+        // The label stays inside the box, under the busy indicator.
+        QVERIFY(label->y() + label->height() <= overlay->height());
+    }
+    QVERIFY(QMetaObject::invokeMethod(converter, "setBusy", Q_ARG(bool, false)));
+    QTRY_VERIFY(!overlay->isVisible());
+}
+
+QTEST_MAIN(TestLayout)
+#include "tst_layout.moc"

@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
+import "qrc:/gui/style"
 import "qrc:/gui/style/kv_components"
 import "devicelist"
 
@@ -273,7 +274,7 @@ Item {
         anchors.leftMargin: 1
         anchors.right: parent.right
         height: 25
-        color: "#323232"
+        color: Palette.surface
 
         ToolBarButton {
             id: btnAddDiscovery

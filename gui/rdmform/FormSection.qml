@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import "qrc:/gui/style"
 import "qrc:/gui/style/kv_components"
 import ".."
 
@@ -33,7 +34,7 @@ Item {
         y: -10
         width: section.lineWidth
         height: 1
-        color: "#484848"
+        color: Palette.frame
     }
 
     Item {

@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
+import "qrc:/gui/style"
 
 BusyIndicator {
     id: control
@@ -37,7 +38,7 @@ BusyIndicator {
                     width: 12
                     height: 12
                     radius: 5
-                    color: "#d7d7d7"
+                    color: Palette.text
                     transform: [
                         Translate { y: -Math.min(dots.width, dots.height) * 0.5 + 5 },
                         Rotation { angle: index / repeater.count * 360; origin.x: 5; origin.y: 5 }

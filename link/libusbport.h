@@ -30,7 +30,7 @@ private:
 
     QMutex listMutex; // the device list is refreshed from the GUI thread only, guarded anyway
     libusb_device **list = nullptr;
-    int listLength = 0;
+    int m_listLength = 0;
 };
 
 #endif // LIBUSBPORT_H

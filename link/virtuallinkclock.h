@@ -32,9 +32,9 @@ private:
     };
     void moveOn(int ms);
 
-    mutable QMutex mutex;
-    qint64 now = 0;
-    QVector<Pending> pending;
+    mutable QMutex m_mutex;
+    qint64 m_now = 0;
+    QVector<Pending> m_pending;
 };
 
 #endif // VIRTUALLINKCLOCK_H

@@ -32,11 +32,11 @@ public:
                         unsigned int timeoutMs) override;
 
 private:
-    LinkClock *const clock;
-    mutable QMutex mutex;
-    Counts current;
-    bool requestOpen = false;
-    bool requestAnswered = false;
+    LinkClock *const m_clock;
+    mutable QMutex m_mutex;
+    Counts m_current;
+    bool m_requestOpen = false;
+    bool m_requestAnswered = false;
 };
 
 #endif // COUNTINGPORT_H

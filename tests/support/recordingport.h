@@ -36,9 +36,9 @@ public:
                         unsigned int timeoutMs) override;
 
 private:
-    mutable QMutex mutex;
-    QVector<VendorWrite> writes;
-    int opens = 0;
+    mutable QMutex m_mutex;
+    QVector<VendorWrite> m_writes;
+    int m_opens = 0;
 };
 
 #endif // RECORDINGPORT_H

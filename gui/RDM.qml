@@ -1,5 +1,5 @@
 import QtQuick 2.15
-import "AddressOrder.js" as AddressOrder
+import "qrc:/gui/AddressOrder.js" as AddressOrder
 
 // The RDM page: loads the device chosen in the device list into the form and writes what the
 // user changes back to the device model, which sends the RDM commands. Loading only reads:

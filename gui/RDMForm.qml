@@ -1,7 +1,7 @@
 import QtQuick 2.15
 import "qrc:/gui/style/kv_components"
-import "rdmform"
-import "AddressOrder.js" as AddressOrder
+import "qrc:/gui/rdmform"
+import "qrc:/gui/AddressOrder.js" as AddressOrder
 
 // The RDM page's layout: the information block with the device's settings, and the three
 // collapsible sections with their lists. RDM.qml derives from it and adds the selection and

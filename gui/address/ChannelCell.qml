@@ -1,6 +1,6 @@
 import QtQuick 2.15
 import "qrc:/gui/style"
-import "../SlotName.js" as SlotName
+import "qrc:/gui/SlotName.js" as SlotName
 
 // One channel of the address map: which device sits on it, and the block that is dragged to
 // give that device another start address. The page owns the rules; the cell shows and reports.

@@ -1,8 +1,8 @@
 import QtQuick 2.15
 import "qrc:/gui/style"
 import "qrc:/gui/style/kv_components"
-import ".."
-import "../AddressOrder.js" as AddressOrder
+import "qrc:/gui"
+import "qrc:/gui/AddressOrder.js" as AddressOrder
 
 // One found responder in the device list: model, label and UID, its start address, the
 // modified marker, the identify switch and, unfolded, the rows of its sub-devices. The tile

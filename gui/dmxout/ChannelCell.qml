@@ -1,7 +1,7 @@
 import QtQuick 2.15
 import "qrc:/gui/style"
 import "qrc:/gui/style/kv_components"
-import "../SlotName.js" as SlotName
+import "qrc:/gui/SlotName.js" as SlotName
 
 // One DMX channel of the output grid: its number, a slider and a spin box for its level and a
 // check box for its selection. A selected cell shows the level the selected channels share.

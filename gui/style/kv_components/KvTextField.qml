@@ -1,7 +1,7 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import "qrc:/gui/style"
-import "../.."
+import "qrc:/gui"
 
 TextField {
     id: control

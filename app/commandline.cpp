@@ -7,7 +7,15 @@
 
 namespace {
 const char simulateName[] = "simulate";
+
+// A mistake in the options is named, then the way to the list of them.
+QString withHelpHint(const QString &problem)
+{
+    return problem + QLatin1Char('\n')
+            + QCoreApplication::translate("CommandLine",
+                                          "Try 'zt460 --help' for the list of options.");
 }
+} // namespace
 
 CommandLine::CommandLine(const QStringList &arguments)
 {
@@ -56,12 +64,14 @@ CommandLine::CommandLine(const QStringList &arguments)
 
     if (!parser.parse(args)) {
         m_action = Fail;
-        m_text = parser.errorText();
+        m_text = withHelpHint(parser.errorText());
         return;
     }
     if (parser.isSet(help)) {
         m_action = ShowHelp;
-        m_text = parser.helpText();
+        // The parser shows every value as required; FILE may be left out.
+        m_text = parser.helpText().replace(QStringLiteral("--simulate <FILE>"),
+                                           QStringLiteral("--simulate [FILE]"));
         return;
     }
     if (parser.isSet(version)) {
@@ -71,8 +81,9 @@ CommandLine::CommandLine(const QStringList &arguments)
     }
     if (!parser.positionalArguments().isEmpty()) {
         m_action = Fail;
-        m_text = QCoreApplication::translate("CommandLine", "Unexpected argument: %1")
-                     .arg(parser.positionalArguments().constFirst());
+        m_text = withHelpHint(
+            QCoreApplication::translate("CommandLine", "Unexpected argument: %1")
+                .arg(parser.positionalArguments().constFirst()));
         return;
     }
     if (parser.isSet(simulate)) {

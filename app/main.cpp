@@ -76,7 +76,6 @@ int main(int argc, char *argv[])
 
     QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
     QGuiApplication app(argc, argv);
-    QuitSignals quitSignals;
     chooseSceneGraphBackend();
 
     SimulatedInterface *simulator = nullptr;
@@ -121,5 +120,9 @@ int main(int argc, char *argv[])
     engine->rootContext()->setContextProperty(QStringLiteral("licenseProvider"), licenseProvider);
     engine->load(QUrl(QStringLiteral("qrc:/gui/main.qml")));
 
+    // Until the event loop runs nothing could act on a caught signal, so SIGINT and SIGTERM keep
+    // their default and end the program at once (a slow or stuck start included); from here
+    // on they close the window the ordinary way.
+    QuitSignals quitSignals;
     return app.exec();
 }

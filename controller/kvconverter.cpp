@@ -2,6 +2,7 @@
 
 #include "controller/dmxchannel.h"
 #include "controller/linkfence.h"
+#include "controller/rdmlogrecorder.h"
 #include "link/zt460.h"
 #include "model/rdmdevice.h"
 #include "model/rdmrootdevice.h"
@@ -37,6 +38,8 @@ KvConverter::KvConverter(QObject *parent)
     , m_link(Zt460::instance())
     , m_linkthread(new QThread)
     , m_fence(new LinkFence)
+    , m_logRecorder(new RdmLogRecorder)
+    , m_rdmlog(new RdmLogModel(RdmLogRing::defaultCapacity, this))
 {
     m_infotimer = new QTimer(this);
     m_infotimer->setSingleShot(true);
@@ -51,6 +54,12 @@ KvConverter::KvConverter(QObject *parent)
     m_link->moveToThread(m_linkthread);
     m_fence->moveToThread(m_linkthread);
     connect(m_fence, &LinkFence::passed, this, &KvConverter::fencePassed);
+    m_rdmlog->setLabelSource([this](const QByteArray &uid, int subdevice) {
+        const RdmDevice *unit = unitOf(rootByUid(uid), subdevice);
+        return unit ? unit->devicelabel() : QString();
+    });
+    connect(m_logRecorder, &RdmLogRecorder::recorded, m_rdmlog, &RdmLogModel::add);
+    m_link->setObserver(m_logRecorder);
 
     m_channels.reserve(ChannelCount);
     m_frame.reserve(ChannelCount);
@@ -83,6 +92,7 @@ KvConverter::KvConverter(QObject *parent)
 
 KvConverter::~KvConverter()
 {
+    m_link->setObserver(nullptr);
     // A fixture left identifying would go on flashing after the program has gone; the link
     // takes the switch-offs before it stops, as they are queued ahead of the stop.
     switchIdentifyOff();
@@ -90,8 +100,10 @@ KvConverter::~KvConverter()
     QMetaObject::invokeMethod(m_link, [thread] { thread->quit(); }, Qt::QueuedConnection);
     // A link slot that still runs (a discovery can block for minutes) keeps the thread alive;
     // destroying a running thread object would abort the process, so it is then left to end
-    // with the process, as the link itself does, and so is the fence on that thread.
+    // with the process, as the link itself does, and so are the fence on that thread and the
+    // recorder that the running slot may still be telling.
     if (m_linkthread->wait(3000)) {
+        delete m_logRecorder;
         delete m_fence;
         delete m_linkthread;
     }

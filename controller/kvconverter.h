@@ -1,6 +1,7 @@
 #ifndef KVCONVERTER_H
 #define KVCONVERTER_H
 
+#include "controller/rdmlogmodel.h"
 #include "link/behaviourpolicy.h"
 #include "rdm/rdmdeviceinfo.h"
 #include "rdm/rdmpacket.h"
@@ -19,6 +20,7 @@ class LinkFence;
 class QThread;
 class QTimer;
 class RdmDevice;
+class RdmLogRecorder;
 class RdmRootDevice;
 class Zt460;
 
@@ -42,6 +44,7 @@ class KvConverter : public QObject
     Q_PROPERTY(double spacebetweenpackets READ spacebetweenpackets WRITE setSpacebetweenpackets NOTIFY spacebetweenpacketsChanged)
     Q_PROPERTY(QVariantList rdmdevices READ rdmdevices NOTIFY rdmdevicesChanged)
     Q_PROPERTY(QString busyinfo READ busyinfo NOTIFY busyinfoChanged)
+    Q_PROPERTY(RdmLogModel *rdmlog READ rdmlog CONSTANT)
 
 public:
     explicit KvConverter(QObject *parent = nullptr);
@@ -62,6 +65,9 @@ public:
     QVariantList rdmdevices() const { return m_rdmdevices; }
     // What the link is doing in the current (or the last) busy spell; empty when it did not say.
     QString busyinfo() const { return m_busyinfo; }
+    // Every RDM transaction the link has run since the controller started, as far as the ring
+    // holds them.
+    RdmLogModel *rdmlog() const { return m_rdmlog; }
 
     // How DMX output is paced; an old way set here is for the comparison tests and the
     // benchmarks only.
@@ -179,6 +185,8 @@ private:
     Zt460 *m_link;
     QThread *m_linkthread;
     LinkFence *m_fence;
+    RdmLogRecorder *m_logRecorder;
+    RdmLogModel *m_rdmlog;
     // A discovery posted whose busy report has not arrived yet: still queued (pending), or
     // taken up by the link a moment ago (starting).
     bool m_discoveryPending = false;

@@ -137,6 +137,22 @@ Item {
               : qsTr("No devices found yet. Open the device list with the arrow at the left edge of the window, then search the DMX line with \"Discovery\" or \"Discovery with data\" at the foot of the list.")
     }
 
+    // The log of this responder's transactions, for when it does not answer as it should.
+    KvButton {
+        id: formLogButton
+        objectName: "formLogButton"
+        anchors.top: parent.top
+        anchors.topMargin: 5
+        anchors.right: parent.right
+        anchors.rightMargin: 10
+        height: 30
+        width: Math.max(110, implicitWidth)
+        font.pointSize: 10
+        visible: rdmform.rootEntry !== null
+        text: qsTr("Device log")
+        onClicked: rdmLogDialog.openForDevice(rdmform.rootAt(rdmform.rootdevindex).uid)
+    }
+
     InfoBlock {
         id: deviceinformation
         objectName: "deviceinformation"

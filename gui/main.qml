@@ -379,6 +379,14 @@ ApplicationWindow {
         anchors.centerIn: Overlay.overlay
     }
 
+    RdmLogDialog {
+        id: rdmLogDialog
+        objectName: "rdmLogDialog"
+        width: window.width - 50
+        height: window.height - 50
+        anchors.centerIn: Overlay.overlay
+    }
+
     LicenseFile {
         id: licenseDialog
         objectName: "licenseDialog"

@@ -14,6 +14,7 @@
 #include <libusb.h>
 
 #include <algorithm>
+#include <chrono>
 
 namespace {
 
@@ -196,8 +197,67 @@ int Zt460::transfer(quint8 requestType, quint8 request, quint16 value, quint16 i
     // stray call from reaching the bus with none.
     if (!m_handle)
         return LIBUSB_ERROR_NO_DEVICE;
-    return m_port->controlTransfer(m_handle, requestType, request, value, index, data, length,
-                                   timeoutMs);
+    LinkObserver *observer = m_observer.load(std::memory_order_relaxed);
+    if (!observer)
+        return m_port->controlTransfer(m_handle, requestType, request, value, index, data,
+                                       length, timeoutMs);
+    const qint64 started = m_clock->elapsedMs();
+    const int result = m_port->controlTransfer(m_handle, requestType, request, value, index,
+                                               data, length, timeoutMs);
+    m_lastTransferStartMs = started;
+    observer->controlTransferDone({requestType, request, value, index, length, result, started,
+                                   m_clock->elapsedMs() - started});
+    return result;
+}
+
+void Zt460::beginTransaction(LinkObserver::Kind kind, quint8 request, const RdmPacket *packet,
+                             const QByteArray &message)
+{
+    m_watching = m_observer.load(std::memory_order_acquire);
+    if (!m_watching)
+        return;
+    LinkObserver::Transaction transaction;
+    transaction.kind = kind;
+    transaction.request = request;
+    transaction.commandClass = RdmPacket::DiscoveryCmd;
+    if (packet) {
+        transaction.uid = packet->destinationUid();
+        transaction.subdevice = packet->subdevice();
+        transaction.commandClass = quint8(packet->commandClass());
+        transaction.pid = quint16(packet->parameterId());
+        transaction.parameterData = packet->parameterData();
+        transaction.message = message;
+    }
+    using namespace std::chrono;
+    transaction.wallStartUs =
+        duration_cast<microseconds>(system_clock::now().time_since_epoch()).count();
+    m_watchStartMs = m_clock->elapsedMs();
+    transaction.linkStartMs = m_watchStartMs;
+    m_watched = LinkObserver::Finished();
+    m_watching->transactionStarted(transaction);
+}
+
+void Zt460::notePoll(int result, const unsigned char *header)
+{
+    if (!m_watching)
+        return;
+    const quint16 length = qFromLittleEndian<quint16>(header + 1);
+    ++m_watched.polls;
+    m_watched.lastStatus = header[0];
+    m_watched.lastLength = length;
+    m_watching->pollAnswered({result, header[0], length, m_lastTransferStartMs});
+}
+
+void Zt460::endTransaction(LinkObserver::Outcome outcome, const QByteArray &data)
+{
+    if (!m_watching)
+        return;
+    m_watched.outcome = outcome;
+    m_watched.data = data;
+    m_watched.durationMs = m_clock->elapsedMs() - m_watchStartMs;
+    LinkObserver *observer = m_watching;
+    m_watching = nullptr;
+    observer->transactionFinished(m_watched);
 }
 
 bool Zt460::sendCommand(Zt460Request request)
@@ -243,6 +303,7 @@ bool Zt460::readResponse(QByteArray &output, int timeoutMs, int initialDelayMs)
     while (!emptyReady && m_clock->elapsedMs() - started <= timeoutMs) {
         unsigned char header[3] = {0, 0, 0};
         const int got = transfer(vendorIn, READ_RESPONSE, 0, 0, header, 3, vendorTimeoutMs);
+        notePoll(got, header);
         // Three zero bytes (nothing ready) fail the status test as well.
         if (got != 3 || header[0] != RdmPacket::RdmOk) {
             shortRead = false;
@@ -259,6 +320,7 @@ bool Zt460::readResponse(QByteArray &output, int timeoutMs, int initialDelayMs)
         if (transfer(vendorIn, READ_RESPONSE, 0, 3,
                      reinterpret_cast<unsigned char *>(output.data()), length, vendorTimeoutMs)
             == length) {
+            endTransaction(LinkObserver::Outcome::Data, output);
             return true;
         }
         // A short read is read again at once; an interface that keeps answering short gets
@@ -267,6 +329,8 @@ bool Zt460::readResponse(QByteArray &output, int timeoutMs, int initialDelayMs)
             m_clock->sleepMs(pollPauseMs);
         shortRead = true;
     }
+    endTransaction(emptyReady ? LinkObserver::Outcome::Acknowledged
+                              : LinkObserver::Outcome::NoAnswer);
     return false;
 }
 
@@ -356,11 +420,17 @@ void Zt460::setDMXTimeouts(uint dmxbreak, uint dmxmab, uint spacebetweenslots,
 void Zt460::searchRDMDevices(int searchLevel)
 {
     emit controllerBusy(true);
-    if (m_connected) {
-        const bool add = searchLevel == 0;
+    const bool add = searchLevel == 0;
+    const Zt460Request command = add ? RDM_ADD_DISCOVERY_REQUEST : RDM_FULL_DISCOVERY_REQUEST;
+    beginTransaction(LinkObserver::Kind::Discovery, command, nullptr, QByteArray());
+    if (!m_connected) {
+        endTransaction(LinkObserver::Outcome::NotConnected);
+    } else {
         const ResponseWait wait = add ? ResponseWait{6000, 100} : ResponseWait{180000, 6000};
         emit discoveryProgress(0, 0);
-        if (sendCommand(add ? RDM_ADD_DISCOVERY_REQUEST : RDM_FULL_DISCOVERY_REQUEST)) {
+        if (!sendCommand(command)) {
+            endTransaction(LinkObserver::Outcome::SendFailed);
+        } else {
             QByteArray data;
             if (readResponse(data, wait.timeoutMs, wait.initialDelayMs)) {
                 const QByteArrayList uids = RdmUid::fromDiscovery(data);
@@ -387,8 +457,17 @@ void Zt460::searchRDMDevices(int searchLevel)
 
 void Zt460::sendRdm(RdmPacket pkt)
 {
-    if (m_connected)
-        sendData(RDM_NONDISCOVERY_REQUEST, pkt.toByteArray());
+    QByteArray message = pkt.toByteArray();
+    const LinkObserver::Kind kind = pkt.commandClass() == RdmPacket::GetCmd
+        ? LinkObserver::Kind::Get
+        : LinkObserver::Kind::Set;
+    beginTransaction(kind, RDM_NONDISCOVERY_REQUEST, &pkt, message);
+    if (!m_connected)
+        endTransaction(LinkObserver::Outcome::NotConnected);
+    else if (!sendData(RDM_NONDISCOVERY_REQUEST, std::move(message)))
+        endTransaction(LinkObserver::Outcome::SendFailed);
+    else
+        endTransaction(LinkObserver::Outcome::Handed);
 }
 
 void Zt460::getRootrdmdeviceCoreInfo(QByteArray uid)
@@ -437,14 +516,20 @@ bool Zt460::readDescription(const QByteArray &uid, int subdevice, int pid,
 bool Zt460::get(const QByteArray &uid, int subdevice, int pid,
                 const QByteArray &parameterData, QByteArray &response)
 {
-    if (!m_connected)
-        return false;
     RdmPacket packet(uid, RdmPacket::GetCmd, RdmPacket::ParameterId(pid), 0);
     packet.setSubdevice(quint16(subdevice));
     if (!parameterData.isEmpty())
         packet.setParameterData(parameterData);
-    if (!sendData(RDM_NONDISCOVERY_REQUEST, packet.toByteArray()))
+    QByteArray message = packet.toByteArray();
+    beginTransaction(LinkObserver::Kind::Get, RDM_NONDISCOVERY_REQUEST, &packet, message);
+    if (!m_connected) {
+        endTransaction(LinkObserver::Outcome::NotConnected);
         return false;
+    }
+    if (!sendData(RDM_NONDISCOVERY_REQUEST, std::move(message))) {
+        endTransaction(LinkObserver::Outcome::SendFailed);
+        return false;
+    }
     const ResponseWait wait = responseWait(pid);
     return readResponse(response, wait.timeoutMs, wait.initialDelayMs);
 }

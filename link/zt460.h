@@ -2,6 +2,7 @@
 #define ZT460_H
 
 #include "link/behaviourpolicy.h"
+#include "link/linkobserver.h"
 #include "rdm/rdmdeviceinfo.h"
 #include "rdm/rdmpacket.h"
 
@@ -13,6 +14,7 @@
 #include <QObject>
 #include <QString>
 
+#include <atomic>
 #include <memory>
 
 class LinkClock;
@@ -74,6 +76,12 @@ public:
     // old way set here is for the comparison tests and the benchmarks only.
     void setBehaviourPolicy(const BehaviourPolicy &policy) { m_policy = policy; }
 
+    // Callable from any thread: the one observer of the link's transactions, polls and
+    // transfers (see LinkObserver), or none. A transaction already under way ends on the
+    // observer it started on, so an observer replaced here must stay alive until the slot the
+    // link is running has returned.
+    void setObserver(LinkObserver *observer) { m_observer.store(observer); }
+
 signals:
     void controllerBusy(bool busy);
     void deviceAttached(bool attached);
@@ -119,6 +127,11 @@ private:
     bool sendData(Zt460Request request, QByteArray payload);
     bool readMemory(quint32 address, int count, QByteArray &output);
     bool readResponse(QByteArray &output, int timeoutMs, int initialDelayMs);
+    // What the observer (if any) is told about the transaction under way.
+    void beginTransaction(LinkObserver::Kind kind, quint8 request, const RdmPacket *packet,
+                          const QByteArray &message);
+    void notePoll(int result, const unsigned char *header);
+    void endTransaction(LinkObserver::Outcome outcome, const QByteArray &data = QByteArray());
     QString readSerialNumber();
     void readIdentity();
 
@@ -157,6 +170,14 @@ private:
     QHash<QByteArray, QByteArray> m_lastSupported;
     // The footprint of each unit's last DEVICE_INFO: the slots it has to describe.
     QHash<QByteArray, int> m_footprints;
+
+    std::atomic<LinkObserver *> m_observer{nullptr};
+    // The observer of the transaction under way (null when none or unobserved), what it has
+    // been told of its polls so far, and when the last control transfer started.
+    LinkObserver *m_watching = nullptr;
+    LinkObserver::Finished m_watched;
+    qint64 m_watchStartMs = 0;
+    qint64 m_lastTransferStartMs = 0;
 
     // The frame waiting for the interface, shared with the threads that queue frames.
     QMutex m_frameMutex;

@@ -1,14 +1,16 @@
 // Build tool: turns one manual, kept as Markdown in the repository, into the PDF the program
 // opens from its About menu. Qt does the work (QTextDocument reads the Markdown, QPdfWriter
 // lays it out on A4 pages with page numbers), with the Roboto faces given on the command line
-// embedded so that Polish letters print wherever the PDF is read.
+// embedded so that Polish letters print wherever the PDF is read. The pictures the Markdown
+// names are read from IMAGES_DIR (the window's screenshots, made at build time).
 //
-//   makepdf INPUT.md OUTPUT.pdf TITLE FONT.ttf [FONT.ttf ...]
+//   makepdf INPUT.md IMAGES_DIR OUTPUT.pdf TITLE FONT.ttf [FONT.ttf ...]
 
 #include <QFile>
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QGuiApplication>
+#include <QImage>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPdfWriter>
@@ -17,6 +19,7 @@
 #include <QTextDocument>
 #include <QTextFrame>
 #include <QTextTable>
+#include <QVector>
 
 #include <cstdio>
 
@@ -68,6 +71,64 @@ void styleCode(QTextDocument &document, const QString &family)
     }
 }
 
+// Printing lays the page out at 96 units to the inch; 2 cm margins on A4 leave this much.
+constexpr qreal textWidth = (21.0 - 4.0) / 2.54 * 96;
+
+// The pictures keep one scale, the one that makes the widest (the whole window) as wide as the
+// text, so that the program's controls are the same size in all of them. A chapter that opens
+// with a picture of the whole window starts on a new page, so that its heading never stays
+// behind alone; a dialog is small enough to follow on. False (naming the picture in `missing`)
+// when one cannot be read: a manual must not go out with a hole in it.
+bool fitImages(QTextDocument &document, const QString &dir, QString *missing)
+{
+    struct Picture
+    {
+        QTextFragment fragment;
+        QTextImageFormat format;
+        QImage image;
+        // The chapter heading right above the picture, if there is one.
+        QTextBlock heading;
+    };
+    QVector<Picture> pictures;
+    int widest = 0;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        QTextBlock heading = block.previous();
+        if (!heading.isValid() || heading.blockFormat().headingLevel() == 0
+            || !block.text().startsWith(QChar::ObjectReplacementCharacter))
+            heading = QTextBlock();
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextImageFormat format = it.fragment().charFormat().toImageFormat();
+            if (!format.isValid())
+                continue;
+            const QImage image(dir + QLatin1Char('/') + format.name());
+            if (image.isNull()) {
+                *missing = format.name();
+                return false;
+            }
+            widest = qMax(widest, image.width());
+            pictures.append({it.fragment(), format, image, heading});
+        }
+    }
+    const qreal scale = widest > 0 ? qMin<qreal>(1, textWidth / widest) : 1;
+    for (Picture &picture : pictures) {
+        if (picture.heading.isValid() && picture.image.width() == widest) {
+            QTextBlockFormat format;
+            format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+            QTextCursor(picture.heading).mergeBlockFormat(format);
+        }
+        picture.format.setWidth(picture.image.width() * scale);
+        picture.format.setHeight(picture.image.height() * scale);
+        document.addResource(QTextDocument::ImageResource, QUrl(picture.format.name()),
+                             picture.image);
+        QTextCursor cursor(&document);
+        cursor.setPosition(picture.fragment.position());
+        cursor.setPosition(picture.fragment.position() + picture.fragment.length(),
+                           QTextCursor::KeepAnchor);
+        cursor.setCharFormat(picture.format);
+    }
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -76,11 +137,14 @@ int main(int argc, char *argv[])
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     const QStringList args = app.arguments();
-    if (args.size() < 5)
-        return fail(QStringLiteral("usage: makepdf INPUT.md OUTPUT.pdf TITLE FONT.ttf..."));
+    if (args.size() < 6)
+        return fail(QStringLiteral(
+            "usage: makepdf INPUT.md IMAGES_DIR OUTPUT.pdf TITLE FONT.ttf..."));
+    const QString images = args.at(2);
+    const QString output = args.at(3);
 
     QString family;
-    for (int i = 4; i < args.size(); ++i) {
+    for (int i = 5; i < args.size(); ++i) {
         const int id = QFontDatabase::addApplicationFont(args.at(i));
         const QStringList families = QFontDatabase::applicationFontFamilies(id);
         if (id < 0 || families.isEmpty())
@@ -102,16 +166,20 @@ int main(int argc, char *argv[])
         return fail(QStringLiteral("%1 is empty").arg(input.fileName()));
     styleTables(document.rootFrame());
     styleCode(document, family);
+    QString missing;
+    if (!fitImages(document, images, &missing))
+        return fail(QStringLiteral("%1 names the picture %2, which is not in %3")
+                        .arg(input.fileName(), missing, images));
 
-    QPdfWriter pdf(args.at(2));
-    pdf.setTitle(args.at(3));
+    QPdfWriter pdf(output);
+    pdf.setTitle(args.at(4));
     pdf.setCreator(QStringLiteral("ZT460 tool"));
     pdf.setResolution(300);
     // No margins of its own: printing keeps 2 cm around the text and numbers the pages there.
     pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(),
                                   QPageLayout::Millimeter));
     document.print(&pdf);
-    if (QFileInfo(args.at(2)).size() == 0)
-        return fail(QStringLiteral("cannot write %1").arg(args.at(2)));
+    if (QFileInfo(output).size() == 0)
+        return fail(QStringLiteral("cannot write %1").arg(output));
     return 0;
 }

@@ -3,6 +3,8 @@
 
 // What a rig file may hold: what an E1.20 responder can report and the simulated interface can
 // carry. RigLoader refuses more; RigWriter saves no more, so a saved rig always loads.
+#include <QtGlobal>
+
 namespace RigLimits {
 
 constexpr int maxText = 32;
@@ -20,6 +22,10 @@ constexpr int maxParameterData = 231;
 // A STATUS_MESSAGES answer holds at most 25 messages of 9 bytes.
 constexpr int maxStatusMessages = 25;
 constexpr int maxFootprint = 512;
+// The file itself: a hundred responders take some 12 kB, so this leaves room for any real
+// line many times over while a wrong path (a disk image, a log) is refused before it fills
+// the memory.
+constexpr qint64 maxFileBytes = 64 * 1024 * 1024;
 
 } // namespace RigLimits
 

@@ -5,6 +5,7 @@
 #include "sim/simulatedinterface.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonValue>
@@ -121,12 +122,39 @@ QString pidText(quint16 pid)
 
 bool RigLoader::load(const QString &path, SimulatedRig *rig, QString *error)
 {
+    // A named pipe would block the start until someone writes to it, a device might never
+    // end: only a regular file, of a size a rig can have, is read.
+    const QFileInfo info(path);
+    if (info.exists() && !info.isFile()) {
+        *error = tr("%1: not a regular file; a rig is a JSON file").arg(path);
+        return false;
+    }
+    const QString tooLarge = tr("%1: larger than %2 MB, too large for a rig file")
+                                 .arg(path)
+                                 .arg(RigLimits::maxFileBytes / (1024 * 1024));
+    if (info.size() > RigLimits::maxFileBytes) {
+        *error = tooLarge;
+        return false;
+    }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         *error = tr("%1: cannot be read: %2").arg(path, file.errorString());
         return false;
     }
-    return parse(file.readAll(), path, rig, error);
+    // The file may have grown since it was looked at: read on no further than a byte past the
+    // limit.
+    QByteArray json;
+    while (json.size() <= RigLimits::maxFileBytes) {
+        const QByteArray chunk = file.read(64 * 1024);
+        if (chunk.isEmpty())
+            break;
+        json += chunk;
+    }
+    if (json.size() > RigLimits::maxFileBytes) {
+        *error = tooLarge;
+        return false;
+    }
+    return parse(json, path, rig, error);
 }
 
 bool RigLoader::loadInto(const QString &path, SimulatedInterface *simulator, QString *error)

@@ -5,7 +5,7 @@ set_tests_properties(program_version PROPERTIES
 
 add_test(NAME program_help COMMAND zt460 --help)
 set_tests_properties(program_help PROPERTIES
-  ENVIRONMENT "${ZT460_TEST_ENV}" PASS_REGULAR_EXPRESSION "--simulate <FILE>")
+  ENVIRONMENT "${ZT460_TEST_ENV}" PASS_REGULAR_EXPRESSION "--simulate \\[FILE\\]")
 
 # A rig that cannot be read stops the program before any window, naming the file.
 add_test(NAME program_missing_rig COMMAND ${CMAKE_COMMAND}
@@ -19,9 +19,10 @@ add_test(NAME program_broken_rig COMMAND ${CMAKE_COMMAND}
   -DEXPECT=broken-rig.json -P ${CMAKE_CURRENT_SOURCE_DIR}/support/expect_failure.cmake)
 set_tests_properties(program_broken_rig PROPERTIES ENVIRONMENT "${ZT460_TEST_ENV}")
 
+# An unknown option is named, and the way to the list of options given.
 add_test(NAME program_unknown_option COMMAND ${CMAKE_COMMAND}
   -DPROGRAM=$<TARGET_FILE:zt460> -DARGS=--frobnicate
-  -DEXPECT=frobnicate -P ${CMAKE_CURRENT_SOURCE_DIR}/support/expect_failure.cmake)
+  "-DEXPECT=Try 'zt460 --help' for the list of options." -P ${CMAKE_CURRENT_SOURCE_DIR}/support/expect_failure.cmake)
 set_tests_properties(program_unknown_option PROPERTIES ENVIRONMENT "${ZT460_TEST_ENV}")
 
 # "--simulate FILE" takes FILE as the rig, the same as "--simulate=FILE".
@@ -30,10 +31,43 @@ add_test(NAME program_rig_as_next_argument COMMAND ${CMAKE_COMMAND}
   -DEXPECT=no-such-rig.json -P ${CMAKE_CURRENT_SOURCE_DIR}/support/expect_failure.cmake)
 set_tests_properties(program_rig_as_next_argument PROPERTIES ENVIRONMENT "${ZT460_TEST_ENV}")
 
+# What is not a regular file of a rig's size is refused at once: a folder, a device that never
+# ends, a named pipe nobody writes to (which would block the start) and a file far larger than
+# any rig.
+set(_odd_rigs ${CMAKE_BINARY_DIR}/odd-rigs)
+add_test(NAME program_odd_rigs_setup COMMAND sh -c
+  "rm -rf \"$1\" && mkdir -p \"$1\" && mkfifo \"$1/pipe.json\" && truncate -s 65M \"$1/huge.json\""
+  sh ${_odd_rigs})
+set_tests_properties(program_odd_rigs_setup PROPERTIES FIXTURES_SETUP odd_rigs)
+foreach(_case "folder|${_odd_rigs}|not a regular file"
+              "device|/dev/zero|not a regular file"
+              "pipe|${_odd_rigs}/pipe.json|not a regular file"
+              "huge|${_odd_rigs}/huge.json|larger than 64 MB")
+  string(REPLACE "|" ";" _case "${_case}")
+  list(GET _case 0 _name)
+  list(GET _case 1 _rig)
+  list(GET _case 2 _expect)
+  add_test(NAME program_rig_${_name} COMMAND ${CMAKE_COMMAND}
+    -DPROGRAM=$<TARGET_FILE:zt460> -DARGS=--simulate=${_rig} "-DEXPECT=${_expect}"
+    -P ${CMAKE_CURRENT_SOURCE_DIR}/support/expect_failure.cmake)
+  set_tests_properties(program_rig_${_name} PROPERTIES ENVIRONMENT "${ZT460_TEST_ENV}"
+    FIXTURES_REQUIRED odd_rigs TIMEOUT 90)
+endforeach()
+
 add_test(NAME program_empty_rig_name COMMAND ${CMAKE_COMMAND}
   -DPROGRAM=$<TARGET_FILE:zt460> -DARGS=--simulate=
   "-DEXPECT=rig file name is empty" -P ${CMAKE_CURRENT_SOURCE_DIR}/support/expect_failure.cmake)
 set_tests_properties(program_empty_rig_name PROPERTIES ENVIRONMENT "${ZT460_TEST_ENV}")
+
+# A quit signal ends the program while it is still starting, before its event loop could close
+# the window.
+foreach(_signal TERM INT)
+  add_test(NAME program_sig${_signal}_while_starting
+    COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/support/signal_during_start.sh ${_signal}
+            ${CMAKE_BINARY_DIR}/signal-${_signal} $<TARGET_FILE:zt460> --simulate)
+  set_tests_properties(program_sig${_signal}_while_starting PROPERTIES
+    ENVIRONMENT "${ZT460_TEST_ENV}" TIMEOUT 60)
+endforeach()
 
 # Where no OpenGL context can be made (here: the offscreen platform) the program draws with the
 # software renderer by itself and says so once; one the user chose is left alone; with OpenGL

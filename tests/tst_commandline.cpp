@@ -65,6 +65,11 @@ void TestCommandLine::parses()
         QCOMPARE(line.text(), QStringLiteral("zt460 " ZT460_VERSION));
     if (line.action() == CommandLine::Fail)
         QVERIFY(!line.text().isEmpty());
+    // A mistaken or unknown option leads to the list of options.
+    if (line.action() == CommandLine::Fail && !line.text().contains(QStringLiteral("empty")))
+        QVERIFY2(line.text().endsWith(
+                     QStringLiteral("\nTry 'zt460 --help' for the list of options.")),
+                 qPrintable(line.text()));
     // An empty rig name is named as the problem, not taken for the built-in rig.
     if (args.contains(QString()) || args.contains(QStringLiteral("--simulate=")))
         QVERIFY2(line.text().contains(QStringLiteral("rig file name is empty")),
@@ -75,7 +80,9 @@ void TestCommandLine::helpNamesTheOptions()
 {
     const CommandLine line(QStringList{"zt460", "-h"});
     QCOMPARE(line.action(), CommandLine::ShowHelp);
-    QVERIFY(line.text().contains("--simulate <FILE>"));
+    // FILE may be left out, and the help says so.
+    QVERIFY2(line.text().contains("--simulate [FILE]"), qPrintable(line.text()));
+    QVERIFY(!line.text().contains("<FILE>"));
     QVERIFY(line.text().contains("--version"));
 }
 

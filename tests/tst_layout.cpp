@@ -24,7 +24,8 @@ private slots:
     void layout_data();
     void layout();
     void infoDialogSpeaksPolish();
-    void saveDialogSpeaksPolish();
+    void saveDialog_data();
+    void saveDialog();
     void busyMessagesKeepOneSize_data();
     void busyMessagesKeepOneSize();
 
@@ -44,7 +45,7 @@ private:
 
 void TestLayout::initTestCase()
 {
-    // As the program names itself: Qt's file dialog keeps its state under these names.
+    // As the program names itself, for what keeps its settings under these names.
     QCoreApplication::setOrganizationName(QStringLiteral("Kovo"));
     QCoreApplication::setApplicationName(QStringLiteral("ZT460"));
     QString error;
@@ -239,43 +240,95 @@ void TestLayout::infoDialogSpeaksPolish()
     QTRY_VERIFY(!dialog->property("visible").toBool());
 }
 
-// Qt's own file dialog stands in for the desktop's here: it reads the program's Polish.
-void TestLayout::saveDialogSpeaksPolish()
+void TestLayout::saveDialog_data()
 {
-    QVERIFY(useLanguage(1));
-    m_window.window()->resize(1050, 600);
-    const QList<QWindow *> before = QGuiApplication::topLevelWindows();
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<bool>("drawerOpen");
+    QTest::addColumn<QStringList>("texts");
+    const QStringList english{QStringLiteral("Save"), QStringLiteral("Cancel"),
+                              QStringLiteral("File name"), QStringLiteral("Up")};
+    const QStringList polish{QStringLiteral("Zapisz"), QStringLiteral("Anuluj"),
+                             QStringLiteral("Nazwa pliku"), QStringLiteral("W górę")};
+    for (int language : {0, 1}) {
+        for (const QSize &size : {QSize(1050, 600), QSize(1600, 1000)}) {
+            for (bool drawer : {true, false})
+                QTest::newRow(qPrintable(QStringLiteral("%1 %2x%3 drawer %4")
+                                             .arg(language ? "Polish" : "English")
+                                             .arg(size.width())
+                                             .arg(size.height())
+                                             .arg(drawer ? "open" : "closed")))
+                    << language << size << drawer << (language ? polish : english);
+        }
+    }
+}
+
+// Built only when first asked for, so the window does not declare it: opened from its menu.
+void TestLayout::saveDialog()
+{
+    QFETCH(int, language);
+    QFETCH(QSize, size);
+    QFETCH(bool, drawerOpen);
+    QFETCH(QStringList, texts);
+
+    QVERIFY(useLanguage(language));
+    QQuickWindow *window = m_window.window();
+    window->resize(size);
+    QTRY_COMPARE(window->size(), size);
+    setDrawer(drawerOpen);
     m_window.click(QStringLiteral("btnRDM"));
     QQuickItem *entry = m_window.item(QStringLiteral("menuSaveRig"));
     QTRY_VERIFY(entry->isVisible() && entry->isEnabled());
     m_window.click(entry);
     QObject *dialog = nullptr;
-    QTRY_VERIFY((dialog = m_window.window()->findChild<QObject *>(QStringLiteral("saveRigDialog"))));
-    QTRY_VERIFY(dialog->property("visible").toBool());
+    QTRY_VERIFY((dialog = popup(QStringLiteral("saveRigDialog"))));
+    QTRY_VERIFY(dialog->property("opened").toBool());
+    QTest::qWait(50);
 
-    QQuickWindow *shown = nullptr;
-    QTRY_VERIFY([&] {
-        for (QWindow *window : QGuiApplication::topLevelWindows()) {
-            if (!before.contains(window) && window->isVisible())
-                shown = qobject_cast<QQuickWindow *>(window);
-        }
-        return shown != nullptr;
-    }());
-    QStringList texts;
+    const QString where = QString::fromLatin1(QTest::currentDataTag());
+    const auto shoot = [&](const QString &what) {
+        if (qEnvironmentVariableIsSet("ZT460_SHOTS"))
+            m_window.shot(QString(where + what)
+                              .replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9]+")),
+                                       QStringLiteral("_")));
+    };
+    shoot(QStringLiteral(" save"));
+    QStringList faults = m_inspector.inspectPopup(window, dialog);
+
+    // The dialog speaks the window's language, none of Qt's own English.
+    QStringList shown;
+    auto *popupItem = dialog->property("contentItem").value<QQuickItem *>()->parentItem();
     const std::function<void(QQuickItem *)> collect = [&](QQuickItem *item) {
         if (!item->isVisible())
             return;
         if (item->inherits("QQuickText"))
-            texts << item->property("text").toString();
+            shown << item->property("text").toString();
         for (QQuickItem *child : item->childItems())
             collect(child);
     };
-    collect(shown->contentItem());
-    for (const char *polish : {"Anuluj", "Zapisz", "Nazwa pliku"})
-        QVERIFY2(texts.contains(QLatin1String(polish)), qPrintable(texts.join(QLatin1String(", "))));
-    QVERIFY2(!texts.contains(QStringLiteral("Cancel")), qPrintable(texts.join(QLatin1String(", "))));
+    collect(popupItem);
+    for (const QString &text : texts)
+        QVERIFY2(shown.contains(text), qPrintable(shown.join(QLatin1String(", "))));
+    if (language)
+        QVERIFY2(!shown.contains(QStringLiteral("Cancel")), qPrintable(shown.join(QLatin1String(", "))));
+
+    // The question before a file is replaced, with a long name.
+    QObject *replace = popup(QStringLiteral("saveRigReplace"));
+    QVERIFY(replace);
+    replace->setProperty("fileName", QStringLiteral("rig-of-the-whole-theatre-after-the-autumn-refit.json"));
+    QVERIFY(QMetaObject::invokeMethod(replace, "open"));
+    QTRY_VERIFY(replace->property("opened").toBool());
+    QTest::qWait(50);
+    shoot(QStringLiteral(" replace"));
+    for (const QString &fault : m_inspector.inspectPopup(window, replace))
+        faults << QStringLiteral("replace: ") + fault;
+    QVERIFY(QMetaObject::invokeMethod(replace, "reject"));
+    QTRY_VERIFY(!replace->property("visible").toBool());
+
     QVERIFY(QMetaObject::invokeMethod(dialog, "reject"));
     QTRY_VERIFY(!dialog->property("visible").toBool());
+    QVERIFY2(faults.isEmpty(),
+             qPrintable(where + QStringLiteral(":\n  ") + faults.join(QStringLiteral("\n  "))));
 }
 
 void TestLayout::busyMessagesKeepOneSize_data()

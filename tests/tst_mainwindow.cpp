@@ -5,7 +5,9 @@
 #include "link/zt460.h"
 #include "rig/rigloader.h"
 #include "sim/simulatedinterface.h"
+#include "support/fakedesktop.h"
 #include "support/urlrecorder.h"
+#include "support/windowfixture.h"
 #include "utils/licenseprovider.h"
 #include "utils/utils.h"
 #include "zt460version.h"
@@ -78,6 +80,9 @@ private slots:
     void discoveryFromMenu_data();
     void discoveryFromMenu();
     void saveRigFromMenu();
+    void saveRigNamesTheFile_data();
+    void saveRigNamesTheFile();
+    void saveRigAsksBeforeReplacing();
     void dmxOutTabSwitchesOutput();
     void pagesHoldCellsOnlyWhileShown_data();
     void pagesHoldCellsOnlyWhileShown();
@@ -92,6 +97,10 @@ private:
     QPoint centre(QQuickItem *item) const;
     void click(const char *name);
     void openMenu(const char *button);
+    // Opens "Save rig as…" from the RDM menu; null when it does not open.
+    QObject *openSaveRigDialog();
+    QQuickItem *shown(const QString &name) const;
+    void clickShown(const QString &name);
     void setBusy(bool busy);
 
     VirtualLinkClock m_clock;
@@ -573,6 +582,34 @@ void TestMainWindow::discoveryFromMenu()
     QTRY_VERIFY(!m_sim->dmxOutputOn());
 }
 
+QObject *TestMainWindow::openSaveRigDialog()
+{
+    openMenu("btnRDM");
+    if (!QTest::qWaitFor([this] { return item("menuSaveRig")->isVisible(); }))
+        return nullptr;
+    click("menuSaveRig");
+    QObject *dialog = nullptr;
+    const bool opened = QTest::qWaitFor([&] {
+        dialog = m_window->findChild<QObject *>(QStringLiteral("saveRigDialog"));
+        return dialog && dialog->property("opened").toBool();
+    });
+    return opened ? dialog : nullptr;
+}
+
+QQuickItem *TestMainWindow::shown(const QString &name) const
+{
+    // Popups and the folder view's lines hang in the window's item tree only.
+    QQuickItem *found = WindowFixture::findIn(m_window->contentItem(), name);
+    return found && found->isVisible() ? found : nullptr;
+}
+
+void TestMainWindow::clickShown(const QString &name)
+{
+    QQuickItem *target = nullptr;
+    QTRY_VERIFY2((target = shown(name)), qPrintable(name));
+    QTest::mouseClick(m_window, Qt::LeftButton, Qt::NoModifier, centre(target));
+}
+
 void TestMainWindow::saveRigFromMenu()
 {
     // Offered while there are devices to save.
@@ -586,25 +623,123 @@ void TestMainWindow::saveRigFromMenu()
     QTRY_VERIFY(!m_converter->busy());
     QVERIFY(entry->isEnabled());
 
-    openMenu("btnRDM");
-    QTRY_VERIFY(entry->isVisible());
-    click("menuSaveRig");
-    QObject *dialog = nullptr;
-    QTRY_VERIFY((dialog = m_window->findChild<QObject *>(QStringLiteral("saveRigDialog"))));
-    QTRY_VERIFY(dialog->property("visible").toBool());
-    QVERIFY(!dialog->property("selectExisting").toBool());
+    QObject *dialog = openSaveRigDialog();
+    QVERIFY(dialog);
+    QCOMPARE(dialog->property("folder").toUrl(), QUrl::fromLocalFile(QDir::homePath()));
 
-    // The file the user picks reaches the controller, which saves the rig there.
+    // The folder view lists folders and rig files; a click goes into a folder, Up out of it.
     QTemporaryDir folder;
+    QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("inner")));
+    QFile other(folder.filePath(QStringLiteral("notes.txt")));
+    QVERIFY(other.open(QIODevice::WriteOnly));
+    other.close();
+    const QUrl folderUrl = QUrl::fromLocalFile(folder.path());
+    QVERIFY(dialog->setProperty("folder", folderUrl));
+    QTRY_VERIFY(shown(QStringLiteral("saveRigEntry_inner")));
+    QVERIFY(!shown(QStringLiteral("saveRigEntry_notes.txt")));
+    QCOMPARE(shown(QStringLiteral("saveRigFolder"))->property("text").toString(), folder.path());
+    clickShown(QStringLiteral("saveRigEntry_inner"));
+    QTRY_COMPARE(dialog->property("folder").toUrl(),
+                 QUrl::fromLocalFile(folder.filePath(QStringLiteral("inner"))));
+    clickShown(QStringLiteral("saveRigUp"));
+    QTRY_COMPARE(dialog->property("folder").toUrl(), folderUrl);
+
+    // Nothing to save under before a name is typed; the name gets its ".json".
+    QQuickItem *save = shown(QStringLiteral("saveRigSave"));
+    QVERIFY(save);
+    QVERIFY(!save->isEnabled());
+    clickShown(QStringLiteral("saveRigName"));
+    for (const char key : QByteArray("window"))
+        QTest::keyClick(m_window, key);
+    QVERIFY(save->isEnabled());
+
+    // The file the user names reaches the controller, which saves the rig there.
     const QString path = folder.filePath(QStringLiteral("window.json"));
-    QVERIFY(QMetaObject::invokeMethod(dialog, "clearSelection"));
-    QVERIFY(QMetaObject::invokeMethod(dialog, "addSelection",
-                                      Q_ARG(QUrl, QUrl::fromLocalFile(path))));
-    QVERIFY(QMetaObject::invokeMethod(dialog, "accept"));
+    clickShown(QStringLiteral("saveRigSave"));
     QTRY_VERIFY(QFile::exists(path));
     QTRY_COMPARE(m_converter->currentinfo(), QStringLiteral("Rig saved as window.json"));
     QTRY_VERIFY(item("infowindow")->isVisible());
     QVERIFY(!dialog->property("visible").toBool());
+    SimulatedRig saved;
+    QString error;
+    QVERIFY2(RigLoader::load(path, &saved, &error), qPrintable(error));
+    QCOMPARE(saved.responders.size(), m_converter->rdmdevices().size());
+    QTRY_VERIFY_WITH_TIMEOUT(!m_converter->showinfo(), 6000);
+}
+
+void TestMainWindow::saveRigNamesTheFile_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("saved");
+    QTest::newRow("no ending") << QStringLiteral("stage") << QStringLiteral("stage.json");
+    QTest::newRow("ending in capitals") << QStringLiteral("Stage.JSON") << QStringLiteral("Stage.JSON");
+    QTest::newRow("spaces and signs") << QStringLiteral("act #2 50% rig")
+                                      << QStringLiteral("act #2 50% rig.json");
+    QTest::newRow("spaces around") << QStringLiteral("  hall  ") << QStringLiteral("hall.json");
+}
+
+void TestMainWindow::saveRigNamesTheFile()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, saved);
+    QTemporaryDir folder;
+    QObject *dialog = openSaveRigDialog();
+    QVERIFY(dialog);
+    QVERIFY(dialog->setProperty("folder", QUrl::fromLocalFile(folder.path())));
+    QQuickItem *name = shown(QStringLiteral("saveRigName"));
+    QVERIFY(name);
+    name->setProperty("text", QString());
+    clickShown(QStringLiteral("saveRigName"));
+    for (const QChar key : typed)
+        QTest::keyClick(m_window, key.toLatin1());
+    QCOMPARE(name->property("text").toString(), typed);
+    // Enter in the field saves as the button does.
+    QTest::keyClick(m_window, Qt::Key_Return);
+    QTRY_VERIFY(!dialog->property("visible").toBool());
+    QTRY_COMPARE(m_converter->currentinfo(), QStringLiteral("Rig saved as ") + saved);
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{saved});
+    QTRY_VERIFY_WITH_TIMEOUT(!m_converter->showinfo(), 6000);
+}
+
+void TestMainWindow::saveRigAsksBeforeReplacing()
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("old.json"));
+    const QByteArray old("not a rig");
+    const auto writeOld = [&] {
+        QFile file(path);
+        return file.open(QIODevice::WriteOnly) && file.write(old) == old.size();
+    };
+    const auto content = [&] {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    QVERIFY(writeOld());
+
+    QObject *dialog = openSaveRigDialog();
+    QVERIFY(dialog);
+    QVERIFY(dialog->setProperty("folder", QUrl::fromLocalFile(folder.path())));
+    // A click on a file takes its name.
+    clickShown(QStringLiteral("saveRigEntry_old.json"));
+    QCOMPARE(shown(QStringLiteral("saveRigName"))->property("text").toString(),
+             QStringLiteral("old.json"));
+
+    // Declining keeps the old file and the dialog; accepting writes the rig over it.
+    const struct {
+        const char *answer;
+        bool replaced;
+    } answers[] = {{"saveRigReplaceNo", false}, {"saveRigReplaceYes", true}};
+    for (const auto &answer : answers) {
+        clickShown(QStringLiteral("saveRigSave"));
+        QTRY_VERIFY(shown(QStringLiteral("saveRigReplaceText")));
+        QVERIFY(shown(QStringLiteral("saveRigReplaceText"))->property("text").toString().contains(
+            QLatin1String("old.json")));
+        QCOMPARE(content(), old);
+        clickShown(QLatin1String(answer.answer));
+        QTRY_VERIFY(!shown(QStringLiteral("saveRigReplaceText")));
+        QCOMPARE(dialog->property("visible").toBool(), !answer.replaced);
+    }
+    QTRY_COMPARE(m_converter->currentinfo(), QStringLiteral("Rig saved as old.json"));
     SimulatedRig saved;
     QString error;
     QVERIFY2(RigLoader::load(path, &saved, &error), qPrintable(error));
@@ -708,36 +843,43 @@ void TestMainWindow::statusTooltipShowsWholeIdentity()
     QTRY_VERIFY(!tip->property("visible").toBool());
 }
 
-// About > Manual hands the manual to the desktop, or says in the banner that there is none.
+// About > Manual hands the manual to the desktop only when the desktop has a program for PDF
+// files (asked of xdg-mime in a desktop made up here), and otherwise says in the banner what
+// is missing.
 void TestMainWindow::manualMenu()
 {
-    QTemporaryDir data;
-    const QByteArray oldDataDirs = qgetenv("XDG_DATA_DIRS");
-    qputenv("XDG_DATA_DIRS", data.path().toLocal8Bit());
-    const auto restore = qScopeGuard([&] {
-        qputenv("XDG_DATA_DIRS", oldDataDirs);
-        QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
-    });
+    const FakeDesktop fakeDesktop;
     UrlRecorder desktop;
     QDesktopServices::setUrlHandler(QStringLiteral("file"), &desktop, "open");
+    const auto restore =
+        qScopeGuard([] { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); });
+    const auto chooseManual = [this] {
+        openMenu("btnAbout");
+        QTRY_VERIFY(item("menuManual")->isVisible());
+        click("menuManual");
+    };
+    const auto banner = [this](const QString &text) {
+        QTRY_VERIFY(item("infowindow")->isVisible());
+        QCOMPARE(item("infoText")->property("text").toString(), text);
+        QTRY_VERIFY_WITH_TIMEOUT(!item("infowindow")->isVisible(), 15000);
+    };
 
-    openMenu("btnAbout");
-    QTRY_VERIFY(item("menuManual")->isVisible());
-    click("menuManual");
-    QTRY_VERIFY(item("infowindow")->isVisible());
-    QCOMPARE(item("infoText")->property("text").toString(),
-             QStringLiteral("The user manual is not installed."));
+    chooseManual();
+    banner(QStringLiteral("The user manual is not installed."));
     QVERIFY(desktop.urls.isEmpty());
-    QTRY_VERIFY_WITH_TIMEOUT(!item("infowindow")->isVisible(), 15000);
 
-    const QString manual = data.path() + QStringLiteral("/zt460/manual/ZT460_M_EN_1-3.pdf");
+    const QString manual =
+        fakeDesktop.dataDir() + QStringLiteral("/zt460/manual/ZT460_M_EN_1-3.pdf");
     QVERIFY(QDir().mkpath(QFileInfo(manual).path()));
     QFile file(manual);
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.close();
-    openMenu("btnAbout");
-    QTRY_VERIFY(item("menuManual")->isVisible());
-    click("menuManual");
+    chooseManual();
+    banner(QStringLiteral("No program to open the user manual (PDF) was found."));
+    QVERIFY(desktop.urls.isEmpty());
+
+    QVERIFY(fakeDesktop.addPdfViewer());
+    chooseManual();
     QCOMPARE(desktop.urls, QList<QUrl>{QUrl::fromLocalFile(manual)});
     QVERIFY(!m_converter->showinfo());
 }

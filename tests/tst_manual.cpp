@@ -1,12 +1,14 @@
 #include "utils/utils.h"
 
 #include <QFile>
+#include <QImageReader>
 #include <QRegularExpression>
 #include <QtTest>
 
 // The user manuals the build makes from the Markdown in manual/: real PDF files, in the build
 // tree's manual/ folder beside the program, where the program finds them, with their text set
-// in the embedded Roboto faces (a letter Roboto lacked would pull in another font).
+// in the embedded Roboto faces (a letter Roboto lacked would pull in another font), and with
+// the pictures of the window the build took for their language.
 class TestManual : public QObject
 {
     Q_OBJECT
@@ -21,9 +23,11 @@ void TestManual::builtManual_data()
     QTest::addColumn<int>("language");
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("shots");
 
-    QTest::newRow("English") << 0 << "ZT460_M_EN_1-3.pdf" << "ZT460 tool - user manual";
-    QTest::newRow("Polish") << 1 << "ZT460_M_PL_1-3.pdf" << "Program ZT460 - instrukcja obsługi";
+    QTest::newRow("English") << 0 << "ZT460_M_EN_1-3.pdf" << "ZT460 tool - user manual" << "en";
+    QTest::newRow("Polish") << 1 << "ZT460_M_PL_1-3.pdf" << "Program ZT460 - instrukcja obsługi"
+                            << "pl";
 }
 
 void TestManual::builtManual()
@@ -31,6 +35,7 @@ void TestManual::builtManual()
     QFETCH(int, language);
     QFETCH(QString, file);
     QFETCH(QString, title);
+    QFETCH(QString, shots);
 
     // The tests live one folder below the program in the build tree.
     const QString programDir = QCoreApplication::applicationDirPath() + QStringLiteral("/..");
@@ -63,6 +68,27 @@ void TestManual::builtManual()
     QVERIFY2(fonts.contains(QStringLiteral("Roboto-Regular")), qPrintable(fonts.join(", ")));
     for (const QString &font : qAsConst(fonts))
         QVERIFY2(font.startsWith(QStringLiteral("Roboto-")), qPrintable(font));
+
+    // A picture for every page and dialog a chapter is about: the whole window, or the dialog
+    // cut out of it; each one is in the PDF at its own size.
+    const QString shotDir = programDir + QStringLiteral("/manual/shots/") + shots;
+    const QStringList pictures{"window", "discovery", "rdm", "address", "dmxout"};
+    const QStringList dialogs{"setselected", "copy"};
+    for (const QString &name : pictures + dialogs) {
+        const QSize size = QImageReader(shotDir + QLatin1Char('/') + name + ".png").size();
+        QVERIFY2(size.isValid(), qPrintable(name));
+        if (pictures.contains(name))
+            QCOMPARE(size, QSize(1050, 600));
+        else
+            QVERIFY2(size.width() < 1050 && size.height() <= 600, qPrintable(name));
+        const QByteArray dimensions = QByteArray("/Subtype /Image\n/Width ")
+                + QByteArray::number(size.width()) + "\n/Height "
+                + QByteArray::number(size.height()) + '\n';
+        QVERIFY2(bytes.contains(dimensions), qPrintable(name));
+    }
+    QCOMPARE(int(bytes.count("/Subtype /Image\n")), int(pictures.size() + dialogs.size()));
+    // Small enough to send by e-mail.
+    QVERIFY2(bytes.size() < 5 * 1024 * 1024, qPrintable(QString::number(bytes.size())));
 }
 
 QTEST_GUILESS_MAIN(TestManual)

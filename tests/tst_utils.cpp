@@ -1,5 +1,6 @@
 #include "app/metatypes.h"
 #include "app/startuplanguage.h"
+#include "support/fakedesktop.h"
 #include "support/urlrecorder.h"
 #include "utils/utils.h"
 
@@ -323,9 +324,11 @@ void TestUtils::manualFollowsRunningLanguage()
     QFETCH(int, chosen);
     QFETCH(QString, manual);
 
-    QTemporaryDir data;
-    createFiles(data.path(), {"zt460/manual/ZT460_M_EN_1-3.pdf", "zt460/manual/ZT460_M_PL_1-3.pdf"});
-    const DataDirs dataDirs(data.path());
+    // A desktop with a program for PDF files, without which the manual is not handed over.
+    const FakeDesktop fakeDesktop;
+    QVERIFY(fakeDesktop.addPdfViewer());
+    const QString data = fakeDesktop.dataDir();
+    createFiles(data, {"zt460/manual/ZT460_M_EN_1-3.pdf", "zt460/manual/ZT460_M_PL_1-3.pdf"});
     UrlRecorder desktop;
     QDesktopServices::setUrlHandler(QStringLiteral("file"), &desktop, "open");
     Utils utils;
@@ -336,7 +339,7 @@ void TestUtils::manualFollowsRunningLanguage()
 
     QCOMPARE(problem, QString());
     QCOMPARE(desktop.urls,
-             QList<QUrl>{QUrl::fromLocalFile(data.path() + "/zt460/manual/" + manual)});
+             QList<QUrl>{QUrl::fromLocalFile(data + "/zt460/manual/" + manual)});
 }
 
 void TestUtils::manualLookup_data()

@@ -1,4 +1,5 @@
 #include "utils/utils.h"
+#include "utils/pdfviewer.h"
 
 #include "utils/slotnames.h"
 #include "utils/statustexts.h"
@@ -301,6 +302,11 @@ QString Utils::statusText(DeviceStatusMessage *message) const
     return message ? StatusTexts::messageText(*message) : QString();
 }
 
+QUrl Utils::homeFolder() const
+{
+    return QUrl::fromLocalFile(QDir::homePath());
+}
+
 void Utils::setCurrentlanguage(int language)
 {
     if (m_currentlanguage == language)
@@ -338,7 +344,8 @@ QString Utils::openManual()
     const QString manual = findManual(QCoreApplication::applicationDirPath(), m_currentlanguage);
     if (manual.isEmpty())
         return tr("The user manual is not installed.");
-    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(manual)))
+    if (PdfViewer::availability() == PdfViewer::Absent
+        || !QDesktopServices::openUrl(QUrl::fromLocalFile(manual)))
         return tr("No program to open the user manual (PDF) was found.");
     return QString();
 }

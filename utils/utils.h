@@ -9,6 +9,7 @@
 #include <QMap>
 #include <QObject>
 #include <QString>
+#include <QUrl>
 #include <QVariantList>
 
 // Helpers the user interface reaches as `utils`: words for RDM codes, sensor value scaling, the
@@ -19,11 +20,14 @@ class Utils : public QObject
     Q_OBJECT
     Q_PROPERTY(int currentlanguage READ currentlanguage WRITE setCurrentlanguage
                    NOTIFY currentlanguageChanged)
+    // Where the save dialog opens: the user's home folder.
+    Q_PROPERTY(QUrl homeFolder READ homeFolder CONSTANT)
 
 public:
     explicit Utils(QObject *parent = nullptr);
 
     int currentlanguage() const { return m_currentlanguage; }
+    QUrl homeFolder() const;
 
     Q_INVOKABLE QString productCategoryText(RdmPacket::ProductCategory code) const;
     Q_INVOKABLE QString sensorTypeText(DeviceSensor::SensorType type) const;

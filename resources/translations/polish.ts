@@ -188,6 +188,29 @@
     </message>
 </context>
 <context>
+    <name>ExportLogDialog</name>
+    <message>
+        <source>Export the log as CSV</source>
+        <translation>Eksport dziennika do pliku CSV</translation>
+    </message>
+    <message>
+        <source>Export the log for Wireshark</source>
+        <translation>Eksport dziennika dla programu Wireshark</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Pliki CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Wszystkie pliki (*)</translation>
+    </message>
+    <message>
+        <source>Capture files (*.pcapng)</source>
+        <translation>Pliki przechwytywania (*.pcapng)</translation>
+    </message>
+</context>
+<context>
     <name>FixedValueButton</name>
     <message>
         <source>Apply</source>
@@ -313,6 +336,41 @@ interfejsu ZT460 DMX512 / RDM</translation>
     <message>
         <source>Info</source>
         <translation>Info</translation>
+    </message>
+    <message>
+        <source>RDM log</source>
+        <translation>Dziennik RDM</translation>
+    </message>
+</context>
+<context>
+    <name>LogFilters</name>
+    <message>
+        <source>All devices</source>
+        <translation>Wszystkie urządzenia</translation>
+    </message>
+    <message>
+        <source>All parameters</source>
+        <translation>Wszystkie parametry</translation>
+    </message>
+    <message>
+        <source>All outcomes</source>
+        <translation>Wszystkie wyniki</translation>
+    </message>
+    <message>
+        <source>Failed only</source>
+        <translation>Tylko nieudane</translation>
+    </message>
+    <message>
+        <source>Answered</source>
+        <translation>Z odpowiedzią</translation>
+    </message>
+    <message>
+        <source>SET handed over</source>
+        <translation>SET przekazane</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Szukaj</translation>
     </message>
 </context>
 <context>
@@ -615,6 +673,229 @@ interfejsu ZT460 DMX512 / RDM</translation>
         <source>ADVANCED RDM PARAMETERS</source>
         <translation>ZAAWANSOWANE PARAMETRY RDM</translation>
     </message>
+    <message>
+        <source>Device log</source>
+        <translation>Dziennik urządzenia</translation>
+    </message>
+</context>
+<context>
+    <name>RdmLogCsvWriter</name>
+    <message>
+        <source>Time</source>
+        <translation>Czas</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>Urządzenie</translation>
+    </message>
+    <message>
+        <source>UID</source>
+        <translation>UID</translation>
+    </message>
+    <message>
+        <source>Sub-device</source>
+        <translation>Pod-urządzenie</translation>
+    </message>
+    <message>
+        <source>Command</source>
+        <translation>Polecenie</translation>
+    </message>
+    <message>
+        <source>PID</source>
+        <translation>PID</translation>
+    </message>
+    <message>
+        <source>Parameter</source>
+        <translation>Parametr</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Dane</translation>
+    </message>
+    <message>
+        <source>Outcome</source>
+        <translation>Wynik</translation>
+    </message>
+    <message>
+        <source>Polls</source>
+        <translation>Odpytania</translation>
+    </message>
+    <message>
+        <source>Duration (ms)</source>
+        <translation>Czas trwania (ms)</translation>
+    </message>
+</context>
+<context>
+    <name>RdmLogDialog</name>
+    <message>
+        <source>Saved: %1</source>
+        <translation>Zapisano: %1</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Czas</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>Urządzenie</translation>
+    </message>
+    <message>
+        <source>Sub</source>
+        <translation>Pod</translation>
+    </message>
+    <message>
+        <source>Command</source>
+        <translation>Polecenie</translation>
+    </message>
+    <message>
+        <source>Parameter</source>
+        <translation>Parametr</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Dane</translation>
+    </message>
+    <message>
+        <source>Outcome</source>
+        <translation>Wynik</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>Czas trwania</translation>
+    </message>
+    <message>
+        <source>No RDM transactions yet</source>
+        <translation>Brak transakcji RDM</translation>
+    </message>
+    <message>
+        <source>No transaction matches the filters</source>
+        <translation>Żadna transakcja nie pasuje do filtrów</translation>
+    </message>
+    <message>
+        <source>%1 of %2 transactions shown (the log keeps the last %3), %4 DMX frames sent</source>
+        <translation>Pokazano %1 z %2 transakcji (dziennik przechowuje ostatnie %3), wysłane ramki DMX: %4</translation>
+    </message>
+    <message>
+        <source>Copy row</source>
+        <translation>Kopiuj wiersz</translation>
+    </message>
+    <message>
+        <source>Clear log</source>
+        <translation>Wyczyść dziennik</translation>
+    </message>
+    <message>
+        <source>Export CSV…</source>
+        <translation>Eksport CSV…</translation>
+    </message>
+    <message>
+        <source>Export for Wireshark…</source>
+        <translation>Eksport dla Wiresharka…</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+</context>
+<context>
+    <name>RdmLogFormat</name>
+    <message>
+        <source>Add discovery</source>
+        <translation>Dodatkowe wyszukanie</translation>
+    </message>
+    <message>
+        <source>Discovery</source>
+        <translation>Wyszukiwanie</translation>
+    </message>
+    <message>
+        <source>devices found: %1</source>
+        <translation>znalezione urządzenia: %1</translation>
+    </message>
+    <message>
+        <source>answered (%1 B)</source>
+        <translation>odpowiedź (%1 B)</translation>
+    </message>
+    <message>
+        <source>acknowledged without data</source>
+        <translation>potwierdzone bez danych</translation>
+    </message>
+    <message>
+        <source>refused (NACK), polls: %1</source>
+        <translation>odmowa (NACK), odpytania: %1</translation>
+    </message>
+    <message>
+        <source>no answer, polls: %1</source>
+        <translation>brak odpowiedzi, odpytania: %1</translation>
+    </message>
+    <message>
+        <source>not sent: not connected</source>
+        <translation>nie wysłano: brak połączenia</translation>
+    </message>
+    <message>
+        <source>not sent: the interface refused the request</source>
+        <translation>nie wysłano: interfejs odrzucił żądanie</translation>
+    </message>
+    <message>
+        <source>handed to the interface, outcome not read</source>
+        <translation>przekazano do interfejsu, wynik nieodczytany</translation>
+    </message>
+    <message>
+        <source>%1 ms</source>
+        <translation>%1 ms</translation>
+    </message>
+    <message>
+        <source>model 0x%1, footprint %2, personality %3 of %4, start %5, sub-devices %6, sensors %7</source>
+        <translation>model 0x%1, liczba kanałów %2, tryb %3 z %4, adres %5, pod-urządzenia %6, czujniki %7</translation>
+    </message>
+    <message>
+        <source>start %1</source>
+        <translation>adres %1</translation>
+    </message>
+    <message>
+        <source>on</source>
+        <translation>wł.</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>wył.</translation>
+    </message>
+    <message>
+        <source>personality %1 of %2</source>
+        <translation>tryb %1 z %2</translation>
+    </message>
+    <message>
+        <source>personality %1, footprint %2: %3</source>
+        <translation>tryb %1, liczba kanałów %2: %3</translation>
+    </message>
+    <message>
+        <source>slot %1: %2</source>
+        <translation>slot %1: %2</translation>
+    </message>
+    <message>
+        <source>sensor %1: %2</source>
+        <translation>czujnik %1: %2</translation>
+    </message>
+    <message>
+        <source>description of %1: %2</source>
+        <translation>opis %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>RdmLogModel</name>
+    <message>
+        <source>The log could not be saved to %1: %2</source>
+        <translation>Nie można zapisać dziennika do %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>RdmLogPcapngWriter</name>
+    <message>
+        <source>Request as handed to the interface; its checksum is the interface's (bytes summed as signed values), not E1.20's.</source>
+        <translation>Żądanie w postaci przekazanej do interfejsu; jego suma kontrolna jest sumą interfejsu (bajty sumowane jako wartości ze znakiem), a nie sumą E1.20.</translation>
+    </message>
+    <message>
+        <source>Response rebuilt around the parameter data the interface handed back (the program never sees the whole message); E1.20 checksum.</source>
+        <translation>Odpowiedź odtworzona wokół danych parametru zwróconych przez interfejs (program nigdy nie widzi całej wiadomości); suma kontrolna E1.20.</translation>
+    </message>
 </context>
 <context>
     <name>ResetButtons</name>
@@ -642,18 +923,43 @@ interfejsu ZT460 DMX512 / RDM</translation>
     </message>
 </context>
 <context>
+    <name>ReplaceFileDialog</name>
+    <message>
+        <source>%1 already exists.
+Replace it?</source>
+        <translation>Plik %1 już istnieje.
+Zastąpić go?</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Zastąp</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+</context>
+<context>
     <name>SaveRigDialog</name>
     <message>
         <source>Save rig as</source>
         <translation>Zapisz zestaw jako</translation>
     </message>
     <message>
-        <source>Rig files (*.json)</source>
-        <translation>Pliki zestawów (*.json)</translation>
+        <source>Up</source>
+        <translation>W górę</translation>
     </message>
     <message>
-        <source>All files (*)</source>
-        <translation>Wszystkie pliki (*)</translation>
+        <source>File name</source>
+        <translation>Nazwa pliku</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Zapisz</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
     </message>
 </context>
 <context>

@@ -21,6 +21,18 @@ debs=("$scratch"/cpack/zt460_*.deb)
 deb="${debs[0]}"
 echo "package: $(basename "$deb")"
 
+# Debian's package checker, pedantic and with its informational tags: no error, no warning and,
+# for a hardened build (ZT460_HARDENED=1; not the Debug, sanitizer and fuzz builds), nothing
+# about the hardening of the program.
+lintian_out="$(lintian --pedantic -I "$deb" 2>&1 | grep -v 'running with root privileges' || true)"
+echo "$lintian_out"
+if grep -Eq '^[EW]: ' <<<"$lintian_out"; then
+  fail "lintian reports errors or warnings"
+fi
+if [ "${ZT460_HARDENED:-1}" = 1 ] && grep -q 'hardening' <<<"$lintian_out"; then
+  fail "lintian reports hardening tags"
+fi
+
 # What the program needs at run time: the libraries it links and the QML modules it imports.
 depends="$(dpkg-deb -f "$deb" Depends)"
 for needed in libusb-1.0-0 libqt5core5a libqt5gui5 libqt5qml5 libqt5quick5 \
@@ -66,7 +78,12 @@ for file in usr/bin/zt460 \
             usr/lib/udev/rules.d/60-zt460.rules \
             usr/share/zt460/manual/ZT460_M_EN_1-3.pdf \
             usr/share/zt460/manual/ZT460_M_PL_1-3.pdf \
-            usr/share/doc/zt460/copyright; do
+            usr/share/doc/zt460/copyright \
+            usr/share/doc/zt460/changelog.gz \
+            usr/share/doc/zt460/rig-format.md \
+            usr/share/doc/zt460/examples/builtin.json \
+            usr/share/man/man1/zt460.1.gz \
+            usr/share/man/pl/man1/zt460.1.gz; do
   [ -s "$root/$file" ] || fail "the package lacks /$file"
 done
 strays="$(dpkg-deb -c "$deb" | awk '{print $6}' | grep -Ev '^\./usr/(bin|lib/udev|share)/|^\./(usr/(lib/)?)?$' || true)"
@@ -87,5 +104,14 @@ grep -v '^#' "$rule" | grep -q 'ATTR{idVendor}=="16c0"' || fail "udev rule: vend
 grep -v '^#' "$rule" | grep -q 'ATTR{idProduct}=="0786"' || fail "udev rule: product"
 grep -v '^#' "$rule" | grep -q 'TAG+="uaccess"' || fail "udev rule: uaccess"
 
+# The manuals name where the rig format and the rig to start from are installed.
+for manual in "$root"/usr/share/zt460/manual/*.pdf; do
+  for named in /usr/share/doc/zt460/rig-format.md /usr/share/doc/zt460/examples/builtin.json; do
+    pdftotext "$manual" - | tr -d '\n' | grep -qF "$named" || fail "$(basename "$manual") does not name $named"
+  done
+done
+# The installed example is a rig the program runs on.
+RUN_SECONDS=4 "$here/run_and_close.sh" "$root/usr/bin/zt460" \
+  --simulate="$root/usr/share/doc/zt460/examples/builtin.json"
 RUN_SECONDS=4 "$here/run_and_close.sh" "$root/usr/bin/zt460" --simulate
 echo "package checked"

@@ -177,16 +177,22 @@ void WindowFixture::click(const QString &objectName) const
     click(item(objectName));
 }
 
-bool WindowFixture::grab(const QString &path) const
+QImage WindowFixture::grabImage() const
 {
     if (!m_window)
-        return false;
+        return QImage();
     // The offscreen screen grabs from the backing store, which holds a frame once one is drawn.
     QSignalSpy drawn(m_window, &QQuickWindow::frameSwapped);
     m_window->update();
     drawn.wait(2000);
     // QQuickWindow::grabWindow() comes back empty here; the screen reads the backing store.
-    return m_window->screen()->grabWindow(m_window->winId()).save(path);
+    return m_window->screen()->grabWindow(m_window->winId()).toImage();
+}
+
+bool WindowFixture::grab(const QString &path) const
+{
+    const QImage image = grabImage();
+    return !image.isNull() && image.save(path);
 }
 
 bool WindowFixture::shot(const QString &name) const

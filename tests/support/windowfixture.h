@@ -3,6 +3,7 @@
 
 #include "support/rigfixture.h"
 
+#include <QImage>
 #include <QPoint>
 #include <functional>
 #include <QString>
@@ -53,6 +54,8 @@ public:
     QPoint centre(QQuickItem *item) const;
     void click(QQuickItem *item, Qt::MouseButton button = Qt::LeftButton) const;
     void click(const QString &objectName) const;
+    // What the window shows, with a frame drawn first; a null image when there is no window.
+    QImage grabImage() const;
     // Saves what the window shows, for looking at it.
     bool grab(const QString &path) const;
     // Saves it as NAME.png in $ZT460_SHOTS, or in screens/ beside the test when that is unset.

@@ -70,8 +70,8 @@ ToolBar {
         onClicked: bar.menuDone()
     }
 
-    // Built when first asked for, from its own document: naming the dialog type here would load
-    // Qt Quick's file dialogs (and the desktop widgets behind them) with the window.
+    // Built when first asked for, from its own document: the folder view and its reading thread
+    // cost memory only once somebody saves a rig.
     property var saveRigDialog: null
 
     function openSaveRigDialog() {
@@ -151,6 +151,14 @@ ToolBar {
                         dmxout.stopDMX()
                         bar.refreshParameters()
                         bar.closeTabs()
+                        bar.menuDone()
+                    }
+                }
+                KvMenuItem {
+                    objectName: "menuRdmLog"
+                    text: qsTr("RDM log")
+                    onTriggered: {
+                        rdmLogDialog.open()
                         bar.menuDone()
                     }
                 }

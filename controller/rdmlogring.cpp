@@ -1,0 +1,39 @@
+#include "controller/rdmlogring.h"
+
+#include <algorithm>
+
+RdmLogRing::RdmLogRing(int capacity)
+    : m_capacity(std::max(1, capacity))
+{
+}
+
+const RdmLogEntry &RdmLogRing::at(int index) const
+{
+    return m_entries[size_t(index)];
+}
+
+const RdmLogEntry *RdmLogRing::bySerial(quint64 serial) const
+{
+    if (serial < firstSerial() || serial >= m_nextSerial)
+        return nullptr;
+    return &at(int(serial - firstSerial()));
+}
+
+int RdmLogRing::append(RdmLogBatch entries)
+{
+    int dropped = 0;
+    for (RdmLogEntry &entry : entries) {
+        entry.serial = m_nextSerial++;
+        if (int(m_entries.size()) == m_capacity) {
+            m_entries.pop_front();
+            ++dropped;
+        }
+        m_entries.push_back(std::move(entry));
+    }
+    return dropped;
+}
+
+void RdmLogRing::clear()
+{
+    m_entries.clear();
+}

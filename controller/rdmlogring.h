@@ -1,0 +1,40 @@
+#ifndef RDMLOGRING_H
+#define RDMLOGRING_H
+
+#include "controller/rdmlogentry.h"
+
+#include <deque>
+
+// The log's bounded memory: the newest `capacity` entries, oldest first. Appending to a full
+// ring drops the oldest entries and nothing else. Entries keep the serial numbers they were
+// given when they came in, counting on across drops and clears.
+class RdmLogRing
+{
+public:
+    // Enough for a whole discovery with data of 100 responders with 8 sub-devices each.
+    static const int defaultCapacity = 16384;
+
+    explicit RdmLogRing(int capacity = defaultCapacity);
+
+    int capacity() const { return m_capacity; }
+    int size() const { return int(m_entries.size()); }
+    // Serial number of the oldest entry held (of the next one when empty).
+    quint64 firstSerial() const { return m_nextSerial - quint64(m_entries.size()); }
+    quint64 nextSerial() const { return m_nextSerial; }
+    // The entry `index` places after the oldest one, 0 <= index < size().
+    const RdmLogEntry &at(int index) const;
+    // The entry with this serial number, or null when it is not (or no longer) held.
+    const RdmLogEntry *bySerial(quint64 serial) const;
+
+    // Numbers and keeps the entries; returns how many old entries were dropped to make room.
+    int append(RdmLogBatch entries);
+    void clear();
+
+private:
+    int m_capacity;
+    // Grows and shrinks in small blocks: a full log never copies itself to grow.
+    std::deque<RdmLogEntry> m_entries;
+    quint64 m_nextSerial = 0;
+};
+
+#endif // RDMLOGRING_H

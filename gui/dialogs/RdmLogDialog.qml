@@ -1,0 +1,225 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import "qrc:/gui/style/kv_components"
+import "qrc:/gui/rdmlog"
+
+// The RDM log: one row per transaction the link ran, newest at the bottom, following new rows
+// while the view is at its end. Filters, a search, copying of the selected row, clearing, and
+// export of the rows shown.
+Dialog {
+    id: logDialog
+
+    property var log: converter.rdmlog
+    // The last export's outcome, shown beside the buttons.
+    property string exportStatus: ""
+    property var exportDialog: null
+
+    // Opens the log on one device's transactions only (the device form's way in).
+    function openForDevice(uid) {
+        log.showDevice(uid)
+        open()
+    }
+
+    function copySelected() {
+        if (logList.currentIndex >= 0)
+            log.copyRow(logList.currentIndex)
+    }
+
+    function exportAs(format) {
+        if (!exportDialog) {
+            const component = Qt.createComponent("qrc:/gui/dialogs/ExportLogDialog.qml")
+            exportDialog = component.createObject(logDialog, { objectName: "exportLogDialog" })
+            exportDialog.exported.connect(function(problem, file) {
+                exportStatus = problem !== "" ? problem : qsTr("Saved: %1").arg(file.toString().replace(/^file:\/\//, ""))
+            })
+        }
+        exportDialog.format = format
+        exportDialog.open()
+    }
+
+    modal: true
+    Overlay.modal: Rectangle { color: "#b3101010" }
+    padding: 10
+
+    onAboutToShow: {
+        exportStatus = ""
+        filters.refresh()
+        logList.following = true
+        logList.positionViewAtEnd()
+    }
+
+    background: Rectangle {
+        color: "#282828"
+        border.width: 1
+        border.color: "#323232"
+    }
+
+    Shortcut {
+        sequences: [StandardKey.Copy]
+        enabled: logDialog.visible
+        onActivated: logDialog.copySelected()
+    }
+
+    LogColumns {
+        id: logColumns
+        width: logList.width - 12
+    }
+
+    contentItem: Item {
+        LogFilters {
+            id: filters
+            objectName: "logFilters"
+            anchors.top: parent.top
+            anchors.left: parent.left
+            anchors.right: parent.right
+        }
+
+        LogRow {
+            id: heading
+            anchors.top: filters.bottom
+            anchors.topMargin: 10
+            anchors.left: parent.left
+            anchors.right: parent.right
+            columns: logColumns
+            heading: true
+            time: qsTr("Time")
+            device: qsTr("Device")
+            subdevice: qsTr("Sub")
+            command: qsTr("Command")
+            parameter: qsTr("Parameter")
+            payload: qsTr("Data")
+            outcome: qsTr("Outcome")
+            duration: qsTr("Duration")
+        }
+
+        ListView {
+            id: logList
+            objectName: "rdmLogList"
+
+            // Whether new rows scroll into view: true while the view is at its end.
+            property bool following: true
+
+            anchors.top: heading.bottom
+            anchors.bottom: parent.bottom
+            anchors.left: parent.left
+            anchors.right: parent.right
+            clip: true
+            // Rows are made only while the log is shown.
+            model: logDialog.visible ? logDialog.log : null
+            currentIndex: -1
+            boundsBehavior: Flickable.StopAtBounds
+            ScrollBar.vertical: ScrollBar {
+                policy: ScrollBar.AsNeeded
+                onPressedChanged: if (!pressed) logList.following = logList.atYEnd
+            }
+
+            // Only the user's own scrolling decides; rows coming in move the end away for a
+            // moment without meaning that the user left it.
+            onMovementEnded: following = atYEnd
+            // Once the rows are laid out, and only if the user has not scrolled away meanwhile.
+            function followEnd() {
+                if (following)
+                    positionViewAtEnd()
+            }
+
+            onCountChanged: Qt.callLater(followEnd)
+
+            delegate: LogRow {
+                width: logList.width - 12
+                columns: logColumns
+                selected: ListView.isCurrentItem
+                failed: model.failed
+                time: model.time
+                device: model.device
+                subdevice: model.subdevice
+                command: model.command
+                parameter: model.parameter
+                payload: model.data
+                outcome: model.outcome
+                duration: model.duration
+                onClicked: logList.currentIndex = index
+            }
+
+            KvLabel {
+                objectName: "logEmpty"
+                anchors.centerIn: parent
+                visible: logList.count === 0
+                text: logDialog.log.held === 0 ? qsTr("No RDM transactions yet")
+                                               : qsTr("No transaction matches the filters")
+            }
+        }
+    }
+
+    footer: Item {
+        implicitHeight: 50
+
+        KvLabel {
+            id: status
+            objectName: "logStatus"
+            anchors.left: parent.left
+            anchors.leftMargin: 15
+            anchors.right: buttons.left
+            anchors.rightMargin: 10
+            anchors.verticalCenter: parent.verticalCenter
+            font.pointSize: 9
+            wrapMode: Text.WordWrap
+            maximumLineCount: 2
+            elide: Text.ElideRight
+            text: logDialog.exportStatus !== ""
+                  ? logDialog.exportStatus
+                  : qsTr("%1 of %2 transactions shown (the log keeps the last %3), %4 DMX frames sent")
+                    .arg(logDialog.log.count).arg(logDialog.log.held).arg(logDialog.log.capacity)
+                    .arg(logDialog.log.dmxFrames)
+        }
+
+        Row {
+            id: buttons
+            anchors.right: parent.right
+            anchors.rightMargin: 15
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: 8
+
+            KvButton {
+                objectName: "logCopy"
+                height: 30
+                width: Math.max(90, implicitWidth)
+                text: qsTr("Copy row")
+                enabled: logList.currentIndex >= 0
+                onClicked: logDialog.copySelected()
+            }
+            KvButton {
+                objectName: "logClear"
+                height: 30
+                width: Math.max(90, implicitWidth)
+                text: qsTr("Clear log")
+                onClicked: {
+                    logDialog.log.clear()
+                    logList.currentIndex = -1
+                }
+            }
+            KvButton {
+                objectName: "logExportCsv"
+                height: 30
+                width: Math.max(90, implicitWidth)
+                text: qsTr("Export CSV…")
+                enabled: logList.count > 0
+                onClicked: logDialog.exportAs("csv")
+            }
+            KvButton {
+                objectName: "logExportPcapng"
+                height: 30
+                width: Math.max(90, implicitWidth)
+                text: qsTr("Export for Wireshark…")
+                enabled: logList.count > 0
+                onClicked: logDialog.exportAs("pcapng")
+            }
+            KvButton {
+                objectName: "logClose"
+                height: 30
+                width: Math.max(80, implicitWidth)
+                text: qsTr("Close")
+                onClicked: logDialog.close()
+            }
+        }
+    }
+}

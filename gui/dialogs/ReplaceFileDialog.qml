@@ -1,0 +1,56 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import "qrc:/gui/style/kv_components"
+
+// Asks before a rig file overwrites a file that is already there.
+Dialog {
+    id: replace
+
+    property string fileName
+
+    modal: true
+    dim: false
+    parent: Overlay.overlay
+    anchors.centerIn: parent
+    width: Math.min(420, parent ? parent.width - 40 : 420)
+    padding: 20
+    closePolicy: Popup.CloseOnEscape
+
+    background: Rectangle {
+        color: "#282828"
+        border.width: 1
+        border.color: "#4e94eb"
+    }
+
+    contentItem: KvLabel {
+        objectName: "saveRigReplaceText"
+        font.pointSize: 11
+        wrapMode: Text.Wrap
+        horizontalAlignment: Text.AlignHCenter
+        text: qsTr("%1 already exists.\nReplace it?").arg(replace.fileName)
+    }
+
+    footer: Item {
+        implicitHeight: 60
+
+        Row {
+            anchors.centerIn: parent
+            spacing: 20
+
+            KvButton {
+                objectName: "saveRigReplaceYes"
+                width: Math.max(110, implicitWidth)
+                height: 40
+                text: qsTr("Replace")
+                onClicked: replace.accept()
+            }
+            KvButton {
+                objectName: "saveRigReplaceNo"
+                width: Math.max(110, implicitWidth)
+                height: 40
+                text: qsTr("Cancel")
+                onClicked: replace.reject()
+            }
+        }
+    }
+}

@@ -9,9 +9,10 @@ QtObject {
     readonly property color sunken: "#101010"         // below the page: a selected row, a track
     readonly property color background: "#282828"     // pages, panels and rows
     readonly property color surface: "#323232"        // a control's face, a tool tip, a menu
-    readonly property color hover: "#484848"          // a hovered or pressed control
+    readonly property color hover: "#484848"          // a hovered, pressed or selected control or row
     readonly property color frame: "#484848"          // lines between rows, edges of panels
-    readonly property color frameFaint: "#323232"     // the edge of an empty cell or a page
+    readonly property color frameFaint: "#323232"     // the edge of an empty cell, a page, a dialog
+    readonly property color inset: "#202020"          // a list set into a dialog
     readonly property color clear: "transparent"
 
     // Texts and marks on those surfaces.
@@ -20,6 +21,7 @@ QtObject {
     readonly property color textBright: "#eaeaea"     // the licence text
     readonly property color textOnColour: "#282828"   // a text on a coloured block
     readonly property color selectedText: "#ffffff"
+    readonly property color placeholderText: "#707070" // what an empty field invites
     readonly property color accent: "#4e94eb"         // focus, a checked or active control
     readonly property color scrollBar: "black"
     readonly property color borderDefault: "white"    // a frame nobody gave a colour
@@ -33,6 +35,7 @@ QtObject {
     readonly property color connected: "#79a842"
     readonly property color disconnected: "#a85742"
     readonly property color busy: "#ae5e25"           // the progress bar while work runs
+    readonly property color failed: "#d2775f"         // a request that failed, in the RDM log
 
     // The switch and the slider keep shades of their own.
     readonly property color switchOn: "#3869a7"

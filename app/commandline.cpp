@@ -35,9 +35,21 @@ CommandLine::CommandLine(const QStringList &arguments)
                                     "in FILE (--simulate FILE or --simulate=FILE); without "
                                     "FILE, on the built-in rig."),
         QStringLiteral("FILE"));
+    const QCommandLineOption checkInterface(
+        QStringLiteral("check-interface"),
+        QCoreApplication::translate("CommandLine",
+                                    "Checks the connected interface without a window, prints "
+                                    "each step and saves the report."));
+    const QCommandLineOption driveLine(
+        QStringLiteral("drive-line"),
+        QCoreApplication::translate("CommandLine",
+                                    "Lets --check-interface send its DMX test pattern on the "
+                                    "line."));
     parser.addOption(help);
     parser.addOption(version);
     parser.addOption(simulate);
+    parser.addOption(checkInterface);
+    parser.addOption(driveLine);
 
     // The parser wants a value for every option that can take one. "--simulate FILE" takes the
     // next argument as the rig unless it is another option; a bare --simulate means the
@@ -86,6 +98,14 @@ CommandLine::CommandLine(const QStringList &arguments)
                 .arg(parser.positionalArguments().constFirst()));
         return;
     }
+    if (parser.isSet(driveLine) && !parser.isSet(checkInterface)) {
+        m_action = Fail;
+        m_text = withHelpHint(QCoreApplication::translate(
+            "CommandLine", "--drive-line goes only with --check-interface"));
+        return;
+    }
+    m_checkInterface = parser.isSet(checkInterface);
+    m_driveLine = parser.isSet(driveLine);
     if (parser.isSet(simulate)) {
         m_simulate = true;
         m_rigPath = parser.value(simulate);

@@ -1,10 +1,12 @@
 #include "app/commandline.h"
 #include "app/fonts.h"
+#include "app/interfacecheckcommand.h"
 #include "app/metatypes.h"
 #include "app/quitsignals.h"
 #include "app/scenegraphbackend.h"
 #include "app/startuplanguage.h"
 #include "app/systemnativeeventfilter.h"
+#include "check/checkreport.h"
 #include "controller/kvconverter.h"
 #include "link/systemlinkclock.h"
 #include "link/zt460.h"
@@ -57,6 +59,25 @@ SimulatedInterface *startSimulator(const QString &rigPath)
     return simulator;
 }
 
+// --check-interface: no window, no controller; the link runs on the main thread and the check
+// beside it.
+int checkInterface(int argc, char *argv[], const CommandLine &options)
+{
+    QCoreApplication app(argc, argv);
+    app.setApplicationVersion(QStringLiteral(ZT460_VERSION));
+    loadStartupLanguage(translator);
+    app.installTranslator(&translator);
+    registerMetaTypes();
+    QString description = QStringLiteral("USB");
+    if (options.simulate()) {
+        if (!startSimulator(options.rigPath()))
+            return 1;
+        description = QStringLiteral("simulated, rig ") + options.rigPath();
+    }
+    return InterfaceCheckCommand::run(Zt460::instance(), options.driveLine(), description,
+                                      CheckReport::defaultPath());
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -73,6 +94,8 @@ int main(int argc, char *argv[])
     case CommandLine::Run:
         break;
     }
+    if (options.checkInterface())
+        return checkInterface(argc, argv, options);
 
     QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
     QGuiApplication app(argc, argv);

@@ -5,11 +5,16 @@
 // cells under it take the drag, and the window draws the next frame. The time per step is
 // measured from the move to the end of that frame and compared with a 60 Hz display's 16.7 ms.
 // Two window sizes: the program's own (1050 x 600, part of the map in view) and one tall enough
-// to show the whole map. Prints tab-separated rows for scripts/bench.
+// to show the whole map. Then, in the program's own window size, a rig where every channel has
+// more than one occupant (100 responders with 8 sub-devices each, the roots laid over them):
+// scroll steps (one row of the map a frame, to the end and back) and drag steps, median, 95th
+// percentile and worst. Prints tab-separated rows for scripts/bench.
 #include "controller/dmxchannel.h"
 #include "controller/kvconverter.h"
 #include "rig/rigloader.h"
 #include "support/addresspagedriver.h"
+#include "support/benchrigs.h"
+#include "support/framesteps.h"
 #include "support/benchreport.h"
 #include "support/windowfixture.h"
 
@@ -46,8 +51,32 @@ QByteArray fullRig()
 struct Steps
 {
     double median = 0;
+    double p95 = 0;
     double worst = 0;
 };
+
+Steps summary(std::vector<double> times)
+{
+    std::sort(times.begin(), times.end());
+    Steps result;
+    result.median = times[times.size() / 2];
+    result.p95 = times[(times.size() * 95) / 100];
+    result.worst = times.back();
+    return result;
+}
+
+// Scrolls the map a row a frame to its end and back.
+Steps scroll(WindowFixture &fixture, AddressPageDriver &page)
+{
+    QQuickItem *grid = page.grid();
+    return summary(scrollEndToEnd(fixture.window(), grid, grid->property("cellHeight").toDouble()));
+}
+
+QString stepsText(const Steps &steps)
+{
+    return milliseconds(steps.median, 1) + QStringLiteral(" / ") + milliseconds(steps.p95, 1)
+        + QStringLiteral(" / ") + milliseconds(steps.worst, 1);
+}
 
 // Drags the block of channel `from` to channel `to` and back twice, one frame per mouse move.
 Steps measure(WindowFixture &fixture, AddressPageDriver &page, int from, int to)
@@ -55,38 +84,35 @@ Steps measure(WindowFixture &fixture, AddressPageDriver &page, int from, int to)
     QQuickWindow *window = fixture.window();
     const QPoint start = page.centre(from);
     const QPoint end = page.centre(to);
-    QSignalSpy frames(window, &QQuickWindow::frameSwapped);
     QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, start);
     // Past the drag threshold first, so that every measured step moves the block.
     page.moveMouse(start, start + QPoint(15, 15), 3);
-    std::vector<double> times;
     const int stepsPerWay = 120;
-    for (int pass = 0; pass < 4; ++pass) {
+    const std::vector<double> times = timeFrames(window, 4 * stepsPerWay, [&](int step) {
+        const int pass = step / stepsPerWay;
+        const int i = step % stepsPerWay + 1;
         const QPoint a = pass % 2 ? end : start + QPoint(15, 15);
         const QPoint b = pass % 2 ? start + QPoint(15, 15) : end;
-        for (int i = 1; i <= stepsPerWay; ++i) {
-            const int before = frames.count();
-            QElapsedTimer timer;
-            timer.start();
-            QTest::mouseMove(window, a + (b - a) * i / stepsPerWay);
-            window->update();
-            while (frames.count() == before)
-                QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-            times.push_back(timer.nsecsElapsed() / 1e6);
-        }
-    }
+        QTest::mouseMove(window, a + (b - a) * i / stepsPerWay);
+    });
     // Released where it started, so that nothing is re-addressed.
     QTest::mouseMove(window, start);
     QCoreApplication::processEvents();
     QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, start);
     QCoreApplication::processEvents();
+    return summary(times);
+}
 
-    Steps result;
-    std::vector<double> sorted = times;
-    std::sort(sorted.begin(), sorted.end());
-    result.median = sorted[sorted.size() / 2];
-    result.worst = sorted.back();
-    return result;
+// Waits until every channel has an occupant, or more than one with `several`.
+bool occupiedThroughout(KvConverter *converter, bool several)
+{
+    const QVariantList channels = converter->channels();
+    return QTest::qWaitFor([&] {
+        return std::all_of(channels.begin(), channels.end(), [&](const QVariant &c) {
+            const DmxChannel *channel = c.value<DmxChannel *>();
+            return several ? channel->multiplyoccupied() : channel->occupied();
+        });
+    }, 60000);
 }
 
 } // namespace
@@ -113,12 +139,7 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "the simulated rig was not found\n");
         return 1;
     }
-    const QVariantList channels = fixture.converter()->channels();
-    if (!QTest::qWaitFor([&] {
-            return std::all_of(channels.begin(), channels.end(), [](const QVariant &c) {
-                return c.value<DmxChannel *>()->occupied();
-            });
-        }, 60000)) {
+    if (!occupiedThroughout(fixture.converter(), false)) {
         std::fprintf(stderr, "not every channel is occupied\n");
         return 1;
     }
@@ -146,5 +167,24 @@ int main(int argc, char **argv)
                   milliseconds(steps.median, 1) + QStringLiteral(" / ") + milliseconds(steps.worst, 1),
                   QStringLiteral("< 16.7 ms"), steps.median < 16.7);
     }
+
+    fixture.rig().sim.setRig(overlappedRig(100, 8));
+    if (!fixture.discover(0) || !occupiedThroughout(fixture.converter(), true)) {
+        std::fprintf(stderr, "overlapped rig: not every channel has several occupants\n");
+        return 1;
+    }
+    fixture.window()->resize(QSize(1050, 600));
+    page.show();
+    QTest::qWait(300);
+    const Steps scrolled = scroll(fixture, page);
+    reportRow(QStringLiteral("ADDRESS scroll step, every channel overlapped: median / p95 / worst"),
+              QStringLiteral("-"), stepsText(scrolled), QStringLiteral("p95 <= 10 ms"),
+              scrolled.p95 <= 10);
+    page.grid()->setProperty("contentY", 0);
+    QTest::qWait(300);
+    const Steps dragged = measure(fixture, page, 1, 170);
+    reportRow(QStringLiteral("ADDRESS drag step, every channel overlapped: median / p95 / worst"),
+              QStringLiteral("-"), stepsText(dragged), QStringLiteral("p95 <= 10 ms"),
+              dragged.p95 <= 10);
     return 0;
 }

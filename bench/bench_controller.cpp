@@ -6,6 +6,11 @@
 //  - a change of all 512 levels with output on: DMX transfers, link time until the interface
 //    holds the final levels, GUI-thread time (median of several changes);
 //  - an RDM GET queued right behind that change: link time until its request goes out;
+//  - a fader drag: a level change every millisecond for two seconds, with output on: DMX
+//    transfers a second against the line's frame rate at the default timing, and the time from
+//    the last change to the start of the transfer that carries it (the longest of drags that
+//    end at each millisecond of a frame time); then an RDM GET posted in
+//    the middle of a drag: link time until its request goes out;
 //  - a discovery with data of the built-in rig and of a generated rig of 100 responders with
 //    8 sub-devices each: link time, RDM requests sent, requests that got no data back. These
 //    rigs describe no slots and report no status, as before those reads existed;
@@ -49,11 +54,20 @@ struct Burst
     double guiMs = 0;
 };
 
+struct Drag
+{
+    double framesPerS = 0;
+    qint64 lastChangeOutMs = 0;
+    qint64 getWaitMs = 0;
+};
+
 struct Discovery
 {
     qint64 linkMs = 0;
     int requests = 0;
     int refused = 0;
+    int repeated = 0;
+    int unreadyPolls = 0;
 };
 
 struct Bench
@@ -87,6 +101,9 @@ struct Bench
         Burst result;
         for (int run = 0; run < runs; ++run) {
             const int level = run % 2 ? 128 : 255;
+            // Changes a while apart, as a user makes them: none waits for the line's pace.
+            clock.advanceMs(100);
+            syncLink();
             port.reset();
             const qint64 start = clock.elapsedMs();
             QElapsedTimer gui;
@@ -113,12 +130,86 @@ struct Bench
         return result;
     }
 
+    // One level change a millisecond of link time, each taken up by the link before the next;
+    // `getAt`: the change after which an RDM GET is posted (-1 for none). The time the GET
+    // was posted, when it was.
+    qint64 dragLevels(int changes, int getAt)
+    {
+        const qint64 start = clock.elapsedMs();
+        qint64 getPostedMs = -1;
+        for (int change = 0; change < changes; ++change) {
+            const qint64 due = start + change;
+            if (clock.elapsedMs() < due)
+                clock.advanceMs(int(due - clock.elapsedMs()));
+            converter->setChannelsInRangeValue(0, 1, 1, 1 + change % 255);
+            // The frame the change queued on the GUI thread goes to the link first.
+            QCoreApplication::sendPostedEvents(converter, QEvent::MetaCall);
+            if (change == getAt) {
+                getPostedMs = clock.elapsedMs();
+                QMetaObject::invokeMethod(Zt460::instance(), "getSensorValue",
+                                          Qt::QueuedConnection, Q_ARG(QByteArray, spotUid),
+                                          Q_ARG(int, 0), Q_ARG(int, 0));
+            }
+            syncLink();
+        }
+        return getPostedMs;
+    }
+
+    Drag drag(bool asBefore)
+    {
+        syncLink();
+        BehaviourPolicy policy;
+        policy.framesAsFastAsTheLinkIsFree = asBefore;
+        Zt460::instance()->setBehaviourPolicy(policy);
+        converter->setAllChannelsValue(0);
+        converter->setSenddmx(true);
+        waitFor([] { return false; }, 600);
+        syncLink();
+        clock.advanceMs(100);
+        syncLink();
+
+        Drag result;
+        port.reset();
+        const qint64 start = clock.elapsedMs();
+        dragLevels(2000, -1);
+        result.framesPerS = port.counts().frames * 1000.0 / (clock.elapsedMs() - start + 1);
+        // Drags that end at every point of a frame time: the longest wait of a last change.
+        for (int changes = 100; changes < 124; ++changes) {
+            clock.advanceMs(100);
+            syncLink();
+            port.reset();
+            dragLevels(changes, -1);
+            const qint64 lastChangeMs = clock.elapsedMs();
+            // Time moves on until the interface holds the last change.
+            const char newest = char(1 + (changes - 1) % 255);
+            const auto holdsNewest = [&] {
+                const QByteArray payload = sim.lastDmxPayload();
+                return payload.size() > 2 && payload.at(2) == newest;
+            };
+            while (!holdsNewest() && clock.elapsedMs() < lastChangeMs + 1000) {
+                clock.advanceMs(1);
+                syncLink();
+            }
+            result.lastChangeOutMs = std::max(result.lastChangeOutMs,
+                                              port.counts().lastFrameStartMs - lastChangeMs);
+        }
+
+        port.reset();
+        const qint64 getPostedMs = dragLevels(200, 100);
+        result.getWaitMs = port.counts().firstRequestMs - getPostedMs;
+        converter->setSenddmx(false);
+        syncLink();
+        Zt460::instance()->setBehaviourPolicy(BehaviourPolicy());
+        return result;
+    }
+
     Discovery discovery(bool asBefore, const SimulatedRig &rig)
     {
         sim.setRig(rig);
         syncLink();
         BehaviourPolicy policy;
         policy.sendsRequestsBoundToFail = asBefore;
+        policy.asksAgainWithinRead = asBefore;
         Zt460::instance()->setBehaviourPolicy(policy);
         port.reset();
         int busyChanges = 0;
@@ -133,7 +224,8 @@ struct Bench
             std::fprintf(stderr, "discovery: did not find the whole rig\n");
         Zt460::instance()->setBehaviourPolicy(BehaviourPolicy());
         const CountingPort::Counts counts = port.counts();
-        return {clock.elapsedMs() - start, counts.requests, counts.refused};
+        return {clock.elapsedMs() - start, counts.requests, counts.refused, counts.repeated,
+                counts.unreadyPolls};
     }
 };
 
@@ -158,7 +250,15 @@ void reportDiscovery(const QString &rigName, const Discovery &before, const Disc
     reportRow(QStringLiteral("discovery with data, %1: requests sent").arg(rigName),
               QString::number(before.requests), QString::number(now.requests));
     reportRow(QStringLiteral("discovery with data, %1: requests refused").arg(rigName),
-              QString::number(before.refused), QString::number(now.refused));
+              QString::number(before.refused), QString::number(now.refused),
+              QStringLiteral("0"), now.refused == 0);
+    reportRow(QStringLiteral("discovery with data, %1: requests repeated").arg(rigName),
+              QString::number(before.repeated), QString::number(now.repeated),
+              QStringLiteral("0"), now.repeated == 0);
+    // None: every request took its initial delay and one poll, the least its timing allows.
+    reportRow(QStringLiteral("discovery with data, %1: polls with no answer ready").arg(rigName),
+              QString::number(before.unreadyPolls), QString::number(now.unreadyPolls),
+              QStringLiteral("0"), now.unreadyPolls == 0);
 }
 
 } // namespace
@@ -192,6 +292,22 @@ int main(int argc, char *argv[])
               QStringLiteral("< 1 ms"), burstNow.guiMs < 1.0);
     reportRow(QStringLiteral("RDM GET queued behind it: link time until it starts"),
               milliseconds(burstBefore.getWaitMs, 0), milliseconds(burstNow.getWaitMs, 0));
+
+    const Drag dragBefore = bench.drag(true);
+    const Drag dragNow = bench.drag(false);
+    // The line carries one frame every 22.808 ms at the default timing.
+    const double lineFramesPerS = 1e6 / 22808.0;
+    reportRow(QStringLiteral("fader drag, 1000 changes/s: DMX transfers a second"),
+              QString::number(dragBefore.framesPerS, 'f', 1),
+              QString::number(dragNow.framesPerS, 'f', 1),
+              QStringLiteral("<= %1").arg(lineFramesPerS, 0, 'f', 1),
+              dragNow.framesPerS <= lineFramesPerS);
+    reportRow(QStringLiteral("fader drag: last change to its transfer, worst"),
+              milliseconds(dragBefore.lastChangeOutMs, 0), milliseconds(dragNow.lastChangeOutMs, 0), QStringLiteral("<= 22.8 ms"),
+              dragNow.lastChangeOutMs <= 22.808);
+    reportRow(QStringLiteral("RDM GET posted during a fader drag: link time until it starts"),
+              milliseconds(dragBefore.getWaitMs, 0), milliseconds(dragNow.getWaitMs, 0),
+              QStringLiteral("<= 22.8 ms"), dragNow.getWaitMs <= 22.808);
 
     const SimulatedRig builtin = withoutSlotsAndStatus(builtinRig());
     const Discovery builtinBefore = bench.discovery(true, builtin);

@@ -9,6 +9,8 @@
 //                            channel (64 responders with 8 one-channel dimmers each): a
 //                            change of all 512 levels with the DMX OUT page shown, and
 //                            entering the ADDRESS page (bench_address measures its drags)
+// The built-in run also holds the busy overlay up for some real seconds and reports the
+// GUI thread's CPU time per second meanwhile (the software renderer draws on that thread).
 // Prints tab-separated rows; scripts/bench lines them up with the other benchmarks' rows.
 #include "app/fonts.h"
 #include "app/metatypes.h"
@@ -25,6 +27,7 @@
 #include "zt460version.h"
 
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
@@ -32,6 +35,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
+#include <QTimer>
 
 #include <algorithm>
 #include <atomic>
@@ -132,6 +136,32 @@ double enterAddressMs(QQuickWindow *window)
     return times.at(times.size() / 2);
 }
 
+// GUI-thread CPU time while the link reports busy for `seconds` of real time, in percent of
+// one core, once the overlay has faded in.
+double busyCpuPercent(KvConverter *converter, int seconds)
+{
+    emit Zt460::instance()->controllerBusy(true);
+    settle(1000);
+    if (!converter->busy())
+        std::fprintf(stderr, "busy overlay: the controller did not turn busy\n");
+    const auto threadCpuS = [] {
+        timespec cpu {};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &cpu);
+        return double(cpu.tv_sec) + cpu.tv_nsec / 1e9;
+    };
+    QElapsedTimer real;
+    real.start();
+    const double cpuStart = threadCpuS();
+    // An event loop of its own: the polling of settle() would be counted with the window.
+    QEventLoop loop;
+    QTimer::singleShot(seconds * 1000, &loop, &QEventLoop::quit);
+    loop.exec();
+    const double percent = 100.0 * (threadCpuS() - cpuStart) / (real.nsecsElapsed() / 1e9);
+    emit Zt460::instance()->controllerBusy(false);
+    settle(500);
+    return percent;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -218,6 +248,10 @@ int main(int argc, char *argv[])
                   milliseconds(firstFrameMs, 0));
         reportRow(QStringLiteral("peak RSS idle, window shown"), QStringLiteral("-"),
                   QStringLiteral("%1 MB").arg(idleMb, 0, 'f', 1));
+        const double busyPercent = busyCpuPercent(converter, 5);
+        reportRow(QStringLiteral("busy overlay shown: GUI-thread CPU, real time"),
+                  QStringLiteral("-"), QStringLiteral("%1 %").arg(busyPercent, 0, 'f', 1),
+                  QStringLiteral("<= 1 %"), busyPercent <= 1.0);
     }
     const QString what = QStringLiteral("peak RSS after discovery with data, %1").arg(rigName);
     const QString figure = QStringLiteral("%1 MB").arg(afterMb, 0, 'f', 1);

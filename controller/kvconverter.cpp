@@ -1,8 +1,10 @@
 #include "controller/kvconverter.h"
 
 #include "controller/dmxchannel.h"
+#include "controller/interfacechecksession.h"
 #include "controller/linkfence.h"
 #include "controller/rdmlogrecorder.h"
+#include "link/threadhandoff.h"
 #include "link/zt460.h"
 #include "model/rdmdevice.h"
 #include "model/rdmrootdevice.h"
@@ -40,7 +42,13 @@ KvConverter::KvConverter(QObject *parent)
     , m_fence(new LinkFence)
     , m_logRecorder(new RdmLogRecorder)
     , m_rdmlog(new RdmLogModel(RdmLogRing::defaultCapacity, this))
+    , m_interfacecheck(new InterfaceCheckSession(m_link, this))
 {
+    // The check leaves the line at the default timing; the timing the DMX OUT page shows goes
+    // back out after it.
+    connect(m_interfacecheck, &InterfaceCheckSession::checkFinished, this,
+            &KvConverter::updateDMXTimeouts);
+    ThreadHandoff::install();
     m_infotimer = new QTimer(this);
     m_infotimer->setSingleShot(true);
     connect(m_infotimer, &QTimer::timeout, this, &KvConverter::checkInfolist);
@@ -85,6 +93,7 @@ KvConverter::KvConverter(QObject *parent)
     connect(this, &KvConverter::setDMXTimeouts, m_link, &Zt460::setDMXTimeouts);
 
     QTimer::singleShot(100, this, [this] {
+        ThreadHandoff::posting();
         QMetaObject::invokeMethod(m_link, "connectToDevice", Qt::QueuedConnection,
                                   Q_ARG(bool, true));
     });
@@ -128,6 +137,7 @@ void KvConverter::connectLinkResults()
     takeLinkResult(&Zt460::rdmDeviceInfo, &KvConverter::setDeviceInfo);
     takeLinkResult(&Zt460::rdmParameterInfo, &KvConverter::setDeviceParameter);
     takeLinkResult(&Zt460::rootdeviceHasFullInfo, &KvConverter::setFullinfostatus);
+    takeLinkResult(&Zt460::rootdeviceUnanswered, &KvConverter::setRootUnanswered);
     takeLinkResult(&Zt460::deviceParametersReady, &KvConverter::setDeviceParametersloaded);
     takeLinkResult(&Zt460::deviceSensorsReady, &KvConverter::setDeviceSensorsloaded);
 }
@@ -136,6 +146,7 @@ void KvConverter::postFence(FenceKind kind)
 {
     if (kind == AfterClear)
         ++m_pendingClears;
+    ThreadHandoff::posting();
     QMetaObject::invokeMethod(m_fence, "pass", Qt::QueuedConnection, Q_ARG(int, kind));
 }
 
@@ -436,7 +447,16 @@ void KvConverter::sendFrame()
         return;
     m_frameQueued = false;
     if (m_senddmx)
-        emit newDMXValues(m_frame);
+        emitFrame();
+}
+
+// The link reads the frame it is handed on its own thread while this thread goes on changing
+// levels in m_frame. It gets a list of its own: sharing one would leave the moment this thread
+// may write again to Qt's check whether the list is still shared, which does not order that
+// write after the link's last read.
+void KvConverter::emitFrame()
+{
+    emit newDMXValues(QList<quint8>(m_frame.cbegin(), m_frame.cend()));
 }
 
 void KvConverter::updateDMXVals()
@@ -452,7 +472,7 @@ void KvConverter::updateDMXVals()
     // This frame holds every change so far; a send queued for them has nothing left to do.
     m_frameQueued = false;
     m_frame = frame;
-    emit newDMXValues(frame);
+    emitFrame();
 }
 
 // --- Device registry -------------------------------------------------------------------------
@@ -501,6 +521,7 @@ void KvConverter::discoverDevices(int discoveryLevel)
         clearDevices();
     m_discoveryPending = true;
     postFence(BeforeDiscovery);
+    ThreadHandoff::posting();
     QMetaObject::invokeMethod(m_link, "searchRDMDevices", Qt::QueuedConnection,
                               Q_ARG(int, discoveryLevel));
 }
@@ -572,6 +593,7 @@ void KvConverter::getRootdeviceInfo(QString uid)
     const QByteArray bytes = RdmUid::fromText(uid);
     if (RdmRootDevice *root = rootByUid(bytes))
         forgetReadData(root);
+    ThreadHandoff::posting();
     QMetaObject::invokeMethod(m_link, "getRootrdmdeviceCoreInfo", Qt::QueuedConnection,
                               Q_ARG(QByteArray, bytes));
 }
@@ -614,6 +636,12 @@ void KvConverter::setFullinfostatus(QByteArray rootuid)
         root->setFullinfoavailable(true);
 }
 
+void KvConverter::setRootUnanswered(QByteArray rootuid)
+{
+    if (RdmRootDevice *root = rootByUid(rootuid))
+        root->setAnswered(false);
+}
+
 void KvConverter::setDeviceParametersloaded(QByteArray rootuid, int subdevice)
 {
     if (RdmDevice *device = unitOf(rootByUid(rootuid), subdevice))
@@ -633,6 +661,7 @@ void KvConverter::requestDeviceParameters(int rootindex, int subdevindex)
         return;
     // Marked at once, so that a second request while the link reads does nothing.
     device->setParametersloaded(true);
+    ThreadHandoff::posting();
     QMetaObject::invokeMethod(m_link, "getDeviceParametersData", Qt::QueuedConnection,
                               Q_ARG(QByteArray, RdmUid::fromText(rootAt(rootindex)->uid())),
                               Q_ARG(int, subdevindex));
@@ -644,6 +673,7 @@ void KvConverter::requestDeviceSensors(int rootindex, int subdevindex)
     if (!device || device->sensorsloaded())
         return;
     device->setSensorsloaded(true);
+    ThreadHandoff::posting();
     QMetaObject::invokeMethod(m_link, "getDeviceSensorsData", Qt::QueuedConnection,
                               Q_ARG(QByteArray, RdmUid::fromText(rootAt(rootindex)->uid())),
                               Q_ARG(int, subdevindex));
@@ -712,6 +742,7 @@ void KvConverter::changeDevicePersonality(int subdevicenumber, int personality)
                      RdmPacket::DmxPersonality, 0);
     packet.setSubdevice(quint16(subdevicenumber));
     packet.setParameterData(quint8(personality));
+    ThreadHandoff::posting();
     QMetaObject::invokeMethod(m_link, "sendRdm", Qt::QueuedConnection, Q_ARG(RdmPacket, packet));
 
     // Footprints change with the personality; the re-read rebuilds the occupation.

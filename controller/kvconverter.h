@@ -17,6 +17,7 @@
 
 class DmxChannel;
 class LinkFence;
+class InterfaceCheckSession;
 class QThread;
 class QTimer;
 class RdmDevice;
@@ -45,6 +46,8 @@ class KvConverter : public QObject
     Q_PROPERTY(QVariantList rdmdevices READ rdmdevices NOTIFY rdmdevicesChanged)
     Q_PROPERTY(QString busyinfo READ busyinfo NOTIFY busyinfoChanged)
     Q_PROPERTY(RdmLogModel *rdmlog READ rdmlog CONSTANT)
+    // The interface check of the window (InterfaceCheckSession).
+    Q_PROPERTY(QObject *interfacecheck READ interfacecheck CONSTANT)
 
 public:
     explicit KvConverter(QObject *parent = nullptr);
@@ -68,6 +71,7 @@ public:
     // Every RDM transaction the link has run since the controller started, as far as the ring
     // holds them.
     RdmLogModel *rdmlog() const { return m_rdmlog; }
+    InterfaceCheckSession *interfacecheck() const { return m_interfacecheck; }
 
     // How DMX output is paced; an old way set here is for the comparison tests and the
     // benchmarks only.
@@ -113,6 +117,7 @@ private slots:
     void setDeviceParameter(QByteArray deviceuid, int subdevice,
                             RdmPacket::ParameterId parameter, QByteArray value);
     void setFullinfostatus(QByteArray rootuid);
+    void setRootUnanswered(QByteArray rootuid);
     void setDeviceParametersloaded(QByteArray rootuid, int subdevice);
     void setDeviceSensorsloaded(QByteArray rootuid, int subdevice);
     void changeDevicePersonality(int subdevicenumber, int personality);
@@ -181,12 +186,14 @@ private:
     void takeLinkResult(void (Zt460::*result)(Args...), void (KvConverter::*handler)(Args...));
     void levelChanged(int index, uchar value);
     void sendFrame();
+    void emitFrame();
 
     Zt460 *m_link;
     QThread *m_linkthread;
     LinkFence *m_fence;
     RdmLogRecorder *m_logRecorder;
     RdmLogModel *m_rdmlog;
+    InterfaceCheckSession *m_interfacecheck;
     // A discovery posted whose busy report has not arrived yet: still queued (pending), or
     // taken up by the link a moment ago (starting).
     bool m_discoveryPending = false;

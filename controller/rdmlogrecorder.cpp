@@ -19,7 +19,7 @@ void RdmLogRecorder::transactionFinished(const Finished &finished)
     RdmLogEntry entry;
     entry.request = std::move(m_current);
     entry.result = finished;
-    QMutexLocker lock(&m_mutex);
+    const std::lock_guard<std::mutex> lock(m_mutex);
     m_pending.append(std::move(entry));
     postDelivery();
 }
@@ -28,7 +28,7 @@ void RdmLogRecorder::controlTransferDone(const ControlTransfer &transfer)
 {
     if (transfer.request != Zt460::TRANSMIT_DMX || transfer.result <= 0)
         return;
-    QMutexLocker lock(&m_mutex);
+    const std::lock_guard<std::mutex> lock(m_mutex);
     ++m_pendingFrames;
     postDelivery();
 }
@@ -47,7 +47,7 @@ void RdmLogRecorder::deliver()
     RdmLogBatch entries;
     int frames = 0;
     {
-        QMutexLocker lock(&m_mutex);
+        const std::lock_guard<std::mutex> lock(m_mutex);
         entries.swap(m_pending);
         std::swap(frames, m_pendingFrames);
         m_deliveryPosted = false;

@@ -4,8 +4,9 @@
 #include "controller/rdmlogentry.h"
 #include "link/linkobserver.h"
 
-#include <QMutex>
 #include <QObject>
+
+#include <mutex>
 
 // The log's ear on the link. On the link's thread it pairs each transaction's start with its end
 // and counts the DMX frames that went out; the GUI thread gets what has gathered in one batch
@@ -33,7 +34,7 @@ private:
     // Link thread only.
     Transaction m_current;
 
-    QMutex m_mutex;
+    std::mutex m_mutex;
     RdmLogBatch m_pending;
     int m_pendingFrames = 0;
     bool m_deliveryPosted = false;

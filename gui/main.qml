@@ -40,7 +40,7 @@ ApplicationWindow {
     header: KvMainMenu {
         id: mainMenu
         objectName: "mainMenu"
-        enabled: !recIndicatorBusy.visible
+        enabled: !inputBlocker.enabled
     }
 
     Rectangle {
@@ -277,12 +277,13 @@ ApplicationWindow {
                      || setselected.visible
         }
 
-        // No click reaches the window while the device work runs.
+        // No click reaches the window while the box shows that device work runs; once the work
+        // ends, the box may still be fading out, but the window takes clicks again.
         MouseArea {
             id: inputBlocker
             objectName: "inputBlocker"
             anchors.fill: parent
-            enabled: recIndicatorBusy.visible
+            enabled: converter.busy && recIndicatorBusy.visible
             acceptedButtons: Qt.AllButtons
             hoverEnabled: enabled
             onWheel: wheel.accepted = true

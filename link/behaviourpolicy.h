@@ -15,6 +15,12 @@ struct BehaviourPolicy
     // The controller builds a whole frame from the channels at every level change, and the
     // link sends every frame instead of only the newest.
     bool frameEveryLevelChange = false;
+    // Within one read of a unit the link asks again for what that read was already told: the
+    // DEVICE_INFO for the sensors, the labels read first again as listed parameters.
+    bool asksAgainWithinRead = false;
+    // The link sends a waiting frame as soon as it is free, however soon after the last one,
+    // instead of at most one per frame time of the line timing.
+    bool framesAsFastAsTheLinkIsFree = false;
 };
 
 #endif // BEHAVIOURPOLICY_H

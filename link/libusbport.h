@@ -3,7 +3,7 @@
 
 #include "link/usbport.h"
 
-#include <QMutex>
+#include <mutex>
 
 struct libusb_device;
 
@@ -24,11 +24,15 @@ public:
     int controlTransfer(UsbDeviceHandle *handle, quint8 requestType, quint8 request,
                         quint16 value, quint16 index, unsigned char *data, quint16 length,
                         unsigned int timeoutMs) override;
+    QStringList describeDevice(quint16 vendorId, quint16 productId) override;
+
+    // The version of the libusb the program runs with, as "1.0.26.11724".
+    static QString libusbVersion();
 
 private:
     void freeList();
 
-    QMutex listMutex; // the device list is refreshed from the GUI thread only, guarded anyway
+    std::mutex listMutex; // the device list is refreshed from the GUI thread only, guarded anyway
     libusb_device **list = nullptr;
     int m_listLength = 0;
 };

@@ -42,3 +42,8 @@ int RelayPort::controlTransfer(UsbDeviceHandle *handle, quint8 requestType, quin
     return m_target->controlTransfer(handle, requestType, request, value, index, data, length,
                                      timeoutMs);
 }
+
+QStringList RelayPort::describeDevice(quint16 vendorId, quint16 productId)
+{
+    return m_target->describeDevice(vendorId, productId);
+}

@@ -19,6 +19,7 @@ public:
     int controlTransfer(UsbDeviceHandle *handle, quint8 requestType, quint8 request,
                         quint16 value, quint16 index, unsigned char *data, quint16 length,
                         unsigned int timeoutMs) override;
+    QStringList describeDevice(quint16 vendorId, quint16 productId) override;
 
 protected:
     UsbPort *target() const { return m_target; }

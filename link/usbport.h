@@ -1,6 +1,7 @@
 #ifndef USBPORT_H
 #define USBPORT_H
 
+#include <QStringList>
 #include <QtGlobal>
 
 // An open USB device, as the port that opened it knows it.
@@ -37,6 +38,10 @@ public:
     virtual int controlTransfer(UsbDeviceHandle *handle, quint8 requestType, quint8 request,
                                 quint16 value, quint16 index, unsigned char *data,
                                 quint16 length, unsigned int timeoutMs) = 0;
+
+    // The descriptors of the first device with these IDs, one line of text each (device,
+    // configuration, interfaces, endpoints), for reports; empty when the port cannot tell.
+    virtual QStringList describeDevice(quint16 vendorId, quint16 productId);
 };
 
 #endif // USBPORT_H

@@ -3,9 +3,10 @@
 
 #include "link/linkclock.h"
 
-#include <QMutex>
 #include <QPointer>
 #include <QVector>
+
+#include <mutex>
 
 // Time that moves only when someone sleeps on it or advances it, so that timing rules are
 // checked exactly and long waits cost nothing. Safe to use from several threads.
@@ -32,9 +33,9 @@ private:
     };
     void moveOn(int ms);
 
-    mutable QMutex m_mutex;
-    qint64 m_now = 0;
-    QVector<Pending> m_pending;
+    mutable std::mutex mutex;
+    qint64 now = 0;
+    QVector<Pending> pending;
 };
 
 #endif // VIRTUALLINKCLOCK_H

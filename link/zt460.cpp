@@ -4,10 +4,12 @@
 #include "link/libusbport.h"
 #include "link/linkclock.h"
 #include "link/systemlinkclock.h"
+#include "link/threadhandoff.h"
 #include "link/usbport.h"
 #include "rdm/rdmstandard.h"
 #include "rdm/rdmuid.h"
 
+#include <QSet>
 #include <QVector>
 #include <QtEndian>
 
@@ -364,31 +366,67 @@ void Zt460::readIdentity()
 
 void Zt460::startDMX(bool start)
 {
-    if (m_connected)
-        sendCommand(start ? START_DMX : FINISH_DMX);
+    if (!m_connected)
+        return;
+    // Levels queued before a stop go out before it.
+    if (!start)
+        flushWaitingDMXValues();
+    sendCommand(start ? START_DMX : FINISH_DMX);
 }
 
 void Zt460::queueDMXValues(QList<quint8> values)
 {
-    QMutexLocker lock(&m_frameMutex);
+    const std::lock_guard<std::mutex> lock(m_frameMutex);
     m_waitingFrame = std::move(values);
+    m_frameWaiting = true;
     if (m_frameSendQueued)
         return;
     m_frameSendQueued = true;
     // Queued behind what was posted before this frame, so a stop posted after it comes after
     // the transfer that carries it (or a newer frame).
+    ThreadHandoff::posting();
     QMetaObject::invokeMethod(this, &Zt460::sendWaitingDMXValues, Qt::QueuedConnection);
+}
+
+QList<quint8> Zt460::takeWaitingDMXValues(bool *waiting)
+{
+    const std::lock_guard<std::mutex> lock(m_frameMutex);
+    QList<quint8> frame;
+    frame.swap(m_waitingFrame);
+    *waiting = m_frameWaiting;
+    m_frameWaiting = false;
+    m_frameSendQueued = false;
+    return frame;
 }
 
 void Zt460::sendWaitingDMXValues()
 {
-    QList<quint8> frame;
-    {
-        QMutexLocker lock(&m_frameMutex);
-        frame.swap(m_waitingFrame);
-        m_frameSendQueued = false;
+    const qint64 early = m_nextFrameMs - m_clock->elapsedMs();
+    if (early > 0 && !m_policy.framesAsFastAsTheLinkIsFree) {
+        // Frames queued meanwhile replace the waiting one and post nothing of their own.
+        m_clock->singleShot(int(early), this, [this] { sendWaitingDMXValues(); });
+        return;
     }
-    sendDMXValues(std::move(frame));
+    bool waiting = false;
+    QList<quint8> frame = takeWaitingDMXValues(&waiting);
+    if (waiting)
+        sendDMXValues(std::move(frame));
+}
+
+void Zt460::flushWaitingDMXValues()
+{
+    {
+        const std::lock_guard<std::mutex> lock(m_frameMutex);
+        if (!m_frameWaiting)
+            return;
+    }
+    const qint64 early = m_nextFrameMs - m_clock->elapsedMs();
+    if (early > 0 && !m_policy.framesAsFastAsTheLinkIsFree)
+        m_clock->sleepMs(int(early));
+    bool waiting = false;
+    QList<quint8> frame = takeWaitingDMXValues(&waiting);
+    if (waiting)
+        sendDMXValues(std::move(frame));
 }
 
 void Zt460::sendDMXValues(QList<quint8> values)
@@ -400,6 +438,7 @@ void Zt460::sendDMXValues(QList<quint8> values)
     char *levels = payload.data() + 2;
     for (int slot = 0; slot < count; ++slot)
         levels[slot] = char(values.at(slot));
+    m_nextFrameMs = m_clock->elapsedMs() + m_lineTiming.frameTimeMs(count);
     sendData(TRANSMIT_DMX, std::move(payload));
 }
 
@@ -408,6 +447,7 @@ void Zt460::setDMXTimeouts(uint dmxbreak, uint dmxmab, uint spacebetweenslots,
 {
     if (!m_connected)
         return;
+    m_lineTiming = {dmxbreak, dmxmab, spacebetweenslots, spacebetweenpackets};
     QByteArray payload(16, '\0');
     uchar *at = reinterpret_cast<uchar *>(payload.data());
     qToLittleEndian<quint32>(dmxbreak, at);
@@ -433,7 +473,16 @@ void Zt460::searchRDMDevices(int searchLevel)
         } else {
             QByteArray data;
             if (readResponse(data, wait.timeoutMs, wait.initialDelayMs)) {
-                const QByteArrayList uids = RdmUid::fromDiscovery(data);
+                // A line may report a UID twice (a responder that answered again after its
+                // mute was lost): it is one device, shown and read once.
+                QByteArrayList uids;
+                QSet<QByteArray> seen;
+                for (const QByteArray &uid : RdmUid::fromDiscovery(data)) {
+                    if (!seen.contains(uid)) {
+                        seen.insert(uid);
+                        uids.append(uid);
+                    }
+                }
                 emit rdmDevicesFound(uids);
                 int reading = 0;
                 for (const QByteArray &uid : uids) {
@@ -502,6 +551,12 @@ void Zt460::getParameterDescription(QByteArray uid, int subdevice, ushort parame
     readDescription(uid, subdevice, parameterid, description);
 }
 
+void Zt460::getParameter(QByteArray uid, int subdevice, ushort parameterid,
+                         QByteArray parameterData)
+{
+    getAndReport(uid, subdevice, parameterid, parameterData);
+}
+
 bool Zt460::readDescription(const QByteArray &uid, int subdevice, int pid,
                             QByteArray &description)
 {
@@ -534,12 +589,16 @@ bool Zt460::get(const QByteArray &uid, int subdevice, int pid,
     return readResponse(response, wait.timeoutMs, wait.initialDelayMs);
 }
 
-void Zt460::getAndReport(const QByteArray &uid, int subdevice, int pid,
-                         const QByteArray &parameterData)
+bool Zt460::getAndReport(const QByteArray &uid, int subdevice, int pid,
+                         const QByteArray &parameterData, QByteArray *answer)
 {
     QByteArray response;
-    if (get(uid, subdevice, pid, parameterData, response))
-        emit rdmParameterInfo(uid, subdevice, RdmPacket::ParameterId(pid), response);
+    if (!get(uid, subdevice, pid, parameterData, response))
+        return false;
+    emit rdmParameterInfo(uid, subdevice, RdmPacket::ParameterId(pid), response);
+    if (answer)
+        *answer = std::move(response);
+    return true;
 }
 
 RdmDeviceInfo Zt460::readDeviceInfo(const QByteArray &uid, int subdevice)
@@ -556,20 +615,29 @@ RdmDeviceInfo Zt460::readDeviceInfo(const QByteArray &uid, int subdevice)
 void Zt460::readDevice(const QByteArray &uid, int subdevice, bool full)
 {
     const RdmDeviceInfo info = readDeviceInfo(uid, subdevice);
-    if (!info.isValid())
+    if (!info.isValid()) {
+        if (subdevice == 0)
+            emit rootdeviceUnanswered(uid);
         return;
+    }
     emit rdmDeviceInfo(uid, subdevice, info);
+    // What this read has already been told; the parameter read further on takes these answers
+    // instead of asking again.
+    QHash<int, QByteArray> answered;
     for (const int pid : {RdmPacket::DeviceLabel, RdmPacket::SoftwareVersionLabel,
                           RdmPacket::IdentifyDevice, RdmPacket::ManufacturerLabel,
                           RdmPacket::DeviceModeldescription}) {
-        getAndReport(uid, subdevice, pid);
+        QByteArray answer;
+        if (getAndReport(uid, subdevice, pid, QByteArray(), &answer)
+            && !m_policy.asksAgainWithinRead)
+            answered.insert(pid, answer);
     }
     // The full read needs the supported list anyway; read before the personalities, it tells
     // whether the unit has their descriptions at all (other reads go by what it said last). It
     // is reported where the parameter read reports it, so results leave in the same order.
     QByteArray supported;
     const bool early = full && !m_policy.sendsRequestsBoundToFail;
-    const bool listed = early && readSupportedParameters(uid, subdevice, supported);
+    bool listed = early && readSupportedParameters(uid, subdevice, supported);
     // A unit whose last supported list left the descriptions out is not asked for them.
     const auto last = m_lastSupported.constFind(unitKey(uid, subdevice));
     if (m_policy.sendsRequestsBoundToFail || last == m_lastSupported.constEnd()
@@ -579,11 +647,13 @@ void Zt460::readDevice(const QByteArray &uid, int subdevice, bool full)
                          QByteArray(1, char(personality)));
     }
     if (full) {
-        if (early)
-            readListedParameters(uid, subdevice, listed, supported);
+        if (!early)
+            listed = readSupportedParameters(uid, subdevice, supported);
+        readListedParameters(uid, subdevice, listed, supported, answered);
+        if (m_policy.asksAgainWithinRead)
+            readSensors(uid, subdevice);
         else
-            readParameters(uid, subdevice);
-        readSensors(uid, subdevice);
+            readSensorsOf(uid, subdevice, info);
     } else {
         readSelfReports(uid, subdevice, m_lastSupported.value(unitKey(uid, subdevice)));
     }
@@ -611,7 +681,8 @@ bool Zt460::readSupportedParameters(const QByteArray &uid, int subdevice, QByteA
 }
 
 void Zt460::readListedParameters(const QByteArray &uid, int subdevice, bool listed,
-                                 const QByteArray &supported)
+                                 const QByteArray &supported,
+                                 const QHash<int, QByteArray> &answered)
 {
     if (listed) {
         emit rdmParameterInfo(uid, subdevice, RdmPacket::SupportedParameters, supported);
@@ -622,6 +693,11 @@ void Zt460::readListedParameters(const QByteArray &uid, int subdevice, bool list
                 continue;
             if (!m_policy.sendsRequestsBoundToFail && RdmStandard::isSetOnly(pid))
                 continue;
+            const auto known = answered.constFind(pid);
+            if (known != answered.constEnd()) {
+                emit rdmParameterInfo(uid, subdevice, RdmPacket::ParameterId(pid), *known);
+                continue;
+            }
             QByteArray description;
             if (readsDescription(pid) && readDescription(uid, subdevice, pid, description)
                 && !m_policy.sendsRequestsBoundToFail
@@ -682,7 +758,11 @@ void Zt460::readStatusMessages(const QByteArray &uid)
 
 void Zt460::readSensors(const QByteArray &uid, int subdevice)
 {
-    const RdmDeviceInfo info = readDeviceInfo(uid, subdevice);
+    readSensorsOf(uid, subdevice, readDeviceInfo(uid, subdevice));
+}
+
+void Zt460::readSensorsOf(const QByteArray &uid, int subdevice, const RdmDeviceInfo &info)
+{
     if (info.isValid()) {
         for (int sensor = 0; sensor < info.sensorCount(); ++sensor)
             readSensor(uid, subdevice, sensor);

@@ -2,6 +2,7 @@
 #define ZT460_H
 
 #include "link/behaviourpolicy.h"
+#include "link/dmxlinetiming.h"
 #include "link/linkobserver.h"
 #include "rdm/rdmdeviceinfo.h"
 #include "rdm/rdmpacket.h"
@@ -10,12 +11,12 @@
 #include <QByteArrayList>
 #include <QHash>
 #include <QList>
-#include <QMutex>
 #include <QObject>
 #include <QString>
 
 #include <atomic>
 #include <memory>
+#include <mutex>
 
 class LinkClock;
 class UsbPort;
@@ -69,7 +70,9 @@ public:
     // Callable from any thread: makes `values` the frame waiting for the interface, replacing
     // an older one that has not gone out yet, and has the link thread send the waiting frame.
     // However many frames arrive while the link is busy, one transfer carries the newest, and
-    // work posted after a frame waits behind that one transfer at most.
+    // work posted after a frame waits behind that one transfer at most. Frames go out no
+    // faster than the line carries them, one per frame time of the line timing: a frame that
+    // arrives sooner waits, on a timer that leaves the link free, until that time is up.
     void queueDMXValues(QList<quint8> values);
 
     // The reads skip requests that E1.20 and what the device reported say it must refuse; an
@@ -81,6 +84,7 @@ public:
     // observer it started on, so an observer replaced here must stay alive until the slot the
     // link is running has returned.
     void setObserver(LinkObserver *observer) { m_observer.store(observer); }
+    LinkObserver *observer() const { return m_observer.load(); }
 
 signals:
     void controllerBusy(bool busy);
@@ -95,6 +99,8 @@ signals:
     void rdmParameterInfo(QByteArray devceuid, int subdevicenumber,
                           RdmPacket::ParameterId parameter, QByteArray parameterInfo);
     void rootdeviceHasFullInfo(QByteArray deviceuid);
+    // The root's DEVICE_INFO brought no valid answer: the UID is listed, nothing could be read.
+    void rootdeviceUnanswered(QByteArray deviceuid);
     void deviceParametersReady(QByteArray deviceuid, int subdevicenumber);
     void deviceSensorsReady(QByteArray deviceuid, int subdevicenumber);
     // During a discovery: 0 of 0 while the line is searched, then device n of m while the
@@ -118,6 +124,9 @@ public slots:
     void getDeviceSensorsData(QByteArray uid, int subdevice);
     void getSensorValue(QByteArray uid, int subdevice = 0, int sensorindex = 0);
     void getParameterDescription(QByteArray uid, int subdevice = 0, ushort parameterid = 0);
+    // One GET of any PID, reported as rdmParameterInfo when data comes back.
+    void getParameter(QByteArray uid, int subdevice, ushort parameterid,
+                      QByteArray parameterData);
 
 private:
     void openDevice();
@@ -137,18 +146,28 @@ private:
 
     bool get(const QByteArray &uid, int subdevice, int pid, const QByteArray &parameterData,
              QByteArray &response);
-    void getAndReport(const QByteArray &uid, int subdevice, int pid,
-                      const QByteArray &parameterData = QByteArray());
+    // Reports what the unit answered; `answer`, when given, receives it as well.
+    bool getAndReport(const QByteArray &uid, int subdevice, int pid,
+                      const QByteArray &parameterData = QByteArray(),
+                      QByteArray *answer = nullptr);
     RdmDeviceInfo readDeviceInfo(const QByteArray &uid, int subdevice);
     void sendWaitingDMXValues();
+    // Sends the waiting frame, if any, once its frame time is up, waiting for it if need be.
+    void flushWaitingDMXValues();
+    QList<quint8> takeWaitingDMXValues(bool *waiting);
     void readDevice(const QByteArray &uid, int subdevice, bool full);
     void readParameters(const QByteArray &uid, int subdevice);
     bool readSupportedParameters(const QByteArray &uid, int subdevice, QByteArray &supported);
+    // `answered`: what the same read has been told already, reported again in its place
+    // instead of being asked for a second time.
     void readListedParameters(const QByteArray &uid, int subdevice, bool listed,
-                              const QByteArray &supported);
+                              const QByteArray &supported,
+                              const QHash<int, QByteArray> &answered = {});
     bool readsDescription(int pid) const;
     bool readDescription(const QByteArray &uid, int subdevice, int pid, QByteArray &description);
     void readSensors(const QByteArray &uid, int subdevice);
+    // The sensors of a unit whose DEVICE_INFO this read has already received.
+    void readSensorsOf(const QByteArray &uid, int subdevice, const RdmDeviceInfo &info);
     // What a unit reports about itself beyond its parameters: the slots of its current
     // personality and, for the root, its status messages, as far as `supported` lists them.
     void readSelfReports(const QByteArray &uid, int subdevice, const QByteArray &supported);
@@ -180,9 +199,13 @@ private:
     qint64 m_lastTransferStartMs = 0;
 
     // The frame waiting for the interface, shared with the threads that queue frames.
-    QMutex m_frameMutex;
+    std::mutex m_frameMutex;
     QList<quint8> m_waitingFrame;
+    bool m_frameWaiting = false;
     bool m_frameSendQueued = false;
+    // The timing the line runs with, and the clock time from which the next frame may start.
+    DmxLineTiming m_lineTiming;
+    qint64 m_nextFrameMs = 0;
 };
 
 #endif // ZT460_H

@@ -24,6 +24,8 @@ RdmRootDevice::RdmRootDevice(QObject *parent)
 
 void RdmRootDevice::updateDeviceInfo(int subdevice, RdmDeviceInfo info)
 {
+    if (subdevice == 0)
+        setAnswered(true);
     if (subdevice == 0 && m_subdevices.isEmpty()) {
         const int count = qMin(int(info.subDeviceCount()), largestSubdeviceCount);
         for (int i = 0; i <= count; ++i) {
@@ -69,6 +71,14 @@ void RdmRootDevice::setFullinfoavailable(bool fullinfo)
         return;
     m_fullinfoavailable = fullinfo;
     emit fullinfoavailableChanged(fullinfo);
+}
+
+void RdmRootDevice::setAnswered(bool answered)
+{
+    if (m_answered == answered)
+        return;
+    m_answered = answered;
+    emit answeredChanged(answered);
 }
 
 void RdmRootDevice::setName(QString name)

@@ -19,6 +19,9 @@ class RdmRootDevice : public QObject
     Q_OBJECT
     Q_PROPERTY(bool identify READ identify NOTIFY identifyChanged)
     Q_PROPERTY(bool fullinfoavailable READ fullinfoavailable NOTIFY fullinfoavailableChanged)
+    // False once a read of the root's DEVICE_INFO got no valid answer (a phantom UID, a
+    // responder gone), true again with the next one that does.
+    Q_PROPERTY(bool answered READ answered NOTIFY answeredChanged)
     Q_PROPERTY(QString name READ name WRITE setName NOTIFY nameChanged)
     Q_PROPERTY(QString devicemodel READ devicemodel WRITE setDevicemodel NOTIFY devicemodelChanged)
     Q_PROPERTY(QString uid READ uid NOTIFY uidChanged)
@@ -29,6 +32,7 @@ public:
 
     bool identify() const { return m_identify; }
     bool fullinfoavailable() const { return m_fullinfoavailable; }
+    bool answered() const { return m_answered; }
     QString uid() const { return m_uid; }
     QString name() const { return m_name; }
     QString devicemodel() const { return m_devicemodel; }
@@ -42,6 +46,7 @@ public:
 signals:
     void identifyChanged(bool identify);
     void fullinfoavailableChanged(bool fullinfo);
+    void answeredChanged(bool answered);
     void nameChanged(QString name);
     void devicemodelChanged(QString devicemodel);
     void uidChanged(QString uid);
@@ -54,6 +59,7 @@ signals:
 
 public slots:
     void setFullinfoavailable(bool fullinfo);
+    void setAnswered(bool answered);
     void setName(QString name);
     void setDevicemodel(QString devicemodel);
     void setUid(QString uid);
@@ -81,6 +87,7 @@ private:
 
     bool m_identify = false;
     bool m_fullinfoavailable = false;
+    bool m_answered = true;
     QString m_uid;
     QString m_name;
     QString m_rootlabel;

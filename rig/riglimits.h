@@ -14,6 +14,10 @@ constexpr int maxSerialDigits = 32;
 // The discovery answer carries 6 bytes per UID behind a 16-bit length.
 constexpr int maxResponders = 65535 / 6;
 constexpr int maxSubDevices = 512;
+// Roots and sub-devices together: as many units as one discovery can list responders. Each list
+// alone allows far more (every responder with every sub-device), which no line carries and
+// the program could not show in reasonable memory.
+constexpr int maxUnits = maxResponders;
 constexpr int maxPersonalities = 255;
 constexpr int maxSensors = 255;
 // SUPPORTED_PARAMETERS must fit in one response with the fixed PIDs a unit lists itself.

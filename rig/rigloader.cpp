@@ -1,6 +1,8 @@
 #include "rig/rigloader.h"
 
 #include "rdm/rdmpacket.h"
+#include "rig/jsonduplicatekeys.h"
+#include "rig/rigexcerpt.h"
 #include "rig/riglimits.h"
 #include "sim/simulatedinterface.h"
 
@@ -182,6 +184,11 @@ bool RigLoader::parse(const QByteArray &json, const QString &name, SimulatedRig 
         *error = tr("%1: the rig must be a JSON object").arg(name);
         return false;
     }
+    const QString repeated = JsonDuplicateKeys::first(json);
+    if (!repeated.isEmpty()) {
+        *error = tr("%1: %2: the key is given twice in one object").arg(name, repeated);
+        return false;
+    }
     RigLoader loader;
     SimulatedRig loaded;
     if (!loader.readRig(document.object(), &loaded)) {
@@ -208,11 +215,19 @@ bool RigLoader::readRig(const QJsonObject &root, SimulatedRig *rig)
     if (!array(root, "responders", QString(), RigLimits::maxResponders, &list))
         return false;
     QSet<QByteArray> uids;
+    int units = 0;
     for (int i = 0; i < list.size(); ++i) {
         const QString where = element(QStringLiteral("responders"), i);
         QJsonObject entry;
         SimulatedResponder responder;
-        if (!object(list.at(i), where, &entry) || !readResponder(entry, where, &responder))
+        if (!object(list.at(i), where, &entry))
+            return false;
+        // Counted before the units are read, so that an oversized rig costs no memory.
+        units += 1 + entry.value(QLatin1String("subDevices")).toArray().size();
+        if (units > RigLimits::maxUnits)
+            return fail(where, tr("the rig holds more than %1 units, roots and sub-devices "
+                                  "together").arg(RigLimits::maxUnits));
+        if (!readResponder(entry, where, &responder))
             return false;
         if (uids.contains(responder.uid()))
             return fail(member(where, "uid"), tr("UID %1 is used twice")
@@ -261,6 +276,7 @@ bool RigLoader::readResponder(const QJsonObject &entry, const QString &where,
     rootOnly.remove(QLatin1String("uid"));
     rootOnly.remove(QLatin1String("subDevices"));
     rootOnly.remove(QLatin1String("statusMessages"));
+    rootOnly.remove(QLatin1String("discovery"));
     if (!readUnit(rootOnly, where, nullptr, &units[0]))
         return false;
     QJsonArray subDevices;
@@ -289,6 +305,14 @@ bool RigLoader::readResponder(const QJsonObject &entry, const QString &where,
         }
     }
     *responder = SimulatedResponder(uid, units);
+    const QJsonValue discovery = entry.value(QLatin1String("discovery"));
+    if (discovery == QLatin1String("phantom"))
+        responder->setDiscovery(SimulatedResponder::Phantom);
+    else if (discovery == QLatin1String("listedTwice"))
+        responder->setDiscovery(SimulatedResponder::ListedTwice);
+    else if (!discovery.isUndefined() && discovery != QLatin1String("answers"))
+        return fail(member(where, "discovery"),
+                    tr("must be \"answers\", \"phantom\" or \"listedTwice\""));
     return true;
 }
 
@@ -764,7 +788,8 @@ bool RigLoader::keys(const QJsonObject &entry, const QString &where,
     for (const QString &key : entry.keys()) {
         if (std::none_of(allowed.begin(), allowed.end(),
                          [&key](const char *name) { return key == QLatin1String(name); }))
-            return fail(where.isEmpty() ? key : where + QLatin1Char('.') + key,
+            return fail(where.isEmpty() ? RigExcerpt::key(key)
+                                        : where + QLatin1Char('.') + RigExcerpt::key(key),
                         tr("unknown key"));
     }
     return true;
@@ -776,8 +801,14 @@ bool RigLoader::integer(const QJsonValue &value, const QString &where, qint64 mi
     qint64 number = 0;
     if (value.isDouble()) {
         const double d = value.toDouble();
-        if (std::floor(d) != d || std::fabs(d) > 9.0e15)
+        if (std::floor(d) != d)
             return fail(where, tr("must be a whole number"));
+        // Whole, but too large for the 64-bit range every key is checked in.
+        if (std::fabs(d) > 9.0e15)
+            return fail(where, tr("%1 is outside %2 to %3")
+                                   .arg(QString::number(d, 'g', 17))
+                                   .arg(minimum)
+                                   .arg(maximum));
         number = qint64(d);
     } else if (value.isString()) {
         // Hexadecimal ("0x8001") and decimal texts are numbers too.
@@ -816,7 +847,7 @@ bool RigLoader::named(const QJsonObject &entry, const char *key, const QString &
         bool number = false;
         numberText(value.toString(), &number);
         if (!number)
-            return fail(member(where, key), tr("unknown name \"%1\"").arg(value.toString()));
+            return fail(member(where, key), tr("unknown name %1").arg(RigExcerpt::quoted(value.toString())));
     }
     return integer(entry, key, where, 0, maximum, out);
 }
@@ -840,7 +871,7 @@ bool RigLoader::named(const QJsonObject &entry, const char *key, const QString &
         bool number = false;
         numberText(value.toString(), &number);
         if (!number || maximum == 0)
-            return fail(member(where, key), tr("unknown name \"%1\"").arg(value.toString()));
+            return fail(member(where, key), tr("unknown name %1").arg(RigExcerpt::quoted(value.toString())));
     } else if (maximum == 0 && !value.isUndefined()) {
         return fail(member(where, key), tr("must be a name"));
     }

@@ -93,6 +93,7 @@ QJsonObject RigWriter::rig(const QVariantList &rootDevices, const Interface &int
     if (!identity.isEmpty())
         out.insert(QLatin1String("interface"), identity);
     QJsonArray responders;
+    int units = 0;
     for (const QVariant &entry : rootDevices) {
         const auto *root = entry.value<RdmRootDevice *>();
         if (!root)
@@ -101,7 +102,11 @@ QJsonObject RigWriter::rig(const QVariantList &rootDevices, const Interface &int
         const QByteArray uid = QByteArray::fromHex(root->uid().toLatin1());
         if (uid.size() != 6 || uid == QByteArray(6, '\0') || SimulatedResponder::isBroadcast(uid))
             continue;
-        responders.append(responder(root));
+        const QJsonObject written = responder(root);
+        units += 1 + written.value(QLatin1String("subDevices")).toArray().size();
+        if (units > RigLimits::maxUnits)
+            break;
+        responders.append(written);
     }
     out.insert(QLatin1String("responders"), responders);
     return out;

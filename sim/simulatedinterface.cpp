@@ -2,11 +2,11 @@
 
 #include "link/identityscrambler.h"
 #include "link/linkclock.h"
+#include "link/usbtransfercost.h"
 #include "link/zt460.h"
 #include "rdm/rdmpacket.h"
 #include "sim/simulatedrequest.h"
 
-#include <QMutexLocker>
 #include <QtEndian>
 
 #include <libusb.h>
@@ -71,7 +71,7 @@ SimulatedInterface::SimulatedInterface(LinkClock *clock, QObject *parent)
 
 void SimulatedInterface::setRig(const SimulatedRig &rig)
 {
-    QMutexLocker lock(&m_mutex);
+    const std::lock_guard<std::mutex> lock(m_mutex);
     m_serial = rig.serial;
     m_identityBlock = identityBlock(rig.deviceName, rig.firmware);
     m_line.responders() = rig.responders;
@@ -84,7 +84,7 @@ void SimulatedInterface::setRig(const SimulatedRig &rig)
 void SimulatedInterface::plug()
 {
     {
-        QMutexLocker lock(&m_mutex);
+        const std::lock_guard<std::mutex> lock(m_mutex);
         if (m_plugged)
             return;
         m_plugged = true;
@@ -97,7 +97,7 @@ void SimulatedInterface::plug()
 void SimulatedInterface::unplug()
 {
     {
-        QMutexLocker lock(&m_mutex);
+        const std::lock_guard<std::mutex> lock(m_mutex);
         if (!m_plugged)
             return;
         m_plugged = false;
@@ -107,7 +107,7 @@ void SimulatedInterface::unplug()
 
 bool SimulatedInterface::isPlugged() const
 {
-    QMutexLocker lock(&m_mutex);
+    const std::lock_guard<std::mutex> lock(m_mutex);
     return m_plugged;
 }
 
@@ -122,43 +122,43 @@ void SimulatedInterface::powerUp()
 
 bool SimulatedInterface::dmxOutputOn() const
 {
-    QMutexLocker lock(&m_mutex);
+    const std::lock_guard<std::mutex> lock(m_mutex);
     return m_dmxOn;
 }
 
 QByteArray SimulatedInterface::lastDmxPayload() const
 {
-    QMutexLocker lock(&m_mutex);
+    const std::lock_guard<std::mutex> lock(m_mutex);
     return m_dmxPayload;
 }
 
 SimulatedInterface::DmxTimeouts SimulatedInterface::dmxTimeouts() const
 {
-    QMutexLocker lock(&m_mutex);
+    const std::lock_guard<std::mutex> lock(m_mutex);
     return m_timeouts;
 }
 
 int SimulatedInterface::transferCount() const
 {
-    QMutexLocker lock(&m_mutex);
+    const std::lock_guard<std::mutex> lock(m_mutex);
     return m_transfers;
 }
 
 int SimulatedInterface::rejectedRequests() const
 {
-    QMutexLocker lock(&m_mutex);
+    const std::lock_guard<std::mutex> lock(m_mutex);
     return m_rejected;
 }
 
 QString SimulatedInterface::lastRejection() const
 {
-    QMutexLocker lock(&m_mutex);
+    const std::lock_guard<std::mutex> lock(m_mutex);
     return m_lastRejection;
 }
 
 QByteArrayList SimulatedInterface::responderUids() const
 {
-    QMutexLocker lock(&m_mutex);
+    const std::lock_guard<std::mutex> lock(m_mutex);
     QByteArrayList uids;
     for (const SimulatedResponder &r : m_line.responders())
         uids.append(r.uid());
@@ -167,14 +167,14 @@ QByteArrayList SimulatedInterface::responderUids() const
 
 SimulatedResponder SimulatedInterface::responder(const QByteArray &uid) const
 {
-    QMutexLocker lock(&m_mutex);
+    const std::lock_guard<std::mutex> lock(m_mutex);
     const SimulatedResponder *found = m_line.responder(uid);
     return found ? *found : SimulatedResponder();
 }
 
 bool SimulatedInterface::addResponder(const SimulatedResponder &responder)
 {
-    QMutexLocker lock(&m_mutex);
+    const std::lock_guard<std::mutex> lock(m_mutex);
     if (m_line.responder(responder.uid()))
         return false;
     m_line.responders().append(responder);
@@ -184,7 +184,7 @@ bool SimulatedInterface::addResponder(const SimulatedResponder &responder)
 
 bool SimulatedInterface::removeResponder(const QByteArray &uid)
 {
-    QMutexLocker lock(&m_mutex);
+    const std::lock_guard<std::mutex> lock(m_mutex);
     QVector<SimulatedResponder> &list = m_line.responders();
     const auto at = std::find_if(list.begin(), list.end(),
                                  [&uid](const SimulatedResponder &r) { return r.uid() == uid; });
@@ -196,7 +196,7 @@ bool SimulatedInterface::removeResponder(const QByteArray &uid)
 
 bool SimulatedInterface::setResponderAnswering(const QByteArray &uid, bool answering)
 {
-    QMutexLocker lock(&m_mutex);
+    const std::lock_guard<std::mutex> lock(m_mutex);
     SimulatedResponder *found = m_line.responder(uid);
     if (!found)
         return false;
@@ -207,7 +207,7 @@ bool SimulatedInterface::setResponderAnswering(const QByteArray &uid, bool answe
 bool SimulatedInterface::setStatusMessages(const QByteArray &uid,
                                            const QVector<SimulatedStatusMessage> &messages)
 {
-    QMutexLocker lock(&m_mutex);
+    const std::lock_guard<std::mutex> lock(m_mutex);
     SimulatedResponder *found = m_line.responder(uid);
     if (!found)
         return false;
@@ -217,14 +217,14 @@ bool SimulatedInterface::setStatusMessages(const QByteArray &uid,
 
 void SimulatedInterface::setTransferCostModelled(bool modelled)
 {
-    QMutexLocker lock(&m_mutex);
+    const std::lock_guard<std::mutex> lock(m_mutex);
     m_costModelled = modelled;
     m_costOwedUs = 0;
 }
 
 int SimulatedInterface::refreshDeviceList()
 {
-    QMutexLocker lock(&m_mutex);
+    const std::lock_guard<std::mutex> lock(m_mutex);
     m_deviceList.clear();
     m_deviceList.append(otherDevices[0]);
     if (m_plugged)
@@ -235,7 +235,7 @@ int SimulatedInterface::refreshDeviceList()
 
 bool SimulatedInterface::deviceIds(int index, UsbDeviceIds *ids)
 {
-    QMutexLocker lock(&m_mutex);
+    const std::lock_guard<std::mutex> lock(m_mutex);
     if (index < 0 || index >= m_deviceList.size())
         return false;
     *ids = m_deviceList.at(index);
@@ -244,7 +244,7 @@ bool SimulatedInterface::deviceIds(int index, UsbDeviceIds *ids)
 
 UsbDeviceHandle *SimulatedInterface::open(quint16 vendor, quint16 product)
 {
-    QMutexLocker lock(&m_mutex);
+    const std::lock_guard<std::mutex> lock(m_mutex);
     if (!m_plugged || vendor != vendorId || product != productId)
         return nullptr;
     const quintptr token = m_nextHandle++;
@@ -264,7 +264,7 @@ int SimulatedInterface::handleState(UsbDeviceHandle *handle) const
 
 int SimulatedInterface::setConfiguration(UsbDeviceHandle *handle, int configuration)
 {
-    QMutexLocker lock(&m_mutex);
+    const std::lock_guard<std::mutex> lock(m_mutex);
     const int state = handleState(handle);
     if (state != LIBUSB_SUCCESS)
         return state;
@@ -277,7 +277,7 @@ int SimulatedInterface::setConfiguration(UsbDeviceHandle *handle, int configurat
 
 int SimulatedInterface::claimInterface(UsbDeviceHandle *handle, int interfaceNumber)
 {
-    QMutexLocker lock(&m_mutex);
+    const std::lock_guard<std::mutex> lock(m_mutex);
     const int state = handleState(handle);
     if (state != LIBUSB_SUCCESS)
         return state;
@@ -286,25 +286,23 @@ int SimulatedInterface::claimInterface(UsbDeviceHandle *handle, int interfaceNum
 
 void SimulatedInterface::close(UsbDeviceHandle *handle)
 {
-    QMutexLocker lock(&m_mutex);
+    const std::lock_guard<std::mutex> lock(m_mutex);
     m_handles.remove(toToken(handle));
 }
 
-// A full-speed device with a 64-byte endpoint 0. The host starts a control transfer in the
-// next 1 ms frame and, with the device's turnaround, its status stage lands about a frame
-// later: about 1 ms however short the transfer. On the wire, at 12 Mbit/s or about 11 bits a
-// microsecond once bit stuffing and gaps are counted, the setup stage costs some 12 us, each
-// data packet its token and handshake (some 6 us) and up to 64 bytes, and the status stage
-// some 8 us.
-qint64 SimulatedInterface::transferCostUs(int length)
+QStringList SimulatedInterface::describeDevice(quint16 vendorId, quint16 productId)
 {
-    const qint64 frameUs = 1000;
-    const qint64 setupUs = 12;
-    const qint64 statusUs = 8;
-    const qint64 packetOverheadUs = 6;
-    const int packets = std::max(1, (length + 63) / 64);
-    const qint64 dataUs = packets * packetOverheadUs + (qint64(length) * 8 + 11) / 11;
-    return frameUs + setupUs + dataUs + statusUs;
+    const std::lock_guard<std::mutex> lock(m_mutex);
+    if (!m_plugged || vendorId != SimulatedInterface::vendorId
+        || productId != SimulatedInterface::productId)
+        return QStringList();
+    return {QStringLiteral("device: simulated, USB 0200, class 0x00, ep0 max packet 64, "
+                           "VID 16c0 PID 0786, serial %1, full speed")
+                .arg(m_serial),
+            QStringLiteral("configuration: value 1, 1 interface(s)"),
+            QStringLiteral("  interface 0 alternate 0: class 0xff, 2 endpoint(s)"),
+            QStringLiteral("    endpoint 0x81: attributes 0x02, max packet 64"),
+            QStringLiteral("    endpoint 0x02: attributes 0x02, max packet 64")};
 }
 
 int SimulatedInterface::controlTransfer(UsbDeviceHandle *handle, quint8 requestType,
@@ -317,7 +315,7 @@ int SimulatedInterface::controlTransfer(UsbDeviceHandle *handle, quint8 requestT
     int result = LIBUSB_ERROR_PIPE;
     int sleepMs = 0;
     {
-        QMutexLocker lock(&m_mutex);
+        const std::lock_guard<std::mutex> lock(m_mutex);
         ++m_transfers;
         const int state = handleState(handle);
         if (state != LIBUSB_SUCCESS)
@@ -331,7 +329,7 @@ int SimulatedInterface::controlTransfer(UsbDeviceHandle *handle, quint8 requestT
         else if (requestType == vendorDeviceIn)
             result = vendorIn(request, value, index, data, length);
         if (m_costModelled) {
-            m_costOwedUs += transferCostUs(length);
+            m_costOwedUs += UsbTransferCost::fullSpeedUs(length);
             sleepMs = int(m_costOwedUs / 1000);
             m_costOwedUs %= 1000;
         }

@@ -8,10 +8,11 @@
 #include <QByteArray>
 #include <QByteArrayList>
 #include <QHash>
-#include <QMutex>
 #include <QObject>
 #include <QString>
 #include <QVector>
+
+#include <mutex>
 
 class LinkClock;
 
@@ -90,6 +91,9 @@ public:
     int controlTransfer(UsbDeviceHandle *handle, quint8 requestType, quint8 request,
                         quint16 value, quint16 index, unsigned char *data, quint16 length,
                         unsigned int timeoutMs) override;
+    // The descriptors it would present on a real bus: a full-speed device, one configuration,
+    // one vendor-specific interface with a bulk pair.
+    QStringList describeDevice(quint16 vendorId, quint16 productId) override;
 
 signals:
     // Emitted after plug() and unplug(): the set of devices on the bus has changed.
@@ -105,10 +109,9 @@ private:
     void setOutcome(quint8 status, const QByteArray &data, qint64 lineUs);
     void powerUp();
     qint64 dmxFrameUs() const;
-    static qint64 transferCostUs(int length);
 
     LinkClock *const m_clock;
-    mutable QMutex m_mutex;
+    mutable std::mutex m_mutex;
 
     QString m_serial;
     QByteArray m_identityBlock; // as stored: scrambled

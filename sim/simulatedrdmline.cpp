@@ -111,5 +111,7 @@ void SimulatedRdmLine::searchBranch(quint64 lower, quint64 upper, QByteArrayList
         *lineUs += packetUs(requestOverhead) + turnaroundUs + packetUs(requestOverhead + 2);
         single->setMuted(true);
         found->append(single->uid());
+        if (single->discovery() == SimulatedResponder::ListedTwice)
+            found->append(single->uid());
     }
 }

@@ -45,8 +45,10 @@ void SimulatedResponder::start(qint64 nowMs)
 SimulatedResponse SimulatedResponder::handle(quint8 commandClass, quint16 subdevice,
                                              quint16 pid, const QByteArray &data, qint64 nowMs)
 {
-    if (!m_answering)
+    if (!m_answering || m_discovery == Phantom)
         return SimulatedResponse::none();
+    if (subdevice == allSubDevices && commandClass == RdmPacket::SetCmd && m_units.size() > 1)
+        return setAllSubDevices(pid, data, nowMs);
     if (subdevice >= m_units.size())
         return SimulatedResponse::nack(SimulatedResponse::SubDeviceOutOfRange);
     const SimulatedResponse response
@@ -56,4 +58,19 @@ SimulatedResponse SimulatedResponder::handle(quint8 commandClass, quint16 subdev
         && response.kind() == SimulatedResponse::Ack)
         m_muted = false;
     return response;
+}
+
+// E1.20's all-call sub-device: a SET goes to every sub-device (not the root), and the one
+// answer is an acknowledgement only when every sub-device took it, else the first refusal.
+SimulatedResponse SimulatedResponder::setAllSubDevices(quint16 pid, const QByteArray &data,
+                                                       qint64 nowMs)
+{
+    SimulatedResponse answer = SimulatedResponse::ack();
+    for (int i = 1; i < m_units.size(); ++i) {
+        const SimulatedResponse one =
+            m_units[i].handle(RdmPacket::SetCmd, pid, data, nowMs, quint16(subDeviceCount()));
+        if (one.kind() != SimulatedResponse::Ack && answer.kind() == SimulatedResponse::Ack)
+            answer = one;
+    }
+    return answer;
 }

@@ -93,3 +93,11 @@ add_test(NAME program_runs_with_opengl
           $<TARGET_FILE:zt460> --simulate)
 set_tests_properties(program_runs_with_opengl PROPERTIES
   ENVIRONMENT "${_with_opengl};QT_QPA_PLATFORM=xcb;QSG_INFO=1;EXPECT_ONCE=GL_RENDERER;FORBID=${_software_notice}")
+
+# The interface check without a window, on the simulated bench rig: every step passes (exit code
+# 0) and the report is saved in the documents folder.
+add_test(NAME program_check_interface
+  COMMAND zt460 --simulate ${CMAKE_CURRENT_SOURCE_DIR}/hardware/rig.json --check-interface --drive-line)
+set_tests_properties(program_check_interface PROPERTIES
+  ENVIRONMENT "${ZT460_TEST_ENV};HOME=${CMAKE_BINARY_DIR}/test-home"
+  FAIL_REGULAR_EXPRESSION "FAILED|NIEZALICZONY|could not be saved|Nie udało się")

@@ -11,6 +11,8 @@ private slots:
     void parses_data();
     void parses();
     void helpNamesTheOptions();
+    void checkInterface_data();
+    void checkInterface();
 };
 
 void TestCommandLine::parses_data()
@@ -84,7 +86,42 @@ void TestCommandLine::helpNamesTheOptions()
     QVERIFY2(line.text().contains("--simulate [FILE]"), qPrintable(line.text()));
     QVERIFY(!line.text().contains("<FILE>"));
     QVERIFY(line.text().contains("--version"));
+    QVERIFY(line.text().contains("--check-interface"));
+    QVERIFY(line.text().contains("--drive-line"));
 }
 
 QTEST_GUILESS_MAIN(TestCommandLine)
 #include "tst_commandline.moc"
+
+void TestCommandLine::checkInterface_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<int>("action");
+    QTest::addColumn<bool>("check");
+    QTest::addColumn<bool>("drive");
+
+    QTest::newRow("check") << QStringList{"zt460", "--check-interface"} << int(CommandLine::Run)
+                           << true << false;
+    QTest::newRow("check on the simulator, line driven")
+        << QStringList{"zt460", "--simulate", "--check-interface", "--drive-line"}
+        << int(CommandLine::Run) << true << true;
+    QTest::newRow("drive line alone") << QStringList{"zt460", "--drive-line"}
+                                      << int(CommandLine::Fail) << false << false;
+    QTest::newRow("window") << QStringList{"zt460", "--simulate"} << int(CommandLine::Run)
+                            << false << false;
+}
+
+void TestCommandLine::checkInterface()
+{
+    QFETCH(QStringList, args);
+    QFETCH(int, action);
+    QFETCH(bool, check);
+    QFETCH(bool, drive);
+
+    const CommandLine line(args);
+    QCOMPARE(int(line.action()), action);
+    QCOMPARE(line.checkInterface(), check);
+    QCOMPARE(line.driveLine(), drive);
+    if (line.action() == CommandLine::Fail)
+        QVERIFY(line.text().contains(QStringLiteral("--check-interface")));
+}

@@ -1,6 +1,7 @@
-// A discovery with data leaves requests out that the responders must refuse. What the user
-// sees afterwards must not change: the built-in rig is read both ways and every object of the
-// model, every unit, parameter, value, sensor and channel, is compared.
+// A discovery with data leaves requests out that the responders must refuse, and asks no unit
+// the same thing twice. What the user sees afterwards must not change: the built-in rig is read
+// both ways and every object of the model, every unit, parameter, value, sensor and channel, is
+// compared.
 #include "app/metatypes.h"
 #include "controller/dmxchannel.h"
 #include "controller/kvconverter.h"
@@ -76,8 +77,9 @@ private slots:
     void sameModelWithFewerRequests();
 
 private:
-    // Runs a discovery with data; the dump of the model after it and the RDM requests sent.
-    QStringList discover(bool sendsRequestsBoundToFail, int *requests);
+    // Runs a discovery with data, the old way or the program's; the dump of the model after
+    // it, the RDM requests sent and how many of them repeated one sent before.
+    QStringList discover(bool asBefore, int *requests, int *repeats);
 
     RigFixture *rig = nullptr;
     std::unique_ptr<KvConverter> converter;
@@ -109,11 +111,12 @@ void TestDiscoveryTrim::cleanupTestCase()
     converter.reset();
 }
 
-QStringList TestDiscoveryTrim::discover(bool sendsRequestsBoundToFail, int *requests)
+QStringList TestDiscoveryTrim::discover(bool asBefore, int *requests, int *repeats)
 {
     RigFixture::syncLink();
     BehaviourPolicy policy;
-    policy.sendsRequestsBoundToFail = sendsRequestsBoundToFail;
+    policy.sendsRequestsBoundToFail = asBefore;
+    policy.asksAgainWithinRead = asBefore;
     Zt460::instance()->setBehaviourPolicy(policy);
     rig->port.clear();
     QSignalSpy busy(converter.get(), &KvConverter::busyChanged);
@@ -124,7 +127,19 @@ QStringList TestDiscoveryTrim::discover(bool sendsRequestsBoundToFail, int *requ
     // Results still on their way to the model, and the deletions of the last run's objects.
     RigFixture::syncLink();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    *requests = rig->port.rdmRequests().size();
+    const QVector<ScriptedPort::RdmRequest> sent = rig->port.rdmRequests();
+    *requests = sent.size();
+    QSet<QByteArray> asked;
+    *repeats = 0;
+    for (const ScriptedPort::RdmRequest &request : sent) {
+        QByteArray key = request.uid;
+        key.append(char(request.subdevice >> 8)).append(char(request.subdevice));
+        key.append(char(request.commandClass)).append(char(request.pid >> 8));
+        key.append(char(request.pid)).append(request.parameterData);
+        if (asked.contains(key))
+            ++*repeats;
+        asked.insert(key);
+    }
 
     ModelDump dump;
     dump.addValue(QStringLiteral("rdmdevices"), converter->property("rdmdevices"));
@@ -136,8 +151,10 @@ void TestDiscoveryTrim::sameModelWithFewerRequests()
 {
     int allRequests = 0;
     int trimmedRequests = 0;
-    const QStringList asSent = discover(true, &allRequests);
-    const QStringList trimmed = discover(false, &trimmedRequests);
+    int allRepeats = 0;
+    int trimmedRepeats = 0;
+    const QStringList asSent = discover(true, &allRequests, &allRepeats);
+    const QStringList trimmed = discover(false, &trimmedRequests, &trimmedRepeats);
 
     // The model is the whole rig: three responders, nine units, their parameters and sensors.
     QVERIFY(asSent.contains("rdmdevices [3]"));
@@ -152,7 +169,11 @@ void TestDiscoveryTrim::sameModelWithFewerRequests()
 
     // Ten requests of the built-in rig are bound to fail: seven personality descriptions of
     // units without personalities, two GETs of RESET_DEVICE and one of a SET-only command.
-    QCOMPARE(allRequests - trimmedRequests, 10);
+    // Within one read a unit's answers are used again, never asked for again: the old way
+    // asked each of the nine units for its DEVICE_INFO twice, and some for their labels.
+    QVERIFY(allRepeats >= 9);
+    QCOMPARE(trimmedRepeats, 0);
+    QCOMPARE(allRequests - trimmedRequests, 10 + allRepeats);
 }
 
 QTEST_GUILESS_MAIN(TestDiscoveryTrim)

@@ -69,8 +69,13 @@ QByteArray TestDmxOutPage::levels() const
 
 void TestDmxOutPage::waitForLevels(const QByteArray &expected) const
 {
-    // The link may send only the newest of a burst of frames: wait for the final levels.
-    QTRY_COMPARE_WITH_TIMEOUT(levels(), expected, 10000);
+    // The link may send only the newest of a burst of frames, and that one once the line's
+    // frame time is up: wait for the final levels.
+    const bool arrived = QTest::qWaitFor([&] {
+        m_window.rig().passFrameTime();
+        return levels() == expected;
+    }, 10000);
+    QVERIFY2(arrived, "the final levels did not reach the interface");
 }
 
 QQuickItem *TestDmxOutPage::cell(int index) const

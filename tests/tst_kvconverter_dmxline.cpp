@@ -55,7 +55,7 @@ DmxChannel *TestKvConverterDmxLine::channel(int index) const
 void TestKvConverterDmxLine::settle()
 {
     QTest::qWait(600);
-    RigFixture::syncLink();
+    rig->passFrameTime();
 }
 
 void TestKvConverterDmxLine::nothingReachesAnInterfaceNotYetOpen()
@@ -141,7 +141,7 @@ void TestKvConverterDmxLine::levelPayloads()
         QVERIFY(QMetaObject::invokeMethod(Zt460::instance(), "sendDMXValues",
                                           Qt::QueuedConnection, Q_ARG(QList<quint8>, many)));
     }
-    RigFixture::syncLink();
+    rig->passFrameTime();
 
     QCOMPARE(rig->sim.lastDmxPayload(), payload);
     // Every frame the interface got is a whole one.

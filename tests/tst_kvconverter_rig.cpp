@@ -10,6 +10,7 @@
 #include "support/rigfixture.h"
 
 #include <QPointer>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -53,6 +54,7 @@ private slots:
     void resultsForAClearedListAreDropped();
     void doubleClickedDiscoveryRunsOnce();
     void oldReadStaysOutOfANewRootOfTheSameUid();
+    void phantomAndTwiceListedResponders();
     void resetResponderFoundAgainIsReadOnce();
     void clearingDiscoverySwitchesIdentifyOff();
     // Last: it closes the controller.
@@ -505,6 +507,55 @@ void TestKvConverterRig::closingSwitchesIdentifyOff()
 
     converter.reset();
     QVERIFY(!rig->sim.responder(rackUid).unit(0).identify);
+}
+
+// Real lines report UIDs no responder has (a collision decoded as one) and UIDs twice; the
+// phantom costs one DEVICE_INFO that nobody answers and stays in the list as not read, the
+// responder listed twice is shown and read once.
+void TestKvConverterRig::phantomAndTwiceListedResponders()
+{
+    const QByteArray phantomUid = QByteArray::fromHex("7ff000000401");
+    const QByteArray twiceUid = QByteArray::fromHex("7ff000000501");
+    SimulatedResponder phantom(phantomUid, {SimulatedUnit()});
+    phantom.setDiscovery(SimulatedResponder::Phantom);
+    SimulatedUnit twiceUnit;
+    twiceUnit.label = "Twice";
+    twiceUnit.footprint = 2;
+    twiceUnit.startAddress = 300;
+    SimulatedResponder twice(twiceUid, {twiceUnit});
+    twice.setDiscovery(SimulatedResponder::ListedTwice);
+    QVERIFY(rig->sim.addResponder(phantom));
+    QVERIFY(rig->sim.addResponder(twice));
+    const auto restore = qScopeGuard([&] {
+        rig->sim.removeResponder(phantomUid);
+        rig->sim.removeResponder(twiceUid);
+    });
+    rig->port.clear();
+    QVERIFY(runBusy([&] { converter->discoverDevices(2); }));
+
+    int shown = 0;
+    for (const QVariant &entry : converter->rdmdevices())
+        shown += entry.value<RdmRootDevice *>()->uid() == QString::fromLatin1(twiceUid.toHex());
+    QCOMPARE(shown, 1);
+    QCOMPARE(requestsFor(twiceUid, RdmPacket::GetCmd, RdmPacket::DeviceInfo),
+             requestsFor(washUid, RdmPacket::GetCmd, RdmPacket::DeviceInfo));
+    QVERIFY(rootOf(twiceUid)->fullinfoavailable());
+    QCOMPARE(channelsOf(rootOf(twiceUid)->subdevices().value(0).value<RdmDevice *>()),
+             span(299, 300));
+
+    int phantomRequests = 0;
+    for (const auto &r : rig->port.rdmRequests())
+        phantomRequests += r.uid == phantomUid;
+    QCOMPARE(phantomRequests, 1);
+    QCOMPARE(requestsFor(phantomUid, RdmPacket::GetCmd, RdmPacket::DeviceInfo), 1);
+    RdmRootDevice *ghost = rootOf(phantomUid);
+    QVERIFY(ghost);
+    QVERIFY(!ghost->fullinfoavailable());
+    QVERIFY(!ghost->answered());
+    QVERIFY(rootOf(twiceUid)->answered());
+    QVERIFY(rootOf(spotUid)->fullinfoavailable());
+    QVERIFY(rootOf(washUid)->fullinfoavailable());
+    QCOMPARE(rig->sim.rejectedRequests(), 0);
 }
 
 QTEST_GUILESS_MAIN(TestKvConverterRig)

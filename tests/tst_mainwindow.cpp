@@ -277,14 +277,17 @@ void TestMainWindow::busyShowsOverlayAndBlocksInput()
     click("tabAddress");
     QCOMPARE(tabBar->property("currentIndex").toInt(), 0);
 
+    // The window takes clicks as soon as the work ends, while the box still fades out.
+    QTRY_COMPARE(overlay->opacity(), 1.0);
     setBusy(false);
-    QTRY_VERIFY(!overlay->isVisible());
-    QVERIFY(!item("dimming")->isVisible());
+    QVERIFY(overlay->isVisible());
     QVERIFY(item("mainMenu")->isEnabled());
     click("tabAddress");
     QCOMPARE(tabBar->property("currentIndex").toInt(), 1);
     click("tabRDM");
     QCOMPARE(tabBar->property("currentIndex").toInt(), 0);
+    QTRY_VERIFY(!overlay->isVisible());
+    QVERIFY(!item("dimming")->isVisible());
 }
 
 void TestMainWindow::busyOverlayTellsTheProgress_data()

@@ -243,7 +243,11 @@ void TestRdmLog::dmxFramesCounted()
     converter->setSenddmx(true);
     for (int level : {10, 20, 30}) {
         converter->setAllChannelsValue(level);
-        QTRY_COMPARE(window.rig().sim.lastDmxPayload().mid(2), QByteArray(512, char(level)));
+        // Each frame goes out once the line's frame time since the last one is up.
+        QVERIFY(QTest::qWaitFor([&] {
+            window.rig().passFrameTime();
+            return window.rig().sim.lastDmxPayload().mid(2) == QByteArray(512, char(level));
+        }));
     }
     converter->setSenddmx(false);
     RigFixture::syncLink();

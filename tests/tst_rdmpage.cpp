@@ -8,6 +8,7 @@
 
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -37,6 +38,8 @@ private slots:
     void pasteWritesIntoAnnouncedDevice();
     void unitWithoutSlotsHasNoAddress();
     void responderTextsArePlain();
+    void phantomTileSaysItDidNotAnswer_data();
+    void phantomTileSaysItDidNotAnswer();
     void layoutFits_data();
     void layoutFits();
 
@@ -574,6 +577,37 @@ void TestRdmPage::responderTextsArePlain()
         QVERIFY2(plain->implicitWidth() > 150, qPrintable(plain->objectName()));
     }
     QCOMPARE(text(item("tFDevicelabel")), shown);
+}
+
+void TestRdmPage::phantomTileSaysItDidNotAnswer_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("English") << 0 << QStringLiteral("Did not answer");
+    QTest::newRow("Polish") << 1 << QStringLiteral("Brak odpowiedzi");
+}
+
+// A UID that discovery reports and nothing answers (a phantom) is listed, and its tile says
+// that it did not answer where the model would be.
+void TestRdmPage::phantomTileSaysItDidNotAnswer()
+{
+    QFETCH(int, language);
+    QFETCH(QString, shown);
+    QString error;
+    QVERIFY2(m_window.reload(language, &error), qPrintable(error));
+    m_window.window()->resize(1050, 600);
+    const QByteArray phantomUid = QByteArray::fromHex("7ff000000401");
+    SimulatedResponder phantom(phantomUid, {SimulatedUnit()});
+    phantom.setDiscovery(SimulatedResponder::Phantom);
+    QVERIFY(m_window.rig().sim.addResponder(phantom));
+    const auto restore = qScopeGuard([&] { m_window.rig().sim.removeResponder(phantomUid); });
+    QVERIFY(m_window.discover(2));
+
+    QCOMPARE(text(tilePart(3, "tileUid")), QStringLiteral("UID: 7ff000000401"));
+    QCOMPARE(text(tilePart(3, "tileModel")), shown);
+    QVERIFY(!tilePart(3, "tileModel")->property("truncated").toBool());
+    QCOMPARE(text(tilePart(2, "tileModel")), QStringLiteral("LED wash 7 x 15 W"));
+    m_window.shot(QStringLiteral("phantom-") + QString::fromLatin1(QTest::currentDataTag()));
 }
 
 void TestRdmPage::layoutFits_data()

@@ -1,5 +1,7 @@
 #include "link/virtuallinkclock.h"
 #include "rdm/rdmpacket.h"
+#include "rig/rigexcerpt.h"
+#include "rig/riglimits.h"
 #include "rig/rigloader.h"
 #include "sim/simulatedinterface.h"
 
@@ -49,6 +51,19 @@ const SimulatedResponder *find(const SimulatedRig &rig, const char *uidHex)
 QByteArray rigWith(const QByteArray &unitFields)
 {
     return "{ \"responders\": [ { \"uid\": \"7ff000000001\"" + unitFields + " } ] }";
+}
+
+// A rig of plain responders, each with the same number of empty sub-devices.
+QByteArray unitsRig(int responders, int subDevices)
+{
+    QByteArrayList subs;
+    for (int i = 0; i < subDevices; ++i)
+        subs.append("{}");
+    QByteArrayList list;
+    for (int i = 0; i < responders; ++i)
+        list.append("{ \"uid\": \"7ff0" + QByteArray::number(i + 1, 16).rightJustified(8, '0')
+                    + "\", \"subDevices\": [" + subs.join(',') + "] }");
+    return "{ \"responders\": [" + list.join(',') + "] }";
 }
 
 } // namespace
@@ -279,6 +294,44 @@ void TestSimRig::refusesBadFiles_data()
         << QByteArray(R"({ "interface": {"firmware": "0123456789012345678901234567890123456"},
              "responders": [] })")
         << "interface.firmware: longer than 36";
+
+    QTest::newRow("unknown discovery") << rigWith(R"(, "discovery": "ghost")")
+                                       << "responders[0].discovery: must be \"answers\"";
+    // One object names each key once; Qt's reader would keep the last one silently.
+    QTest::newRow("key twice") << rigWith(R"(, "label": "a", "label": "b")")
+                               << "responders[0].label: the key is given twice in one object";
+    QTest::newRow("list twice") << QByteArray(R"({ "responders": [], "responders": [] })")
+                                << "rig.json: responders: the key is given twice";
+    QTest::newRow("key twice, once escaped")
+        << rigWith(R"(, "subDevices": [ {"footprint": 1},
+             {"footprint": 1, "label": "a\"b", "foot\u0070rint": 2} ])")
+        << "responders[0].subDevices[1].footprint: the key is given twice";
+    QTest::newRow("key twice after values in lists")
+        << rigWith(R"(, "sensors": [ {"type": 0, "range": [0, 100], "value": 5},
+             {"type": 0, "range": [0, 100], "value": 5, "range": [0, 10]} ])")
+        << "responders[0].sensors[1].range: the key is given twice";
+    // A whole number too large for any key is out of range, not "not a whole number".
+    QTest::newRow("whole number beyond the 64-bit range")
+        << rigWith(", \"modelId\": 9000000000000001")
+        << "responders[0].modelId: 9000000000000001 is outside 0 to";
+    // Every list within its limit, but more units than a line carries.
+    QTest::newRow("units beyond the rig's total")
+        << unitsRig(22, RigLimits::maxSubDevices)
+        << QStringLiteral("responders[21]: the rig holds more than %1 units")
+               .arg(RigLimits::maxUnits);
+    // A text of any length in the file is quoted as a short excerpt.
+    const QByteArray huge(1000000, 'X');
+    const QString excerpt = QLatin1Char('"') + QString(RigExcerpt::maxCharacters, QLatin1Char('X'))
+        + QChar(0x2026) + QLatin1Char('"');
+    QTest::newRow("long key") << rigWith(", \"" + huge + "\": 1")
+                              << "responders[0]." + excerpt + ": unknown key";
+    QTest::newRow("long category") << rigWith(", \"category\": \"" + huge + "\"")
+                                   << "category: unknown name " + excerpt;
+    QTest::newRow("long PID") << rigWith(R"(, "parameters": [ {"pid": ")" + huge + "\"} ]")
+                              << "pid: unknown name " + excerpt;
+    QTest::newRow("long status type")
+        << rigWith(R"(, "statusMessages": [ {"type": ")" + huge + "\", \"id\": 1} ]")
+        << "type: unknown name " + excerpt;
 }
 
 void TestSimRig::refusesBadFiles()
@@ -297,7 +350,8 @@ void TestSimRig::refusesBadFiles()
     QString error;
     QVERIFY(!RigLoader::load(path, &rig, &error));
     QVERIFY2(error.startsWith(path + QLatin1String(": ")), qPrintable(error));
-    QVERIFY2(error.contains(problem), qPrintable(error));
+    QVERIFY2(error.contains(problem), qPrintable(error.left(500)));
+    QVERIFY2(error.size() < path.size() + 200, qPrintable(error.left(500)));
     QCOMPARE(rig.serial, QStringLiteral("untouched"));
 }
 

@@ -425,6 +425,15 @@ void TestSimulatedInterface::getSetNack_data()
                                      << QByteArray::fromHex("0000");
     QTest::newRow("sub-device beyond the count") << rack << get << 0x0060 << 7 << none << failed
                                                  << QByteArray::fromHex("0009");
+    // All sub-devices at once takes SETs only, and only where there are sub-devices.
+    QTest::newRow("GET to all sub-devices") << rack << get << 0x0082 << 0xFFFF << none << failed
+                                            << QByteArray::fromHex("0009");
+    QTest::newRow("SET to all sub-devices of a root without any")
+        << spot << set << 0x1000 << 0xFFFF << QByteArray::fromHex("01") << failed
+        << QByteArray::fromHex("0009");
+    QTest::newRow("SET to all sub-devices refused by them")
+        << rack << set << 0x00F0 << 0xFFFF << QByteArray::fromHex("0000") << failed
+        << QByteArray::fromHex("0006");
     QTest::newRow("start address of a root without slots")
         << rack << get << 0x00F0 << 0 << none << failed << QByteArray::fromHex("0000");
     QTest::newRow("start address of sub-device 3")
@@ -482,6 +491,13 @@ void TestSimulatedInterface::setsChangeTheResponder()
     QCOMPARE(f.set(rack, RdmPacket::DmxStartAddress, QByteArray::fromHex("000a"), 2).status,
              int(RdmPacket::RdmOk));
     QCOMPARE(f.sim.responder(rack).unit(2).startAddress, quint16(10));
+
+    // A SET to all sub-devices changes each of them, and not the root.
+    const QByteArray rootLabel = f.sim.responder(rack).unit(0).label;
+    QCOMPARE(f.set(rack, RdmPacket::DeviceLabel, "All", 0xFFFF).status, int(RdmPacket::RdmOk));
+    QCOMPARE(f.sim.responder(rack).unit(0).label, rootLabel);
+    for (int sub = 1; sub <= f.sim.responder(rack).subDeviceCount(); ++sub)
+        QCOMPARE(f.sim.responder(rack).unit(sub).label, QByteArray("All"));
 
     // A personality brings its footprint along; the start address stays.
     QCOMPARE(f.set(spot, RdmPacket::DmxPersonality, QByteArray::fromHex("02")).status,

@@ -96,7 +96,7 @@ void TestStartupLanguage::catalogueResolves_data()
     QTest::newRow("DMX output") << "DMXoutForm" << "Mark between frames" << "Znak pomiędzy ramkami [MBF]";
     QTest::newRow("DMX output layout") << "DMXoutForm" << "TO" << "DO";
     QTest::newRow("set-selected dialog") << "SetSelectedDialog" << "to" << "do";
-    QTest::newRow("set-selected close stays") << "SetSelectedDialog" << "Zamknij" << "";
+    QTest::newRow("set-selected close") << "SetSelectedDialog" << "Close" << "Zamknij";
     QTest::newRow("copy dialog") << "CopyDialog" << "NO PARAMETERS TO COPY" << "BRAK PARAMETRÓW DO SKOPIOWANIA";
     QTest::newRow("info dialog") << "InfoDialog" << "Contact:" << "Kontakt:";
     QTest::newRow("context matters") << "Utils" << "Copy" << "";

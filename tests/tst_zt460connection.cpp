@@ -81,6 +81,7 @@ void TestZt460Connection::metaObjectInterface()
         "rdmDeviceInfo(QByteArray,int,RdmDeviceInfo)",
         "rdmParameterInfo(QByteArray,int,RdmPacket::ParameterId,QByteArray)",
         "rootdeviceHasFullInfo(QByteArray)",
+        "rootdeviceUnanswered(QByteArray)",
         "deviceParametersReady(QByteArray,int)",
         "deviceSensorsReady(QByteArray,int)",
         "discoveryProgress(int,int)",
@@ -101,6 +102,7 @@ void TestZt460Connection::metaObjectInterface()
         "getParameterDescription(QByteArray,int,ushort)",
         "getParameterDescription(QByteArray,int)",
         "getParameterDescription(QByteArray)",
+        "getParameter(QByteArray,int,ushort,QByteArray)",
     };
     QCOMPARE(methods, expected);
 

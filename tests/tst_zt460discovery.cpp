@@ -122,8 +122,10 @@ void TestZt460Discovery::uidList_data()
         << QByteArray::fromHex("123456789abc7ff0ffffffff") << "found 123456789abc";
     QTest::newRow("highest device ID below broadcast kept")
         << QByteArray::fromHex("7ff0fffffffe") << "found 7ff0fffffffe";
-    QTest::newRow("duplicates kept") << QByteArray::fromHex("123456789abc123456789abc")
-                                     << "found 123456789abc 123456789abc";
+    // A UID listed twice is one device: reported, and read, once.
+    QTest::newRow("duplicate found once")
+        << QByteArray::fromHex("123456789abc7ff000000001123456789abc")
+        << "found 123456789abc 7ff000000001";
 }
 
 // Response data of any length is accepted; "No devices found" is only for no data at all.
@@ -156,12 +158,15 @@ void TestZt460Discovery::readingByLevel_data()
         << QStringList({"busy true", found, model, label, "param 0001000000ff/0 0082 4242",
                         "busy false"})
         << "bc:80 bc:82 ff:80 ff:82";
+    // The listed model description and the DEVICE_INFO the sensors need are answers this
+    // read already has: reported again in their place, not asked for again.
     QTest::newRow("with data: full read")
         << 2
         << QStringList({"busy true", found, "deviceinfo 123456789abc/0", label, model,
-                        "param 123456789abc/0 0050 1000", "parameters 123456789abc/0",
-                        "sensors 123456789abc/0", "full 123456789abc", "busy false"})
-        << "bc:60 bc:82 bc:c0 bc:1000 bc:81 bc:80 bc:50 bc:60 ff:60";
+                        "param 123456789abc/0 0050 10000080", model,
+                        "parameters 123456789abc/0", "sensors 123456789abc/0",
+                        "full 123456789abc", "busy false"})
+        << "bc:60 bc:82 bc:c0 bc:1000 bc:81 bc:80 bc:50 ff:60";
 }
 
 // A answers DEVICE_INFO (nothing to read beyond labels), its label, model and supported
@@ -177,7 +182,8 @@ void TestZt460Discovery::readingByLevel()
     responders.answer(uidA, 0, RdmPacket::DeviceInfo, ResponderTable::deviceInfo(0, 0, 0));
     responders.answer(uidA, 0, RdmPacket::DeviceLabel, "lab");
     responders.answer(uidA, 0, RdmPacket::DeviceModeldescription, "Spot");
-    responders.answer(uidA, 0, RdmPacket::SupportedParameters, QByteArray::fromHex("1000"));
+    responders.answer(uidA, 0, RdmPacket::SupportedParameters,
+                      QByteArray::fromHex(level == 2 ? "10000080" : "1000"));
     responders.answer(uidB, 0, RdmPacket::DeviceLabel, "BB");
 
     f->link.searchRDMDevices(level);

@@ -1,5 +1,6 @@
-// DMX output of the link: the payloads of its three slots, the retry rule of the writes, and
-// the waiting frame that stands for every frame queued while the link is busy.
+// DMX output of the link: the payloads of its three slots, the retry rule of the writes, the
+// waiting frame that stands for every frame queued while the link is busy, and the pace of
+// the frames, one per frame time of the line timing at most.
 
 #include "app/metatypes.h"
 #include "link/zt460.h"
@@ -34,6 +35,8 @@ private slots:
     void retries();
     void waitingFrame_data();
     void waitingFrame();
+    void pacing_data();
+    void pacing();
 
 private:
     std::unique_ptr<LinkFixture> f;
@@ -191,9 +194,6 @@ void TestZt460Dmx::waitingFrame_data()
         << QStringList({"f1", "f2", "stop"}) << QStringList({"dmx 020202", "stop"});
     QTest::newRow("a newer frame may overtake a stop")
         << QStringList({"f1", "stop", "f2"}) << QStringList({"dmx 020202", "stop"});
-    QTest::newRow("a frame after a sent one goes out after it")
-        << QStringList({"f1", "run", "f2", "f3"})
-        << QStringList({"dmx 010101", "dmx 030303"});
     QTest::newRow("an RDM request waits behind one frame at most")
         << QStringList({"f1", "f2", "rdm", "f3", "f4"}) << QStringList({"dmx 040404", "rdm"});
 }
@@ -229,6 +229,89 @@ void TestZt460Dmx::waitingFrame()
             seen << "stop";
         else if (t.request == Zt460::RDM_NONDISCOVERY_REQUEST)
             seen << "rdm";
+    }
+    QCOMPARE(seen, sent);
+}
+
+void TestZt460Dmx::pacing_data()
+{
+    // Steps on the virtual clock: "f<n>" queues a frame of 512 levels n, "run" lets the link
+    // take up its queue, "+<ms>" moves time on, "rdm" posts an RDM SET, "stop" a stop,
+    // "timing" sets break 1000, mark after break 100, between slots 10 and between frames 500
+    // (a frame time of 29.302 ms), "unpaced" has the link send frames the old way, as soon as
+    // it is free. Then what went out, with the clock time it started.
+    // At the default timing a frame of 512 levels takes the line 22.808 ms.
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QStringList>("sent");
+    QTest::newRow("a frame within a frame time waits for its end")
+        << QStringList({"f1", "run", "f2", "run", "+22", "+1"})
+        << QStringList({"0 dmx 01", "23 dmx 02"});
+    QTest::newRow("frames within a frame time go out as the newest")
+        << QStringList({"f1", "run", "f2", "run", "f3", "+10", "f4", "run", "+13", "+30"})
+        << QStringList({"0 dmx 01", "23 dmx 04"});
+    QTest::newRow("nothing when nothing changed")
+        << QStringList({"f1", "run", "+100"}) << QStringList({"0 dmx 01"});
+    QTest::newRow("a frame after a quiet spell goes out at once")
+        << QStringList({"f1", "run", "+50", "f2", "run"})
+        << QStringList({"0 dmx 01", "50 dmx 02"});
+    QTest::newRow("the frame time follows the line timing")
+        << QStringList({"timing", "f1", "run", "f2", "run", "+29", "+1"})
+        << QStringList({"0 dmx 01", "30 dmx 02"});
+    QTest::newRow("an RDM request goes out while a frame waits for its time")
+        << QStringList({"f1", "run", "f2", "rdm", "run", "+23"})
+        << QStringList({"0 dmx 01", "0 rdm", "23 dmx 02"});
+    QTest::newRow("a stop sends the waiting frame first, in its time")
+        << QStringList({"f1", "run", "f2", "run", "stop", "run", "+50"})
+        << QStringList({"0 dmx 01", "23 dmx 02", "23 stop"});
+    QTest::newRow("the old way sends each frame as soon as the link is free")
+        << QStringList({"unpaced", "f1", "run", "f2", "run", "f3", "run"})
+        << QStringList({"0 dmx 01", "0 dmx 02", "0 dmx 03"});
+}
+
+void TestZt460Dmx::pacing()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(QStringList, sent);
+    f->port.clearTransfers();
+    const qint64 start = f->clock.elapsedMs();
+    for (const QString &step : steps) {
+        if (step == "run") {
+            QCoreApplication::processEvents();
+        } else if (step.startsWith('+')) {
+            f->advance(step.mid(1).toInt());
+        } else if (step == "timing") {
+            f->link.setDMXTimeouts(1000, 100, 10, 500);
+        } else if (step == "unpaced") {
+            BehaviourPolicy policy;
+            policy.framesAsFastAsTheLinkIsFree = true;
+            f->link.setBehaviourPolicy(policy);
+        } else if (step == "stop") {
+            QMetaObject::invokeMethod(&f->link, "startDMX", Qt::QueuedConnection,
+                                      Q_ARG(bool, false));
+        } else if (step == "rdm") {
+            const RdmPacket identify(QByteArray::fromHex("123456789abc"), RdmPacket::SetCmd,
+                                     RdmPacket::IdentifyDevice, 0);
+            QMetaObject::invokeMethod(&f->link, "sendRdm", Qt::QueuedConnection,
+                                      Q_ARG(RdmPacket, identify));
+        } else {
+            QList<quint8> frame;
+            for (int i = 0; i < 512; ++i)
+                frame << quint8(step.mid(1).toInt());
+            f->link.queueDMXValues(frame);
+        }
+    }
+
+    QStringList seen;
+    for (const ScriptedPort::Transfer &t : f->port.transfers()) {
+        const QString at = QString::number(t.atMs - start);
+        if (t.request == Zt460::TRANSMIT_DMX) {
+            QCOMPARE(t.data.size(), 514);
+            seen << at + " dmx " + QString::fromLatin1(t.data.mid(2, 1).toHex());
+        } else if (t.request == Zt460::FINISH_DMX) {
+            seen << at + " stop";
+        } else if (t.request == Zt460::RDM_NONDISCOVERY_REQUEST) {
+            seen << at + " rdm";
+        }
     }
     QCOMPARE(seen, sent);
 }

@@ -36,6 +36,24 @@ SimulatedRig generatedRig(int responders, int subdevices)
     return rig;
 }
 
+SimulatedRig overlappedRig(int responders, int subdevices)
+{
+    SimulatedRig rig = generatedRig(responders, subdevices);
+    const int universe = 512;
+    int next = 0;
+    for (SimulatedResponder &responder : rig.responders) {
+        SimulatedUnit &root = responder.unit(0);
+        const int footprint = root.dmxFootprint();
+        if (footprint == 0)
+            continue;
+        if (next + footprint > universe)
+            next = 0;
+        root.startAddress = quint16(next + 1);
+        next += footprint;
+    }
+    return rig;
+}
+
 SimulatedRig withoutSlotsAndStatus(SimulatedRig rig)
 {
     for (SimulatedResponder &responder : rig.responders) {

@@ -5,24 +5,27 @@
 
 #include <QtEndian>
 
+#include <algorithm>
+
 CountingPort::CountingPort(UsbPort *target, LinkClock *clock)
     : RelayPort(target)
-    , m_clock(clock)
+    , clock(clock)
 {
 }
 
 void CountingPort::reset()
 {
-    QMutexLocker lock(&m_mutex);
-    m_current = Counts();
-    m_requestOpen = false;
+    const std::lock_guard<std::mutex> lock(mutex);
+    current = Counts();
+    requestOpen = false;
+    sentRequests.clear();
 }
 
 CountingPort::Counts CountingPort::counts() const
 {
-    QMutexLocker lock(&m_mutex);
-    Counts result = m_current;
-    if (m_requestOpen && !m_requestAnswered)
+    const std::lock_guard<std::mutex> lock(mutex);
+    Counts result = current;
+    if (requestOpen && !requestAnswered)
         ++result.refused;
     return result;
 }
@@ -33,26 +36,39 @@ int CountingPort::controlTransfer(UsbDeviceHandle *handle, quint8 requestType, q
 {
     const bool out = requestType == 0x40;
     if (out && request == Zt460::RDM_NONDISCOVERY_REQUEST) {
-        QMutexLocker lock(&m_mutex);
-        if (m_requestOpen && !m_requestAnswered)
-            ++m_current.refused;
-        m_requestOpen = true;
-        m_requestAnswered = false;
-        ++m_current.requests;
-        if (m_current.firstRequestMs < 0)
-            m_current.firstRequestMs = m_clock->elapsedMs();
+        const std::lock_guard<std::mutex> lock(mutex);
+        if (requestOpen && !requestAnswered)
+            ++current.refused;
+        requestOpen = true;
+        requestAnswered = false;
+        ++current.requests;
+        // The message without its transaction number and checksum.
+        const int transactionAt = 15;
+        QByteArray message(reinterpret_cast<const char *>(data), std::max(length - 2, 0));
+        if (message.size() > transactionAt)
+            message[transactionAt] = 0;
+        if (sentRequests.contains(message))
+            ++current.repeated;
+        sentRequests.insert(message);
+        if (current.firstRequestMs < 0)
+            current.firstRequestMs = clock->elapsedMs();
     }
+    const qint64 startMs = clock->elapsedMs();
     const int result = target()->controlTransfer(handle, requestType, request, value, index, data,
                                                  length, timeoutMs);
-    QMutexLocker lock(&m_mutex);
-    ++m_current.transfers;
+    const std::lock_guard<std::mutex> lock(mutex);
+    ++current.transfers;
     if (out && request == Zt460::TRANSMIT_DMX) {
-        ++m_current.frames;
-        m_current.lastFrameDoneMs = m_clock->elapsedMs();
+        ++current.frames;
+        current.lastFrameStartMs = startMs;
+        current.lastFrameDoneMs = clock->elapsedMs();
     }
     // A header with the ready status and a length: the request got its data.
-    if (!out && request == Zt460::READ_RESPONSE && index == 0 && result == 3 && data[0] == 1
-        && qFromLittleEndian<quint16>(data + 1) > 0)
-        m_requestAnswered = true;
+    if (!out && request == Zt460::READ_RESPONSE && index == 0) {
+        if (result == 3 && data[0] == 1 && qFromLittleEndian<quint16>(data + 1) > 0)
+            requestAnswered = true;
+        else
+            ++current.unreadyPolls;
+    }
     return result;
 }

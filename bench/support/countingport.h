@@ -3,13 +3,19 @@
 
 #include "link/relayport.h"
 
-#include <QMutex>
+#include <QByteArray>
+#include <QSet>
+
+#include <mutex>
 
 class LinkClock;
 
-// Passes every transfer on and counts what the link sent: DMX frames with the clock time the
-// last one was done, RDM requests with the time the first one started, and the RDM requests
-// whose polls never got data back (refused, or not answered at all).
+// Passes every transfer on and counts what the link sent: DMX frames with the clock times the
+// last one started and was done, RDM requests with the time the first one started, and the RDM requests
+// whose polls never got data back (refused, or not answered at all), and the RDM requests
+// that repeat one sent since the last reset (the same message but for its transaction number),
+// and the polls for an answer that found none ready: each costs the link a pause, so with none
+// a discovery takes the least link time its requests allow.
 class CountingPort : public RelayPort
 {
 public:
@@ -21,6 +27,9 @@ public:
         int frames = 0;
         int requests = 0;
         int refused = 0;
+        int repeated = 0;
+        int unreadyPolls = 0;
+        qint64 lastFrameStartMs = -1;
         qint64 lastFrameDoneMs = -1;
         qint64 firstRequestMs = -1;
     };
@@ -32,11 +41,12 @@ public:
                         unsigned int timeoutMs) override;
 
 private:
-    LinkClock *const m_clock;
-    mutable QMutex m_mutex;
-    Counts m_current;
-    bool m_requestOpen = false;
-    bool m_requestAnswered = false;
+    LinkClock *const clock;
+    mutable std::mutex mutex;
+    Counts current;
+    bool requestOpen = false;
+    bool requestAnswered = false;
+    QSet<QByteArray> sentRequests;
 };
 
 #endif // COUNTINGPORT_H

@@ -103,7 +103,8 @@ Rectangle {
         font.pointSize: 10
         elide: Text.ElideRight
         color: tile.tone
-        text: tile.root ? tile.root.devicemodel : ""
+        // A UID whose DEVICE_INFO got no answer (a phantom of discovery, a responder gone).
+        text: !tile.root ? "" : tile.root.answered ? tile.root.devicemodel : qsTr("Did not answer")
     }
 
     KvLabel {

@@ -318,8 +318,7 @@ Dialog {
             anchors.horizontalCenter: parent.horizontalCenter
             anchors.bottom: parent.bottom
             anchors.bottomMargin: 5
-            // Shown as it is in every language.
-            text: "Zamknij"
+            text: qsTr("Close")
             onClicked: setselected.close()
         }
     }

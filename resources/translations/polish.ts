@@ -338,6 +338,10 @@ interfejsu ZT460 DMX512 / RDM</translation>
         <translation>Info</translation>
     </message>
     <message>
+        <source>Check interface…</source>
+        <translation>Test interfejsu…</translation>
+    </message>
+    <message>
         <source>RDM log</source>
         <translation>Dziennik RDM</translation>
     </message>
@@ -921,6 +925,10 @@ interfejsu ZT460 DMX512 / RDM</translation>
         <source>The device reports a warning or an error</source>
         <translation>Urządzenie zgłasza ostrzeżenie lub błąd</translation>
     </message>
+    <message>
+        <source>Did not answer</source>
+        <translation>Brak odpowiedzi</translation>
+    </message>
 </context>
 <context>
     <name>ReplaceFileDialog</name>
@@ -998,6 +1006,10 @@ Zastąpić go?</translation>
 </context>
 <context>
     <name>SetSelectedDialog</name>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
     <message>
         <source>Set current channel</source>
         <translation>Ustaw aktualny kanał</translation>
@@ -1982,6 +1994,342 @@ Firmware: %3</source>
         <translation>Interfejs: %1
 Numer seryjny: %2
 Oprogramowanie układowe: %3</translation>
+    </message>
+</context>
+<context>
+    <name>CheckReport</name>
+    <message>
+        <source>PASSED</source>
+        <translation>ZALICZONY</translation>
+    </message>
+    <message>
+        <source>SKIPPED</source>
+        <translation>POMINIĘTY</translation>
+    </message>
+    <message>
+        <source>FAILED</source>
+        <translation>NIEZALICZONY</translation>
+    </message>
+    <message>
+        <source>ZT460 interface check</source>
+        <translation>Test interfejsu ZT460</translation>
+    </message>
+    <message>
+        <source>Program: zt460 %1</source>
+        <translation>Program: zt460 %1</translation>
+    </message>
+    <message>
+        <source>System: %1, kernel %2 %3, %4</source>
+        <translation>System: %1, jądro %2 %3, %4</translation>
+    </message>
+    <message>
+        <source>Qt: %1, libusb: %2</source>
+        <translation>Qt: %1, libusb: %2</translation>
+    </message>
+    <message>
+        <source>Started: %1</source>
+        <translation>Rozpoczęto: %1</translation>
+    </message>
+    <message>
+        <source>Interface: %1</source>
+        <translation>Interfejs: %1</translation>
+    </message>
+    <message>
+        <source>USB descriptors:</source>
+        <translation>Deskryptory USB:</translation>
+    </message>
+    <message>
+        <source>(no device with VID 16c0 PID 0786 on the bus)</source>
+        <translation>(brak urządzenia o VID 16c0 PID 0786 na magistrali)</translation>
+    </message>
+    <message>
+        <source>Steps:</source>
+        <translation>Kroki:</translation>
+    </message>
+    <message>
+        <source>%1. %2: %3 (%4 ms)</source>
+        <translation>%1. %2: %3 (%4 ms)</translation>
+    </message>
+    <message>
+        <source>expected: %1</source>
+        <translation>oczekiwano: %1</translation>
+    </message>
+    <message>
+        <source>got: %1</source>
+        <translation>otrzymano: %1</translation>
+    </message>
+    <message>
+        <source>Control transfers (measured, and modelled for a full-speed bus):</source>
+        <translation>Transfery sterujące (zmierzone oraz wg modelu magistrali full-speed):</translation>
+    </message>
+    <message>
+        <source>Result: PASSED</source>
+        <translation>Wynik: ZALICZONY</translation>
+    </message>
+    <message>
+        <source>Result: FAILED at %1</source>
+        <translation>Wynik: NIEZALICZONY w kroku %1</translation>
+    </message>
+    <message>
+        <source>Transactions (initial delay, polls, time):</source>
+        <translation>Transakcje (opóźnienie początkowe, odpytania, czas):</translation>
+    </message>
+</context>
+<context>
+    <name>CheckStepRow</name>
+    <message>
+        <source>PASSED</source>
+        <translation>ZALICZONY</translation>
+    </message>
+    <message>
+        <source>FAILED</source>
+        <translation>NIEZALICZONY</translation>
+    </message>
+    <message>
+        <source>SKIPPED</source>
+        <translation>POMINIĘTY</translation>
+    </message>
+    <message>
+        <source>running…</source>
+        <translation>w toku…</translation>
+    </message>
+    <message>
+        <source>waiting</source>
+        <translation>oczekuje</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceInfoStep</name>
+    <message>
+        <source>A valid DEVICE_INFO (19 bytes) from every responder.</source>
+        <translation>Poprawne DEVICE_INFO (19 bajtów) od każdego urządzenia.</translation>
+    </message>
+    <message>
+        <source>%1 responder(s) answered.</source>
+        <translation>Odpowiedziały urządzenia: %1.</translation>
+    </message>
+    <message>
+        <source>No valid DEVICE_INFO from %1.</source>
+        <translation>Brak poprawnego DEVICE_INFO od %1.</translation>
+    </message>
+    <message>
+        <source>DEVICE_INFO of each responder</source>
+        <translation>DEVICE_INFO każdego urządzenia</translation>
+    </message>
+</context>
+<context>
+    <name>DiscoveryStep</name>
+    <message>
+        <source>A ready header (status 0x01) with the UIDs found, 6 bytes each.</source>
+        <translation>Nagłówek gotowości (status 0x01) ze znalezionymi UID, po 6 bajtów.</translation>
+    </message>
+    <message>
+        <source>%1 responder(s) found</source>
+        <translation>Znalezione urządzenia: %1</translation>
+    </message>
+    <message>
+        <source>No outcome: %1.</source>
+        <translation>Brak wyniku: %1.</translation>
+    </message>
+    <message>
+        <source>Response polling (add discovery)</source>
+        <translation>Odpytywanie o odpowiedź (wyszukiwanie nowych)</translation>
+    </message>
+</context>
+<context>
+    <name>DmxPatternStep</name>
+    <message>
+        <source>START_DMX, the pattern and a frame of zeros (514 bytes each) and FINISH_DMX taken; the line ends with output off.</source>
+        <translation>Przyjęte START_DMX, wzorzec i ramka zer (po 514 bajtów) oraz FINISH_DMX; na koniec wyjście linii wyłączone.</translation>
+    </message>
+    <message>
+        <source>The line may be driven only when you allow it (in the window a confirmation, on the command line --drive-line).</source>
+        <translation>Linię można wysterować tylko za Twoją zgodą (w oknie potwierdzenie, w wierszu poleceń --drive-line).</translation>
+    </message>
+    <message>
+        <source>pattern</source>
+        <translation>wzorzec</translation>
+    </message>
+    <message>
+        <source>zeros</source>
+        <translation>zera</translation>
+    </message>
+    <message>
+        <source>All taken; output off.</source>
+        <translation>Wszystko przyjęte; wyjście wyłączone.</translation>
+    </message>
+    <message>
+        <source>Not taken: %1. Zeros and FINISH_DMX were sent anyway.</source>
+        <translation>Nieprzyjęte: %1. Zera i FINISH_DMX i tak wysłano.</translation>
+    </message>
+    <message>
+        <source>DMX test pattern</source>
+        <translation>Wzorzec testowy DMX</translation>
+    </message>
+</context>
+<context>
+    <name>IdentityStep</name>
+    <message>
+        <source>A serial number other than 0, a device name and a firmware text.</source>
+        <translation>Numer seryjny różny od 0, nazwa urządzenia i opis firmware.</translation>
+    </message>
+    <message>
+        <source>Serial number %1, name &quot;%2&quot;, firmware &quot;%3&quot;.</source>
+        <translation>Numer seryjny %1, nazwa „%2”, firmware „%3”.</translation>
+    </message>
+    <message>
+        <source>Name, serial number and firmware</source>
+        <translation>Nazwa, numer seryjny i firmware</translation>
+    </message>
+</context>
+<context>
+    <name>InterfaceCheck</name>
+    <message>
+        <source>Not run: the interface is not open.</source>
+        <translation>Nie wykonano: interfejs nie jest otwarty.</translation>
+    </message>
+    <message>
+        <source>No responders found.</source>
+        <translation>Nie znaleziono urządzeń.</translation>
+    </message>
+</context>
+<context>
+    <name>InterfaceCheckCommand</name>
+    <message>
+        <source>[%1/%2] %3 …</source>
+        <translation>[%1/%2] %3 …</translation>
+    </message>
+    <message>
+        <source>The report could not be saved to %1: %2</source>
+        <translation>Nie udało się zapisać raportu w %1: %2</translation>
+    </message>
+    <message>
+        <source>Report saved to %1</source>
+        <translation>Raport zapisano w %1</translation>
+    </message>
+</context>
+<context>
+    <name>InterfaceCheckDialog</name>
+    <message>
+        <source>Interface check</source>
+        <translation>Test interfejsu</translation>
+    </message>
+    <message>
+        <source>Runs a fixed sequence of requests against the connected interface and saves a report to attach to a bug report.</source>
+        <translation>Wysyła do podłączonego interfejsu stały zestaw zapytań i zapisuje raport, który można dołączyć do zgłoszenia błędu.</translation>
+    </message>
+    <message>
+        <source>The DMX line may be driven: send a test pattern, then all levels 0 (connected fixtures will react)</source>
+        <translation>Można wysterować linię DMX: wyślij wzorzec testowy, potem wszystkie poziomy 0 (podłączone urządzenia zareagują)</translation>
+    </message>
+    <message>
+        <source>The interface passed the check.</source>
+        <translation>Interfejs przeszedł test.</translation>
+    </message>
+    <message>
+        <source>The interface failed the check.</source>
+        <translation>Interfejs nie przeszedł testu.</translation>
+    </message>
+    <message>
+        <source>Report saved to %1</source>
+        <translation>Raport zapisano w %1</translation>
+    </message>
+    <message>
+        <source>The report could not be saved: %1</source>
+        <translation>Nie udało się zapisać raportu: %1</translation>
+    </message>
+    <message>
+        <source>Run again</source>
+        <translation>Uruchom ponownie</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+</context>
+<context>
+    <name>OpenStep</name>
+    <message>
+        <source>The interface opens within %1 ms and answers its first control transfer.</source>
+        <translation>Interfejs otwiera się w ciągu %1 ms i odpowiada na pierwszy transfer sterujący.</translation>
+    </message>
+    <message>
+        <source>Not opened within %1 ms: no interface, or it cannot be opened (permissions, another program).</source>
+        <translation>Nie otwarto w ciągu %1 ms: brak interfejsu albo nie można go otworzyć (uprawnienia, inny program).</translation>
+    </message>
+    <message>
+        <source>Opened, but no control transfer followed.</source>
+        <translation>Otwarto, ale nie nastąpił żaden transfer sterujący.</translation>
+    </message>
+    <message>
+        <source>Opened; the first control transfer returned %1.</source>
+        <translation>Otwarto; pierwszy transfer sterujący zwrócił %1.</translation>
+    </message>
+    <message>
+        <source>Open and claim</source>
+        <translation>Otwarcie i przejęcie</translation>
+    </message>
+</context>
+<context>
+    <name>RefusalStep</name>
+    <message>
+        <source>no poll reported a status: the refusal looks like silence, %1 poll(s) until the time-out</source>
+        <translation>żadne odpytanie nie zgłosiło statusu: odmowa wygląda jak cisza, odpytania do upływu czasu: %1</translation>
+    </message>
+    <message>
+        <source>refusal reported from poll %1 on as status 0x%2; it stayed in %3 of the %4 poll(s) after it</source>
+        <translation>odmowa zgłaszana od odpytania %1 jako status 0x%2; utrzymała się w %3 z %4 kolejnych odpytań</translation>
+    </message>
+    <message>
+        <source>Every responder refuses a GET of PID 0x%1: no data until the time-out.</source>
+        <translation>Każde urządzenie odmawia GET dla PID 0x%1: brak danych do upływu czasu.</translation>
+    </message>
+    <message>
+        <source>Refused by all; %1.</source>
+        <translation>Odmówiły wszystkie; %1.</translation>
+    </message>
+    <message>
+        <source>Not refused as expected: %1.</source>
+        <translation>Brak oczekiwanej odmowy: %1.</translation>
+    </message>
+    <message>
+        <source>A request every responder refuses</source>
+        <translation>Zapytanie, którego odmawia każde urządzenie</translation>
+    </message>
+</context>
+<context>
+    <name>TimingStep</name>
+    <message>
+        <source>lower limits</source>
+        <translation>dolne granice</translation>
+    </message>
+    <message>
+        <source>upper limits</source>
+        <translation>górne granice</translation>
+    </message>
+    <message>
+        <source>defaults</source>
+        <translation>wartości domyślne</translation>
+    </message>
+    <message>
+        <source>SET_DMX_TIMEOUTS taken (16 bytes) for the lower and upper limits of the DMX OUT page and for the defaults.</source>
+        <translation>SET_DMX_TIMEOUTS przyjęte (16 bajtów) dla dolnych i górnych granic strony DMX OUT oraz dla wartości domyślnych.</translation>
+    </message>
+    <message>
+        <source>All three taken.</source>
+        <translation>Wszystkie trzy przyjęte.</translation>
+    </message>
+    <message>
+        <source>Not taken: %1.</source>
+        <translation>Nieprzyjęte: %1.</translation>
+    </message>
+    <message>
+        <source>Line timing</source>
+        <translation>Czasy linii</translation>
     </message>
 </context>
 </TS>

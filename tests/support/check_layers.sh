@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Fails when a source file of one layer includes a header of a layer it may not use. The
-# layers, lowest first: rdm, link, model, sim, rig, utils, controller, app (see HACKING.md).
+# layers, lowest first: rdm, link, model, sim, rig, utils, check, controller, app (see HACKING.md).
 # Tests, benchmarks and fuzz targets may use anything and are not checked.
 set -uo pipefail
 root="${1:?source root}"
@@ -14,14 +14,15 @@ declare -A allowed=(
   [sim]="sim rdm"
   [rig]="rig sim model rdm"
   [utils]="utils model rdm"
-  [controller]="controller link model rdm rig utils"
-  [app]="app controller utils rig sim model link rdm"
+  [check]="check link rdm"
+  [controller]="controller check link model rdm rig utils"
+  [app]="app controller check utils rig sim model link rdm"
 )
 # Two edges below the model and the simulator that the order allows: the simulator stands
 # behind the link's seams (it implements the USB port, reads the link clock and answers the
 # interface's own request codes and identity block, which are the bus's wire format), and the
 # model names the link's one instance to post its requests to by slot name.
-seams="link/usbport.h link/linkclock.h link/zt460.h link/identityscrambler.h"
+seams="link/usbport.h link/linkclock.h link/zt460.h link/identityscrambler.h link/usbtransfercost.h"
 linkinstance="link/zt460.h"
 
 status=0

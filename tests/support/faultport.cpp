@@ -4,8 +4,6 @@
 #include "rdm/rdmpacket.h"
 #include "support/scriptedport.h"
 
-#include <QMutexLocker>
-
 #include <libusb.h>
 
 #include <cstring>
@@ -18,7 +16,7 @@ FaultPort::FaultPort(UsbPort *target)
 void FaultPort::setAnswers(Answers answers, const QByteArray &uid, bool deviceInfoToo,
                            int overLongSize)
 {
-    QMutexLocker lock(&m_mutex);
+    const std::lock_guard<std::mutex> lock(m_mutex);
     m_answers = answers;
     m_answerUid = uid;
     m_deviceInfoToo = deviceInfoToo;
@@ -27,24 +25,48 @@ void FaultPort::setAnswers(Answers answers, const QByteArray &uid, bool deviceIn
 
 void FaultPort::setIdentityBlock(const std::optional<QByteArray> &block)
 {
-    QMutexLocker lock(&m_mutex);
+    const std::lock_guard<std::mutex> lock(m_mutex);
     m_identityBlock = block;
 }
 
 void FaultPort::setSerialDescriptor(const std::optional<QByteArray> &descriptor)
 {
-    QMutexLocker lock(&m_mutex);
+    const std::lock_guard<std::mutex> lock(m_mutex);
     m_serialDescriptor = descriptor;
 }
 
 void FaultPort::setHook(Hook hook)
 {
-    QMutexLocker lock(&m_mutex);
+    const std::lock_guard<std::mutex> lock(m_mutex);
     m_hook = std::move(hook);
+}
+
+void FaultPort::setStall(Stall stall)
+{
+    const std::lock_guard<std::mutex> lock(m_mutex);
+    m_stall = std::move(stall);
+}
+
+void FaultPort::setOpenRefused(bool refused)
+{
+    const std::lock_guard<std::mutex> lock(m_mutex);
+    m_openRefused = refused;
+}
+
+UsbDeviceHandle *FaultPort::open(quint16 vendorId, quint16 productId)
+{
+    {
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        if (m_openRefused)
+            return nullptr;
+    }
+    return RelayPort::open(vendorId, productId);
 }
 
 void FaultPort::reset()
 {
+    setStall(Stall());
+    setOpenRefused(false);
     setAnswers(Answers::AsTheyAre);
     setIdentityBlock(std::nullopt);
     setSerialDescriptor(std::nullopt);
@@ -58,7 +80,7 @@ int FaultPort::controlTransfer(UsbDeviceHandle *handle, quint8 requestType, quin
     Hook hook;
     Moment moment;
     {
-        QMutexLocker lock(&m_mutex);
+        const std::lock_guard<std::mutex> lock(m_mutex);
         if (!(requestType & 0x80) && request == Zt460::RDM_NONDISCOVERY_REQUEST) {
             const auto decoded = ScriptedPort::decodeRdmRequest(
                 QByteArray(reinterpret_cast<const char *>(data), length));
@@ -82,7 +104,9 @@ int FaultPort::controlTransfer(UsbDeviceHandle *handle, quint8 requestType, quin
     if (hook)
         hook(moment);
 
-    QMutexLocker lock(&m_mutex);
+    std::unique_lock<std::mutex> lock(m_mutex);
+    if (m_stall && m_stall(moment))
+        return LIBUSB_ERROR_PIPE;
     if (requestType & 0x80) {
         if (request == Zt460::READ_FROM_ADDRESS && m_identityBlock)
             return handBack(*m_identityBlock, data, length);

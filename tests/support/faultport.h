@@ -4,9 +4,9 @@
 #include "link/relayport.h"
 
 #include <QByteArray>
-#include <QMutex>
 
 #include <functional>
+#include <mutex>
 #include <optional>
 
 // Sits between the link and another port (the simulated interface) and spoils what the
@@ -37,6 +37,7 @@ public:
         int headerPolls = 0; // READ_RESPONSE headers since the last request or command
     };
     using Hook = std::function<void(const Moment &)>;
+    using Stall = std::function<bool(const Moment &)>;
 
     explicit FaultPort(UsbPort *target);
 
@@ -49,7 +50,12 @@ public:
     void setSerialDescriptor(const std::optional<QByteArray> &descriptor);
     // Runs on the link's thread before each transfer, outside the port's lock.
     void setHook(Hook hook);
+    // Transfers for which `stall` is true fail with a stall and never reach the interface.
+    void setStall(Stall stall);
+    // open() finds no interface, as with one that is unplugged or held by another program.
+    void setOpenRefused(bool refused);
     void reset();
+    UsbDeviceHandle *open(quint16 vendorId, quint16 productId) override;
     int controlTransfer(UsbDeviceHandle *handle, quint8 requestType, quint8 request,
                         quint16 value, quint16 index, unsigned char *data, quint16 length,
                         unsigned int timeoutMs) override;
@@ -59,7 +65,7 @@ private:
     int answerHeader(UsbDeviceHandle *handle, unsigned char *data, quint16 length,
                      unsigned int timeoutMs);
     static int handBack(const QByteArray &bytes, unsigned char *data, quint16 length);
-    mutable QMutex m_mutex;
+    mutable std::mutex m_mutex;
     Answers m_answers = Answers::AsTheyAre;
     QByteArray m_answerUid;
     bool m_deviceInfoToo = false;
@@ -67,6 +73,8 @@ private:
     std::optional<QByteArray> m_identityBlock;
     std::optional<QByteArray> m_serialDescriptor;
     Hook m_hook;
+    Stall m_stall;
+    bool m_openRefused = false;
     Moment m_moment;
     std::optional<QByteArray> m_spoiledData; // what the next data read hands back
 };

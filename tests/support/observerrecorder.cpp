@@ -4,7 +4,7 @@
 
 void ObserverRecorder::transactionStarted(const Transaction &transaction)
 {
-    QMutexLocker lock(&m_mutex);
+    const std::lock_guard<std::mutex> lock(m_mutex);
     m_started << transaction;
     if (transaction.kind == Kind::Discovery) {
         m_entries << QStringLiteral("discovery %1").arg(transaction.request);
@@ -22,13 +22,13 @@ void ObserverRecorder::transactionStarted(const Transaction &transaction)
 
 void ObserverRecorder::pollAnswered(const Poll &poll)
 {
-    QMutexLocker lock(&m_mutex);
+    const std::lock_guard<std::mutex> lock(m_mutex);
     m_entries << QStringLiteral("poll %1 %2 %3").arg(poll.result).arg(poll.status).arg(poll.length);
 }
 
 void ObserverRecorder::transactionFinished(const Finished &finished)
 {
-    QMutexLocker lock(&m_mutex);
+    const std::lock_guard<std::mutex> lock(m_mutex);
     m_finished << finished;
     const QString polls = QStringLiteral("polls %1").arg(finished.polls);
     switch (finished.outcome) {
@@ -55,36 +55,36 @@ void ObserverRecorder::transactionFinished(const Finished &finished)
 
 void ObserverRecorder::controlTransferDone(const ControlTransfer &transfer)
 {
-    QMutexLocker lock(&m_mutex);
+    const std::lock_guard<std::mutex> lock(m_mutex);
     m_transfers << transfer;
 }
 
 QStringList ObserverRecorder::entries() const
 {
-    QMutexLocker lock(&m_mutex);
+    const std::lock_guard<std::mutex> lock(m_mutex);
     return m_entries;
 }
 
 QVector<LinkObserver::Transaction> ObserverRecorder::started() const
 {
-    QMutexLocker lock(&m_mutex);
+    const std::lock_guard<std::mutex> lock(m_mutex);
     return m_started;
 }
 
 QVector<LinkObserver::Finished> ObserverRecorder::finished() const
 {
-    QMutexLocker lock(&m_mutex);
+    const std::lock_guard<std::mutex> lock(m_mutex);
     return m_finished;
 }
 
 QVector<LinkObserver::ControlTransfer> ObserverRecorder::transfers() const
 {
-    QMutexLocker lock(&m_mutex);
+    const std::lock_guard<std::mutex> lock(m_mutex);
     return m_transfers;
 }
 
 bool ObserverRecorder::open() const
 {
-    QMutexLocker lock(&m_mutex);
+    const std::lock_guard<std::mutex> lock(m_mutex);
     return m_started.size() != m_finished.size();
 }

@@ -3,9 +3,10 @@
 
 #include "link/linkobserver.h"
 
-#include <QMutex>
 #include <QStringList>
 #include <QVector>
+
+#include <mutex>
 
 // A link observer that writes down what it is told, as short texts in call order:
 //   "GET <uid>/<sub> <cc, 2 hex> <pid, 4 hex> <data hex>", "SET ...", "discovery <request>",
@@ -30,7 +31,7 @@ public:
     bool open() const;
 
 private:
-    mutable QMutex m_mutex;
+    mutable std::mutex m_mutex;
     QStringList m_entries;
     QVector<Transaction> m_started;
     QVector<Finished> m_finished;

@@ -9,8 +9,8 @@ RecordingPort::RecordingPort(UsbPort *target)
 
 QVector<RecordingPort::VendorWrite> RecordingPort::vendorWrites() const
 {
-    QMutexLocker lock(&m_mutex);
-    return m_writes;
+    const std::lock_guard<std::mutex> lock(mutex);
+    return writes;
 }
 
 QVector<RecordingPort::VendorWrite> RecordingPort::vendorWrites(quint8 request) const
@@ -33,21 +33,21 @@ QVector<ScriptedPort::RdmRequest> RecordingPort::rdmRequests() const
 
 void RecordingPort::clear()
 {
-    QMutexLocker lock(&m_mutex);
-    m_writes.clear();
+    const std::lock_guard<std::mutex> lock(mutex);
+    writes.clear();
 }
 
 int RecordingPort::openCalls() const
 {
-    QMutexLocker lock(&m_mutex);
-    return m_opens;
+    const std::lock_guard<std::mutex> lock(mutex);
+    return opens;
 }
 
 UsbDeviceHandle *RecordingPort::open(quint16 vendorId, quint16 productId)
 {
     {
-        QMutexLocker lock(&m_mutex);
-        ++m_opens;
+        const std::lock_guard<std::mutex> lock(mutex);
+        ++opens;
     }
     return target()->open(vendorId, productId);
 }
@@ -57,8 +57,8 @@ int RecordingPort::controlTransfer(UsbDeviceHandle *handle, quint8 requestType, 
                                    quint16 length, unsigned int timeoutMs)
 {
     if (requestType == 0x40) {
-        QMutexLocker lock(&m_mutex);
-        m_writes.append({request, data ? QByteArray(reinterpret_cast<const char *>(data), length)
+        const std::lock_guard<std::mutex> lock(mutex);
+        writes.append({request, data ? QByteArray(reinterpret_cast<const char *>(data), length)
                                      : QByteArray()});
     }
     return target()->controlTransfer(handle, requestType, request, value, index, data, length,

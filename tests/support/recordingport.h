@@ -6,8 +6,9 @@
 
 #include <QByteArray>
 
-#include <QMutex>
 #include <QVector>
+
+#include <mutex>
 
 // Passes everything on to another port (the simulated interface, say) and keeps a copy of each
 // host-to-device vendor transfer it carried, so end-to-end tests can say what the link sent,
@@ -36,9 +37,9 @@ public:
                         unsigned int timeoutMs) override;
 
 private:
-    mutable QMutex m_mutex;
-    QVector<VendorWrite> m_writes;
-    int m_opens = 0;
+    mutable std::mutex mutex;
+    QVector<VendorWrite> writes;
+    int opens = 0;
 };
 
 #endif // RECORDINGPORT_H

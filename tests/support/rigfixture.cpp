@@ -34,6 +34,13 @@ bool RigFixture::connect(KvConverter *converter)
     return QTest::qWaitFor([converter] { return converter->connected(); }, 5000);
 }
 
+void RigFixture::passFrameTime()
+{
+    syncLink();
+    clock.advanceMs(100);
+    syncLink();
+}
+
 void RigFixture::syncLink()
 {
     // What the GUI thread has queued for itself (a DMX frame, say) goes to the link first.

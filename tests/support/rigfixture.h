@@ -23,6 +23,9 @@ struct RigFixture
     // Returns once everything posted to the link so far has run and what it reported has
     // reached the GUI thread's objects.
     static void syncLink();
+    // syncLink(), then virtual time moved on by more than any test's frame time and
+    // syncLink() again: a frame the link holds back to keep the line's pace goes out.
+    void passFrameTime();
 
     VirtualLinkClock clock;
     SimulatedInterface sim;

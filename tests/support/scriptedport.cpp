@@ -78,8 +78,8 @@ ScriptedPort::Outcome ScriptedPort::Outcome::withStatus(quint8 status, const QBy
 }
 
 ScriptedPort::ScriptedPort(LinkClock *clock)
-    : m_clock(clock)
-    , m_bus({{vendorId, productId}})
+    : clock(clock)
+    , bus({{vendorId, productId}})
 {
 }
 
@@ -87,35 +87,35 @@ ScriptedPort::~ScriptedPort() = default;
 
 void ScriptedPort::setPresent(bool present)
 {
-    QMutexLocker lock(&m_mutex);
+    const std::lock_guard<std::mutex> lock(mutex);
     auto isInterface = [](const UsbDeviceIds &ids) {
         return ids.vendorId == vendorId && ids.productId == productId;
     };
-    m_bus.erase(std::remove_if(m_bus.begin(), m_bus.end(), isInterface), m_bus.end());
+    bus.erase(std::remove_if(bus.begin(), bus.end(), isInterface), bus.end());
     if (present)
-        m_bus.append({vendorId, productId});
+        bus.append({vendorId, productId});
     else
-        m_openTokens.clear();
+        openTokens.clear();
 }
 
 void ScriptedPort::setBus(const QVector<UsbDeviceIds> &devices)
 {
-    QMutexLocker lock(&m_mutex);
-    m_bus = devices;
+    const std::lock_guard<std::mutex> lock(mutex);
+    bus = devices;
     if (!interfaceListed())
-        m_openTokens.clear();
+        openTokens.clear();
 }
 
 void ScriptedPort::setOpenFails(bool fails)
 {
-    QMutexLocker lock(&m_mutex);
-    m_openFails = fails;
+    const std::lock_guard<std::mutex> lock(mutex);
+    openFails = fails;
 }
 
 void ScriptedPort::setSerialDescriptor(const QByteArray &descriptor)
 {
-    QMutexLocker lock(&m_mutex);
-    m_serialDescriptor = descriptor;
+    const std::lock_guard<std::mutex> lock(mutex);
+    serialDescriptor = descriptor;
 }
 
 QByteArray ScriptedPort::stringDescriptor(const QString &text)
@@ -132,40 +132,40 @@ QByteArray ScriptedPort::stringDescriptor(const QString &text)
 
 void ScriptedPort::setMemory(quint32 address, const QByteArray &bytes)
 {
-    QMutexLocker lock(&m_mutex);
-    m_memoryAddress = address;
-    m_memory = bytes;
+    const std::lock_guard<std::mutex> lock(mutex);
+    memoryAddress = address;
+    memory = bytes;
 }
 
 void ScriptedPort::setRdmResponder(RdmResponder rdmResponder)
 {
-    QMutexLocker lock(&m_mutex);
-    m_responder = std::move(rdmResponder);
+    const std::lock_guard<std::mutex> lock(mutex);
+    responder = std::move(rdmResponder);
 }
 
 void ScriptedPort::setCommandOutcome(quint8 request, const Outcome &commandOutcome)
 {
-    QMutexLocker lock(&m_mutex);
-    m_commandOutcomes.insert(request, commandOutcome);
+    const std::lock_guard<std::mutex> lock(mutex);
+    commandOutcomes.insert(request, commandOutcome);
 }
 
 void ScriptedPort::script(quint8 request, const Reply &reply)
 {
-    QMutexLocker lock(&m_mutex);
-    m_scripted[request].append(reply);
+    const std::lock_guard<std::mutex> lock(mutex);
+    scripted[request].append(reply);
 }
 
 QVector<ScriptedPort::Transfer> ScriptedPort::transfers() const
 {
-    QMutexLocker lock(&m_mutex);
-    return m_log;
+    const std::lock_guard<std::mutex> lock(mutex);
+    return log;
 }
 
 QVector<ScriptedPort::Transfer> ScriptedPort::transfers(quint8 request) const
 {
-    QMutexLocker lock(&m_mutex);
+    const std::lock_guard<std::mutex> lock(mutex);
     QVector<Transfer> matching;
-    std::copy_if(m_log.cbegin(), m_log.cend(), std::back_inserter(matching),
+    std::copy_if(log.cbegin(), log.cend(), std::back_inserter(matching),
                  [request](const Transfer &t) { return t.request == request; });
     return matching;
 }
@@ -182,32 +182,32 @@ QVector<ScriptedPort::RdmRequest> ScriptedPort::rdmRequests() const
 
 void ScriptedPort::clearTransfers()
 {
-    QMutexLocker lock(&m_mutex);
-    m_log.clear();
+    const std::lock_guard<std::mutex> lock(mutex);
+    log.clear();
 }
 
 int ScriptedPort::openHandles() const
 {
-    QMutexLocker lock(&m_mutex);
-    return m_openTokens.size();
+    const std::lock_guard<std::mutex> lock(mutex);
+    return openTokens.size();
 }
 
 int ScriptedPort::openCalls() const
 {
-    QMutexLocker lock(&m_mutex);
-    return m_opens;
+    const std::lock_guard<std::mutex> lock(mutex);
+    return opens;
 }
 
 QList<int> ScriptedPort::configurationsSet() const
 {
-    QMutexLocker lock(&m_mutex);
-    return m_configurations;
+    const std::lock_guard<std::mutex> lock(mutex);
+    return configurations;
 }
 
 QList<int> ScriptedPort::interfacesClaimed() const
 {
-    QMutexLocker lock(&m_mutex);
-    return m_interfaces;
+    const std::lock_guard<std::mutex> lock(mutex);
+    return interfaces;
 }
 
 ScriptedPort::RdmRequest ScriptedPort::decodeRdmRequest(const QByteArray &message)
@@ -226,49 +226,49 @@ ScriptedPort::RdmRequest ScriptedPort::decodeRdmRequest(const QByteArray &messag
 
 int ScriptedPort::refreshDeviceList()
 {
-    QMutexLocker lock(&m_mutex);
-    m_listed = m_bus;
-    return m_listed.size();
+    const std::lock_guard<std::mutex> lock(mutex);
+    listed = bus;
+    return listed.size();
 }
 
 bool ScriptedPort::deviceIds(int index, UsbDeviceIds *ids)
 {
-    QMutexLocker lock(&m_mutex);
-    if (index < 0 || index >= m_listed.size())
+    const std::lock_guard<std::mutex> lock(mutex);
+    if (index < 0 || index >= listed.size())
         return false;
-    *ids = m_listed.at(index);
+    *ids = listed.at(index);
     return true;
 }
 
 UsbDeviceHandle *ScriptedPort::open(quint16 vendor, quint16 product)
 {
-    QMutexLocker lock(&m_mutex);
-    ++m_opens;
-    if (vendor != vendorId || product != productId || !interfaceListed() || m_openFails)
+    const std::lock_guard<std::mutex> lock(mutex);
+    ++opens;
+    if (vendor != vendorId || product != productId || !interfaceListed() || openFails)
         return nullptr;
-    const quintptr handle = m_nextHandle++;
-    m_openTokens.insert(handle);
+    const quintptr handle = nextHandle++;
+    openTokens.insert(handle);
     return reinterpret_cast<UsbDeviceHandle *>(handle);
 }
 
 int ScriptedPort::setConfiguration(UsbDeviceHandle *handle, int configuration)
 {
-    QMutexLocker lock(&m_mutex);
-    m_configurations.append(configuration);
-    return m_openTokens.contains(token(handle)) ? 0 : errorNoDevice;
+    const std::lock_guard<std::mutex> lock(mutex);
+    configurations.append(configuration);
+    return openTokens.contains(token(handle)) ? 0 : errorNoDevice;
 }
 
 int ScriptedPort::claimInterface(UsbDeviceHandle *handle, int interfaceNumber)
 {
-    QMutexLocker lock(&m_mutex);
-    m_interfaces.append(interfaceNumber);
-    return m_openTokens.contains(token(handle)) ? 0 : errorNoDevice;
+    const std::lock_guard<std::mutex> lock(mutex);
+    interfaces.append(interfaceNumber);
+    return openTokens.contains(token(handle)) ? 0 : errorNoDevice;
 }
 
 void ScriptedPort::close(UsbDeviceHandle *handle)
 {
-    QMutexLocker lock(&m_mutex);
-    m_openTokens.remove(token(handle));
+    const std::lock_guard<std::mutex> lock(mutex);
+    openTokens.remove(token(handle));
 }
 
 int ScriptedPort::controlTransfer(UsbDeviceHandle *handle, quint8 requestType, quint8 request,
@@ -278,7 +278,7 @@ int ScriptedPort::controlTransfer(UsbDeviceHandle *handle, quint8 requestType, q
     int durationMs = 0;
     int result = 0;
     {
-        QMutexLocker lock(&m_mutex);
+        const std::lock_guard<std::mutex> lock(mutex);
         Transfer t;
         t.requestType = requestType;
         t.request = request;
@@ -286,13 +286,13 @@ int ScriptedPort::controlTransfer(UsbDeviceHandle *handle, quint8 requestType, q
         t.index = index;
         t.length = length;
         t.timeoutMs = timeoutMs;
-        t.atMs = m_clock->elapsedMs();
-        t.onOpenHandle = m_openTokens.contains(token(handle));
+        t.atMs = clock->elapsedMs();
+        t.onOpenHandle = openTokens.contains(token(handle));
         const bool toDevice = !(requestType & 0x80);
         if (toDevice && data)
             t.data = QByteArray(reinterpret_cast<const char *>(data), length);
 
-        QList<Reply> &queue = m_scripted[request];
+        QList<Reply> &queue = scripted[request];
         if (!t.onOpenHandle) {
             t.result = errorNoDevice;
         } else if (!queue.isEmpty()) {
@@ -304,17 +304,17 @@ int ScriptedPort::controlTransfer(UsbDeviceHandle *handle, quint8 requestType, q
         } else {
             t.result = answer(t, data);
         }
-        m_log.append(t);
+        log.append(t);
         result = t.result;
     }
     if (durationMs > 0)
-        m_clock->sleepMs(durationMs);
+        clock->sleepMs(durationMs);
     return result;
 }
 
 bool ScriptedPort::interfaceListed() const
 {
-    return std::any_of(m_bus.cbegin(), m_bus.cend(), [](const UsbDeviceIds &ids) {
+    return std::any_of(bus.cbegin(), bus.cend(), [](const UsbDeviceIds &ids) {
         return ids.vendorId == vendorId && ids.productId == productId;
     });
 }
@@ -324,9 +324,9 @@ int ScriptedPort::answer(Transfer &t, unsigned char *data)
     if (t.requestType == vendorOut) {
         if (t.length > 0 && t.request == Zt460::RDM_NONDISCOVERY_REQUEST) {
             const RdmRequest request = decodeRdmRequest(t.data);
-            leaveOutcome(m_responder ? m_responder(request) : std::nullopt, t.atMs);
-        } else if (t.length == 0 && m_commandOutcomes.contains(t.request)) {
-            leaveOutcome(m_commandOutcomes.value(t.request), t.atMs);
+            leaveOutcome(responder ? responder(request) : std::nullopt, t.atMs);
+        } else if (t.length == 0 && commandOutcomes.contains(t.request)) {
+            leaveOutcome(commandOutcomes.value(t.request), t.atMs);
         }
         return t.length;
     }
@@ -340,30 +340,30 @@ int ScriptedPort::answerIn(const Transfer &t, unsigned char *data)
 {
     if (t.requestType == vendorIn && t.request == Zt460::READ_FROM_ADDRESS) {
         const quint32 address = (quint32(t.index) << 16) | t.value;
-        const qint64 offset = qint64(address) - m_memoryAddress;
-        if (offset < 0 || offset + t.length > m_memory.size())
+        const qint64 offset = qint64(address) - memoryAddress;
+        if (offset < 0 || offset + t.length > memory.size())
             return errorPipe;
-        return copyOut(m_memory, int(offset), data, t.length);
+        return copyOut(memory, int(offset), data, t.length);
     }
     if (t.requestType == vendorIn && t.request == Zt460::READ_RESPONSE) {
         // The response buffer: status, length (16-bit little-endian), then the data; three
         // zero bytes while nothing is ready.
         QByteArray buffer(3, '\0');
-        if (m_outcome && t.atMs >= m_outcomeReadyAt) {
-            buffer[0] = char(m_outcome->status);
-            buffer[1] = char(m_outcome->data.size() & 0xFF);
-            buffer[2] = char(m_outcome->data.size() >> 8);
-            buffer.append(m_outcome->data);
+        if (outcome && t.atMs >= outcomeReadyAt) {
+            buffer[0] = char(outcome->status);
+            buffer[1] = char(outcome->data.size() & 0xFF);
+            buffer[2] = char(outcome->data.size() >> 8);
+            buffer.append(outcome->data);
         }
         return copyOut(buffer, t.index, data, t.length);
     }
-    if (t.requestType == standardIn && t.request == 6 && t.value == 0x0303 && m_serialDescriptor)
-        return copyOut(*m_serialDescriptor, 0, data, t.length);
+    if (t.requestType == standardIn && t.request == 6 && t.value == 0x0303 && serialDescriptor)
+        return copyOut(*serialDescriptor, 0, data, t.length);
     return errorPipe;
 }
 
 void ScriptedPort::leaveOutcome(const std::optional<Outcome> &next, qint64 now)
 {
-    m_outcome = next;
-    m_outcomeReadyAt = now + (next ? next->readyAfterMs : 0);
+    outcome = next;
+    outcomeReadyAt = now + (next ? next->readyAfterMs : 0);
 }

@@ -26,7 +26,10 @@ QByteArray descriptors(quint16 vendorId, quint16 productId)
         + QByteArray::fromHex("09022000010100804b0904000002ff0000000705810240000007050202400000");
 }
 
-QByteArray description(int deviceNumber, quint16 vendorId, quint16 productId)
+} // namespace
+
+QByteArray EmulatedUsbBus::deviceDescription(int deviceNumber, quint16 vendorId,
+                                             quint16 productId)
 {
     const QByteArray number = QByteArray::number(deviceNumber);
     const QByteArray node = "bus/usb/001/" + number.rightJustified(3, '0');
@@ -54,8 +57,6 @@ QByteArray description(int deviceNumber, quint16 vendorId, quint16 productId)
            "H: descriptors=" + descriptors(vendorId, productId).toHex() + "\n";
 }
 
-} // namespace
-
 bool EmulatedUsbBus::isEmulating()
 {
     return umockdev_in_mock_environment();
@@ -81,7 +82,7 @@ EmulatedUsbBus::~EmulatedUsbBus()
 QString EmulatedUsbBus::plug(quint16 vendorId, quint16 productId, Responder responder)
 {
     const int number = m_nextDevice++;
-    const QByteArray text = description(number, vendorId, productId);
+    const QByteArray text = deviceDescription(number, vendorId, productId);
     GError *error = nullptr;
     if (!umockdev_testbed_add_from_string(m_testbed, text.constData(), &error)) {
         qWarning("cannot add an emulated USB device: %s", error->message);
@@ -92,7 +93,7 @@ QString EmulatedUsbBus::plug(quint16 vendorId, quint16 productId, Responder resp
     if (responder) {
         const QString node = QStringLiteral("/dev/bus/usb/001/%1").arg(number, 3, 10, QLatin1Char('0'));
         {
-            QMutexLocker lock(&m_mutex);
+            const std::lock_guard<std::mutex> lock(m_mutex);
             m_responder = std::move(responder);
             m_requests.clear();
         }
@@ -123,13 +124,13 @@ void EmulatedUsbBus::unplug(const QString &sysPath)
 
 void EmulatedUsbBus::setResponder(Responder responder)
 {
-    QMutexLocker lock(&m_mutex);
+    const std::lock_guard<std::mutex> lock(m_mutex);
     m_responder = std::move(responder);
 }
 
 QList<EmulatedUsbBus::ControlRequest> EmulatedUsbBus::requests() const
 {
-    QMutexLocker lock(&m_mutex);
+    const std::lock_guard<std::mutex> lock(m_mutex);
     return m_requests;
 }
 
@@ -188,7 +189,7 @@ void EmulatedUsbBus::submit(UMockdevIoctlClient *client)
 
     ControlReply reply;
     {
-        QMutexLocker lock(&m_mutex);
+        const std::lock_guard<std::mutex> lock(m_mutex);
         m_requests << request;
         if (m_responder)
             reply = m_responder(request);
@@ -207,7 +208,7 @@ void EmulatedUsbBus::submit(UMockdevIoctlClient *client)
         urb->actual_length = room;
     }
     {
-        QMutexLocker lock(&m_mutex);
+        const std::lock_guard<std::mutex> lock(m_mutex);
         m_completed << static_cast<UMockdevIoctlData *>(g_object_ref(urbData));
     }
     umockdev_ioctl_client_complete(client, 0, 0);
@@ -217,7 +218,7 @@ void EmulatedUsbBus::reap(UMockdevIoctlClient *client)
 {
     UMockdevIoctlData *urb = nullptr;
     {
-        QMutexLocker lock(&m_mutex);
+        const std::lock_guard<std::mutex> lock(m_mutex);
         if (!m_completed.isEmpty())
             urb = m_completed.takeFirst();
     }

@@ -3,10 +3,10 @@
 
 #include <QByteArray>
 #include <QList>
-#include <QMutex>
 #include <QString>
 
 #include <functional>
+#include <mutex>
 
 typedef struct _UMockdevTestbed UMockdevTestbed;
 typedef struct _UMockdevIoctlBase UMockdevIoctlBase;
@@ -43,6 +43,8 @@ public:
 
     // True when the process runs under umockdev's preload library.
     static bool isEmulating();
+    // The umockdev description of a full-speed device with these IDs at this address on bus 1.
+    static QByteArray deviceDescription(int deviceNumber, quint16 vendorId, quint16 productId);
 
     EmulatedUsbBus();
     ~EmulatedUsbBus();
@@ -71,7 +73,7 @@ private:
     QString m_answeringNode;
 
     // Touched by umockdev's worker thread, which serves the device node.
-    mutable QMutex m_mutex;
+    mutable std::mutex m_mutex;
     Responder m_responder;
     QList<ControlRequest> m_requests;
     QList<UMockdevIoctlData *> m_completed; // URBs waiting to be reaped

@@ -11,6 +11,7 @@ BusyIndicator {
 
         Item {
             id: dots
+            objectName: "dots"
             x: (parent.width - width) / 2
             y: (parent.height - height) / 2
             width: 70
@@ -19,13 +20,17 @@ BusyIndicator {
 
             Behavior on opacity { OpacityAnimator { duration: 250 } }
 
-            RotationAnimator {
-                target: dots
+            // A turn in six steps of one dot each, 1500 ms a turn: every step is a frame the
+            // software renderer draws, so the spinner steps instead of redrawing at the
+            // display's rate. The dots fade towards the tail, so a step reads as a turn.
+            property int step: 0
+            rotation: step * 60
+
+            Timer {
+                interval: 250
+                repeat: true
                 running: control.visible && control.running
-                from: 0
-                to: 360
-                loops: Animation.Infinite
-                duration: 1500
+                onTriggered: dots.step = (dots.step + 1) % 6
             }
 
             Repeater {
@@ -39,6 +44,7 @@ BusyIndicator {
                     height: 12
                     radius: 5
                     color: Palette.text
+                    opacity: 0.3 + 0.14 * index
                     transform: [
                         Translate { y: -Math.min(dots.width, dots.height) * 0.5 + 5 },
                         Rotation { angle: index / repeater.count * 360; origin.x: 5; origin.y: 5 }

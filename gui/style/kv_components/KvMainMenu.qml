@@ -70,16 +70,17 @@ ToolBar {
         onClicked: bar.menuDone()
     }
 
-    // Built when first asked for, from its own document: the folder view and its reading thread
-    // cost memory only once somebody saves a rig.
-    property var saveRigDialog: null
+    // Dialogs built when first asked for, from their own documents, and kept by objectName:
+    // the save dialog's folder view and its reading thread cost memory only once somebody
+    // saves a rig.
+    property var dialogs: ({})
 
-    function openSaveRigDialog() {
-        if (!saveRigDialog) {
-            const component = Qt.createComponent("qrc:/gui/dialogs/SaveRigDialog.qml")
-            saveRigDialog = component.createObject(bar, { objectName: "saveRigDialog" })
+    function openDialog(url, name) {
+        if (!dialogs[name]) {
+            const component = Qt.createComponent(url)
+            dialogs[name] = component.createObject(bar, { objectName: name })
         }
-        saveRigDialog.open()
+        dialogs[name].open()
     }
 
     Shortcut {
@@ -167,7 +168,19 @@ ToolBar {
                     text: qsTr("Save rig as…")
                     enabled: converter.rdmdevices.length > 0
                     onTriggered: {
-                        bar.openSaveRigDialog()
+                        bar.openDialog("qrc:/gui/dialogs/SaveRigDialog.qml", "saveRigDialog")
+                        bar.menuDone()
+                    }
+                }
+                KvMenuItem {
+                    objectName: "menuCheckInterface"
+                    text: qsTr("Check interface…")
+                    enabled: converter.connected && !converter.busy
+                    onTriggered: {
+                        dmxout.stopDMX()
+                        bar.closeTabs()
+                        bar.openDialog("qrc:/gui/dialogs/InterfaceCheckDialog.qml",
+                                       "interfaceCheckDialog")
                         bar.menuDone()
                     }
                 }

@@ -1,0 +1,3 @@
+#include "check/checkstep.h"
+
+CheckStep::~CheckStep() = default;

@@ -1,0 +1,54 @@
+import QtQuick 2.15
+import "qrc:/gui/style"
+import "qrc:/gui/style/kv_components"
+
+// One step of the interface check: its state, its name and, once it has ended, what came back.
+Item {
+    id: row
+
+    property string name: ""
+    property string state: "waiting"
+    property string got: ""
+
+    implicitHeight: column.implicitHeight + 8
+
+    Row {
+        anchors.fill: parent
+        spacing: 12
+
+        KvLabel {
+            id: stateLabel
+            objectName: "checkStepState"
+            width: 110
+            font.bold: true
+            color: row.state === "passed" ? "#6fcf6f"
+                 : row.state === "failed" ? "#eb6a4e"
+                 : row.state === "running" ? Palette.accent : Palette.textDim
+            text: row.state === "passed" ? qsTr("PASSED")
+                : row.state === "failed" ? qsTr("FAILED")
+                : row.state === "skipped" ? qsTr("SKIPPED")
+                : row.state === "running" ? qsTr("running…") : qsTr("waiting")
+        }
+
+        Column {
+            id: column
+            width: row.width - stateLabel.width - 12
+            spacing: 2
+
+            KvLabel {
+                width: parent.width
+                wrapMode: Text.Wrap
+                text: row.name
+            }
+            KvLabel {
+                objectName: "checkStepGot"
+                width: parent.width
+                visible: row.got !== ""
+                wrapMode: Text.Wrap
+                font.pointSize: 9
+                color: Palette.textDim
+                text: row.got
+            }
+        }
+    }
+}

@@ -603,10 +603,10 @@ void TestRdmPage::phantomTileSaysItDidNotAnswer()
     const auto restore = qScopeGuard([&] { m_window.rig().sim.removeResponder(phantomUid); });
     QVERIFY(m_window.discover(2));
 
-    QCOMPARE(text(tilePart(3, "tileUid")), QStringLiteral("UID: 7ff000000401"));
-    QCOMPARE(text(tilePart(3, "tileModel")), shown);
-    QVERIFY(!tilePart(3, "tileModel")->property("truncated").toBool());
-    QCOMPARE(text(tilePart(2, "tileModel")), QStringLiteral("LED wash 7 x 15 W"));
+    QCOMPARE(text(m_page.tilePart(3, "tileUid")), QStringLiteral("UID: 7ff000000401"));
+    QCOMPARE(text(m_page.tilePart(3, "tileModel")), shown);
+    QVERIFY(!m_page.tilePart(3, "tileModel")->property("truncated").toBool());
+    QCOMPARE(text(m_page.tilePart(2, "tileModel")), QStringLiteral("LED wash 7 x 15 W"));
     m_window.shot(QStringLiteral("phantom-") + QString::fromLatin1(QTest::currentDataTag()));
 }
 

@@ -21,8 +21,8 @@ Item {
             objectName: "checkStepState"
             width: 110
             font.bold: true
-            color: row.state === "passed" ? "#6fcf6f"
-                 : row.state === "failed" ? "#eb6a4e"
+            color: row.state === "passed" ? Palette.checkPassed
+                 : row.state === "failed" ? Palette.checkFailed
                  : row.state === "running" ? Palette.accent : Palette.textDim
             text: row.state === "passed" ? qsTr("PASSED")
                 : row.state === "failed" ? qsTr("FAILED")

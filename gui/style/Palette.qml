@@ -36,6 +36,8 @@ QtObject {
     readonly property color disconnected: "#a85742"
     readonly property color busy: "#ae5e25"           // the progress bar while work runs
     readonly property color failed: "#d2775f"         // a request that failed, in the RDM log
+    readonly property color checkPassed: "#6fcf6f"    // a step of the interface check that passed
+    readonly property color checkFailed: "#eb6a4e"    // and one that failed
 
     // The switch and the slider keep shades of their own.
     readonly property color switchOn: "#3869a7"

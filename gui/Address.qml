@@ -332,7 +332,7 @@ Item {
             boundsBehavior: Flickable.StopAtBounds
             model: shownChannels.model
 
-            delegate: ChannelCell {
+            delegate: AddressCell {
                 objectName: "channel" + (index + 1)
                 channel: modelData
                 channelIndex: index

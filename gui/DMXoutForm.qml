@@ -248,7 +248,7 @@ Item {
             }
         }
 
-        delegate: ChannelCell {
+        delegate: OutputCell {
             objectName: "channelCell" + index
             channel: modelData
             channelIndex: index

@@ -1,5 +1,6 @@
 #include "app/metatypes.h"
 
+#include "controller/autopatcher.h"
 #include "controller/dmxchannel.h"
 #include "controller/kvconverter.h"
 #include "model/devicepersonality.h"
@@ -30,6 +31,7 @@ void registerMetaTypes()
     qRegisterMetaType<RdmRootDevice *>("RdmRootDevice*");
     qRegisterMetaType<DmxChannel *>("DmxChannel*");
     qRegisterMetaType<KvConverter *>("KvConverter*");
+    qRegisterMetaType<AutoPatcher *>("AutoPatcher*");
     qRegisterMetaType<RdmDevice *>("RdmDevice*");
     qRegisterMetaType<RdmDeviceParameter *>("RdmDeviceParameter*");
     qRegisterMetaType<DeviceSensor *>("DeviceSensor*");

@@ -8,7 +8,9 @@
 // to show the whole map. Then, in the program's own window size, a rig where every channel has
 // more than one occupant (100 responders with 8 sub-devices each, the roots laid over them):
 // scroll steps (one row of the map a frame, to the end and back) and drag steps, median, 95th
-// percentile and worst. Prints tab-separated rows for scripts/bench.
+// percentile and worst. Before that, on the whole map, what one change of the auto-patch
+// dialog's first channel costs until the plan is drawn. Prints tab-separated rows for
+// scripts/bench.
 #include "controller/dmxchannel.h"
 #include "controller/kvconverter.h"
 #include "rig/rigloader.h"
@@ -104,6 +106,25 @@ Steps measure(WindowFixture &fixture, AddressPageDriver &page, int from, int to)
 }
 
 // Waits until every channel has an occupant, or more than one with `several`.
+// Opens the auto-patch dialog and changes its first channel back and forth: each change plans
+// the whole rig again and draws the plan over the map.
+Steps measurePreview(WindowFixture &fixture)
+{
+    QQuickWindow *window = fixture.window();
+    QObject *dialog = window->findChild<QObject *>(QStringLiteral("autopatchdialog"));
+    QQuickItem *first = fixture.find(QStringLiteral("autoPatchFirst"));
+    if (!dialog || !first)
+        return {};
+    QMetaObject::invokeMethod(dialog, "openFor", Q_ARG(QVariant, false));
+    QTest::qWait(300);
+    const Steps steps = summary(timeFrames(window, 40, [&](int i) {
+        first->setProperty("value", 1 + i % 2);
+    }));
+    QMetaObject::invokeMethod(dialog, "close");
+    QCoreApplication::processEvents();
+    return steps;
+}
+
 bool occupiedThroughout(KvConverter *converter, bool several)
 {
     const QVariantList channels = converter->channels();
@@ -167,6 +188,13 @@ int main(int argc, char **argv)
                   milliseconds(steps.median, 1) + QStringLiteral(" / ") + milliseconds(steps.worst, 1),
                   QStringLiteral("< 16.7 ms"), steps.median < 16.7);
     }
+
+    // A change the user makes should show within a tenth of a second.
+    const Steps preview = measurePreview(fixture);
+    reportRow(QStringLiteral("auto-patch preview, full map: change to frame, median / worst"),
+              QStringLiteral("-"),
+              milliseconds(preview.median, 1) + QStringLiteral(" / ") + milliseconds(preview.worst, 1),
+              QStringLiteral("< 100 ms"), preview.median > 0 && preview.median < 100);
 
     fixture.rig().sim.setRig(overlappedRig(100, 8));
     if (!fixture.discover(0) || !occupiedThroughout(fixture.converter(), true)) {

@@ -1,8 +1,10 @@
 #include "controller/kvconverter.h"
 
+#include "controller/autopatcher.h"
 #include "controller/dmxchannel.h"
 #include "controller/interfacechecksession.h"
 #include "controller/linkfence.h"
+#include "controller/patchsheet.h"
 #include "controller/rdmlogrecorder.h"
 #include "link/threadhandoff.h"
 #include "link/zt460.h"
@@ -43,11 +45,13 @@ KvConverter::KvConverter(QObject *parent)
     , m_logRecorder(new RdmLogRecorder)
     , m_rdmlog(new RdmLogModel(RdmLogRing::defaultCapacity, this))
     , m_interfacecheck(new InterfaceCheckSession(m_link, this))
+    , m_autopatch(new AutoPatcher([this] { return m_rdmdevices; }, this))
 {
     // The check leaves the line at the default timing; the timing the DMX OUT page shows goes
     // back out after it.
     connect(m_interfacecheck, &InterfaceCheckSession::checkFinished, this,
             &KvConverter::updateDMXTimeouts);
+    connect(this, &KvConverter::rdmdevicesChanged, m_autopatch, &AutoPatcher::devicesChanged);
     ThreadHandoff::install();
     m_infotimer = new QTimer(this);
     m_infotimer->setSingleShot(true);
@@ -797,6 +801,20 @@ void KvConverter::saveRig(const QUrl &file)
         return;
     }
     showInfo(tr("Cannot save the rig as %1: %2")
+                 .arg(name.isEmpty() ? file.toString() : name, error),
+             5000);
+}
+
+void KvConverter::savePatchSheet(const QUrl &file)
+{
+    const QString path = file.toLocalFile();
+    const QString name = QFileInfo(path).fileName();
+    QString error = tr("not a local file");
+    if (!path.isEmpty() && PatchSheet::save(path, PatchSheet::rows(m_rdmdevices), m_sn, &error)) {
+        showInfo(tr("Patch sheet saved as %1").arg(name), 4000);
+        return;
+    }
+    showInfo(tr("Cannot save the patch sheet as %1: %2")
                  .arg(name.isEmpty() ? file.toString() : name, error),
              5000);
 }

@@ -15,6 +15,7 @@
 #include <QUrl>
 #include <QVariantList>
 
+class AutoPatcher;
 class DmxChannel;
 class LinkFence;
 class InterfaceCheckSession;
@@ -45,6 +46,7 @@ class KvConverter : public QObject
     Q_PROPERTY(double spacebetweenpackets READ spacebetweenpackets WRITE setSpacebetweenpackets NOTIFY spacebetweenpacketsChanged)
     Q_PROPERTY(QVariantList rdmdevices READ rdmdevices NOTIFY rdmdevicesChanged)
     Q_PROPERTY(QString busyinfo READ busyinfo NOTIFY busyinfoChanged)
+    Q_PROPERTY(AutoPatcher *autopatch READ autopatch CONSTANT)
     Q_PROPERTY(RdmLogModel *rdmlog READ rdmlog CONSTANT)
     // The interface check of the window (InterfaceCheckSession).
     Q_PROPERTY(QObject *interfacecheck READ interfacecheck CONSTANT)
@@ -68,6 +70,8 @@ public:
     QVariantList rdmdevices() const { return m_rdmdevices; }
     // What the link is doing in the current (or the last) busy spell; empty when it did not say.
     QString busyinfo() const { return m_busyinfo; }
+    // Addresses the whole rig at once (the ADDRESS page's auto-patch and overlap solving).
+    AutoPatcher *autopatch() const { return m_autopatch; }
     // Every RDM transaction the link has run since the controller started, as far as the ring
     // holds them.
     RdmLogModel *rdmlog() const { return m_rdmlog; }
@@ -80,6 +84,9 @@ public:
     // Saves what has been read of the devices, with the interface's identity, as a rig file
     // for --simulate=FILE; the banner tells how it went.
     Q_INVOKABLE void saveRig(const QUrl &file);
+    // Saves the patch of the addressed devices for a lighting desk, as PDF when the name ends
+    // in .pdf and as CSV otherwise; the banner tells how it went.
+    Q_INVOKABLE void savePatchSheet(const QUrl &file);
 
 signals:
     void busyChanged(bool busy);
@@ -223,6 +230,7 @@ private:
     BehaviourPolicy m_policy;
     QHash<QByteArray, int> m_uidindex;
     QVariantList m_rdmdevices;
+    AutoPatcher *m_autopatch;
 };
 
 #endif // KVCONVERTER_H

@@ -20,6 +20,8 @@ Item {
     property Item heldCell: null
     // True while a device is dragged out of the occupant menu.
     property bool stripDragging: false
+    // The auto-patch plan the map previews (AutoPatchDialog), or null.
+    property var patchPreview: null
 
     // The 512 channels never change; one copy spares a conversion per look-up.
     readonly property var channels: converter.channels
@@ -356,6 +358,12 @@ Item {
                 } else {
                     cacheBuffer = usualCache
                 }
+            }
+
+            PatchPreview {
+                objectName: "patchPreview"
+                columns: grid.columns
+                cells: address.patchPreview ? address.patchPreview.cells : []
             }
 
             ScrollBar.vertical: ScrollBar {

@@ -380,6 +380,11 @@ ApplicationWindow {
         anchors.centerIn: Overlay.overlay
     }
 
+    AutoPatchDialog {
+        id: autopatchdialog
+        objectName: "autopatchdialog"
+    }
+
     RdmLogDialog {
         id: rdmLogDialog
         objectName: "rdmLogDialog"

@@ -1,24 +1,23 @@
 // Build tool: turns one manual, kept as Markdown in the repository, into the PDF the program
-// opens from its About menu. Qt does the work (QTextDocument reads the Markdown, QPdfWriter
-// lays it out on A4 pages with page numbers), with the Roboto faces given on the command line
+// opens from its About menu. Qt does the work (QTextDocument reads the Markdown, the program's
+// PdfPrinter lays it out on A4 pages with page numbers), with the Roboto faces given on the command line
 // embedded so that Polish letters print wherever the PDF is read. The pictures the Markdown
 // names are read from IMAGES_DIR (the window's screenshots, made at build time).
 //
 //   makepdf INPUT.md IMAGES_DIR OUTPUT.pdf TITLE FONT.ttf [FONT.ttf ...]
 
+#include "utils/pdfprinter.h"
+
+#include <QColor>
 #include <QFile>
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QImage>
-#include <QPageLayout>
-#include <QPageSize>
-#include <QPdfWriter>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextFrame>
-#include <QTextTable>
 #include <QVector>
 
 #include <cstdio>
@@ -29,23 +28,6 @@ int fail(const QString &message)
 {
     std::fputs(qPrintable(QStringLiteral("makepdf: ") + message + QLatin1Char('\n')), stderr);
     return 1;
-}
-
-// Markdown gives tables hairline cells with no room; open them up a little.
-void styleTables(QTextFrame *frame)
-{
-    for (QTextFrame *child : frame->childFrames()) {
-        if (auto *table = qobject_cast<QTextTable *>(child)) {
-            QTextTableFormat format = table->format();
-            format.setCellPadding(4);
-            format.setCellSpacing(0);
-            format.setBorder(0.5);
-            format.setBorderBrush(QColor(0x80, 0x80, 0x80));
-            format.setBorderCollapse(true);
-            table->setFormat(format);
-        }
-        styleTables(child);
-    }
 }
 
 // Code (commands, file names) would fall back to whatever fixed-pitch font the build machine
@@ -164,22 +146,19 @@ int main(int argc, char *argv[])
     document.setMarkdown(markdown);
     if (document.isEmpty())
         return fail(QStringLiteral("%1 is empty").arg(input.fileName()));
-    styleTables(document.rootFrame());
+    PdfPrinter::styleTables(document.rootFrame());
     styleCode(document, family);
     QString missing;
     if (!fitImages(document, images, &missing))
         return fail(QStringLiteral("%1 names the picture %2, which is not in %3")
                         .arg(input.fileName(), missing, images));
 
-    QPdfWriter pdf(output);
-    pdf.setTitle(args.at(4));
-    pdf.setCreator(QStringLiteral("ZT460 tool"));
-    pdf.setResolution(300);
-    // No margins of its own: printing keeps 2 cm around the text and numbers the pages there.
-    pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(),
-                                  QPageLayout::Millimeter));
-    document.print(&pdf);
-    if (QFileInfo(output).size() == 0)
+    QFile pdf(output);
+    if (!pdf.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return fail(QStringLiteral("cannot write %1: %2").arg(output, pdf.errorString()));
+    PdfPrinter::print(document, &pdf, args.at(4));
+    pdf.close();
+    if (pdf.error() != QFile::NoError || QFileInfo(output).size() == 0)
         return fail(QStringLiteral("cannot write %1").arg(output));
     return 0;
 }

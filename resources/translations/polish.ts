@@ -13,6 +13,179 @@
     </message>
 </context>
 <context>
+    <name>AutoPatchDialog</name>
+    <message>
+        <source>Solve overlaps</source>
+        <translation>Usuń nakładanie adresów</translation>
+    </message>
+    <message>
+        <source>Auto-patch</source>
+        <translation>Automatyczne adresowanie</translation>
+    </message>
+    <message>
+        <source>Order</source>
+        <translation>Kolejność</translation>
+    </message>
+    <message>
+        <source>Discovery order</source>
+        <translation>Kolejność wykrycia</translation>
+    </message>
+    <message>
+        <source>Current start address</source>
+        <translation>Obecny adres początkowy</translation>
+    </message>
+    <message>
+        <source>Device label</source>
+        <translation>Etykieta urządzenia</translation>
+    </message>
+    <message>
+        <source>UID</source>
+        <translation>UID</translation>
+    </message>
+    <message>
+        <source>First channel</source>
+        <translation>Pierwszy kanał</translation>
+    </message>
+    <message>
+        <source>Free channels between devices</source>
+        <translation>Wolne kanały między urządzeniami</translation>
+    </message>
+    <message>
+        <source>Only %1</source>
+        <translation>Tylko %1</translation>
+    </message>
+    <message>
+        <source>Only the selected device</source>
+        <translation>Tylko wybrane urządzenie</translation>
+    </message>
+    <message>
+        <source>The devices do not fit: %1 channels are missing. Nothing will be sent.</source>
+        <translation>Urządzenia się nie mieszczą: brakujące kanały: %1. Nic nie zostanie wysłane.</translation>
+    </message>
+    <message>
+        <source>Devices that move: %1.</source>
+        <translation>Przesuwane urządzenia: %1.</translation>
+    </message>
+    <message>
+        <source>Overlapping channels: %1 now, %2 after.</source>
+        <translation>Nakładające się kanały: teraz %1, potem %2.</translation>
+    </message>
+    <message>
+        <source>Devices that find no free channels and stay: %1.</source>
+        <translation>Urządzenia bez wolnych kanałów, które zostają na miejscu: %1.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>CheckReport</name>
+    <message>
+        <source>PASSED</source>
+        <translation>ZALICZONY</translation>
+    </message>
+    <message>
+        <source>SKIPPED</source>
+        <translation>POMINIĘTY</translation>
+    </message>
+    <message>
+        <source>FAILED</source>
+        <translation>NIEZALICZONY</translation>
+    </message>
+    <message>
+        <source>ZT460 interface check</source>
+        <translation>Test interfejsu ZT460</translation>
+    </message>
+    <message>
+        <source>Program: zt460 %1</source>
+        <translation>Program: zt460 %1</translation>
+    </message>
+    <message>
+        <source>System: %1, kernel %2 %3, %4</source>
+        <translation>System: %1, jądro %2 %3, %4</translation>
+    </message>
+    <message>
+        <source>Qt: %1, libusb: %2</source>
+        <translation>Qt: %1, libusb: %2</translation>
+    </message>
+    <message>
+        <source>Started: %1</source>
+        <translation>Rozpoczęto: %1</translation>
+    </message>
+    <message>
+        <source>Interface: %1</source>
+        <translation>Interfejs: %1</translation>
+    </message>
+    <message>
+        <source>USB descriptors:</source>
+        <translation>Deskryptory USB:</translation>
+    </message>
+    <message>
+        <source>(no device with VID 16c0 PID 0786 on the bus)</source>
+        <translation>(brak urządzenia o VID 16c0 PID 0786 na magistrali)</translation>
+    </message>
+    <message>
+        <source>Steps:</source>
+        <translation>Kroki:</translation>
+    </message>
+    <message>
+        <source>%1. %2: %3 (%4 ms)</source>
+        <translation>%1. %2: %3 (%4 ms)</translation>
+    </message>
+    <message>
+        <source>expected: %1</source>
+        <translation>oczekiwano: %1</translation>
+    </message>
+    <message>
+        <source>got: %1</source>
+        <translation>otrzymano: %1</translation>
+    </message>
+    <message>
+        <source>Control transfers (measured, and modelled for a full-speed bus):</source>
+        <translation>Transfery sterujące (zmierzone oraz wg modelu magistrali full-speed):</translation>
+    </message>
+    <message>
+        <source>Result: PASSED</source>
+        <translation>Wynik: ZALICZONY</translation>
+    </message>
+    <message>
+        <source>Result: FAILED at %1</source>
+        <translation>Wynik: NIEZALICZONY w kroku %1</translation>
+    </message>
+    <message>
+        <source>Transactions (initial delay, polls, time):</source>
+        <translation>Transakcje (opóźnienie początkowe, odpytania, czas):</translation>
+    </message>
+</context>
+<context>
+    <name>CheckStepRow</name>
+    <message>
+        <source>PASSED</source>
+        <translation>ZALICZONY</translation>
+    </message>
+    <message>
+        <source>FAILED</source>
+        <translation>NIEZALICZONY</translation>
+    </message>
+    <message>
+        <source>SKIPPED</source>
+        <translation>POMINIĘTY</translation>
+    </message>
+    <message>
+        <source>running…</source>
+        <translation>w toku…</translation>
+    </message>
+    <message>
+        <source>waiting</source>
+        <translation>oczekuje</translation>
+    </message>
+</context>
+<context>
     <name>CommandButton</name>
     <message>
         <source>Apply</source>
@@ -157,6 +330,25 @@
     </message>
 </context>
 <context>
+    <name>DeviceInfoStep</name>
+    <message>
+        <source>A valid DEVICE_INFO (19 bytes) from every responder.</source>
+        <translation>Poprawne DEVICE_INFO (19 bajtów) od każdego urządzenia.</translation>
+    </message>
+    <message>
+        <source>%1 responder(s) answered.</source>
+        <translation>Odpowiedziały urządzenia: %1.</translation>
+    </message>
+    <message>
+        <source>No valid DEVICE_INFO from %1.</source>
+        <translation>Brak poprawnego DEVICE_INFO od %1.</translation>
+    </message>
+    <message>
+        <source>DEVICE_INFO of each responder</source>
+        <translation>DEVICE_INFO każdego urządzenia</translation>
+    </message>
+</context>
+<context>
     <name>DevicesList</name>
     <message>
         <source>FOUND DEVICES - </source>
@@ -185,6 +377,56 @@
     <message>
         <source>Paste</source>
         <translation>Wklej</translation>
+    </message>
+</context>
+<context>
+    <name>DiscoveryStep</name>
+    <message>
+        <source>A ready header (status 0x01) with the UIDs found, 6 bytes each.</source>
+        <translation>Nagłówek gotowości (status 0x01) ze znalezionymi UID, po 6 bajtów.</translation>
+    </message>
+    <message>
+        <source>%1 responder(s) found</source>
+        <translation>Znalezione urządzenia: %1</translation>
+    </message>
+    <message>
+        <source>No outcome: %1.</source>
+        <translation>Brak wyniku: %1.</translation>
+    </message>
+    <message>
+        <source>Response polling (add discovery)</source>
+        <translation>Odpytywanie o odpowiedź (wyszukiwanie nowych)</translation>
+    </message>
+</context>
+<context>
+    <name>DmxPatternStep</name>
+    <message>
+        <source>START_DMX, the pattern and a frame of zeros (514 bytes each) and FINISH_DMX taken; the line ends with output off.</source>
+        <translation>Przyjęte START_DMX, wzorzec i ramka zer (po 514 bajtów) oraz FINISH_DMX; na koniec wyjście linii wyłączone.</translation>
+    </message>
+    <message>
+        <source>The line may be driven only when you allow it (in the window a confirmation, on the command line --drive-line).</source>
+        <translation>Linię można wysterować tylko za Twoją zgodą (w oknie potwierdzenie, w wierszu poleceń --drive-line).</translation>
+    </message>
+    <message>
+        <source>pattern</source>
+        <translation>wzorzec</translation>
+    </message>
+    <message>
+        <source>zeros</source>
+        <translation>zera</translation>
+    </message>
+    <message>
+        <source>All taken; output off.</source>
+        <translation>Wszystko przyjęte; wyjście wyłączone.</translation>
+    </message>
+    <message>
+        <source>Not taken: %1. Zeros and FINISH_DMX were sent anyway.</source>
+        <translation>Nieprzyjęte: %1. Zera i FINISH_DMX i tak wysłano.</translation>
+    </message>
+    <message>
+        <source>DMX test pattern</source>
+        <translation>Wzorzec testowy DMX</translation>
     </message>
 </context>
 <context>
@@ -218,6 +460,21 @@
     </message>
 </context>
 <context>
+    <name>IdentityStep</name>
+    <message>
+        <source>A serial number other than 0, a device name and a firmware text.</source>
+        <translation>Numer seryjny różny od 0, nazwa urządzenia i opis firmware.</translation>
+    </message>
+    <message>
+        <source>Serial number %1, name "%2", firmware "%3".</source>
+        <translation>Numer seryjny %1, nazwa „%2”, firmware „%3”.</translation>
+    </message>
+    <message>
+        <source>Name, serial number and firmware</source>
+        <translation>Nazwa, numer seryjny i firmware</translation>
+    </message>
+</context>
+<context>
     <name>InfoDialog</name>
     <message>
         <source>Software version:</source>
@@ -245,6 +502,75 @@ interfejsu ZT460 DMX512 / RDM</translation>
     </message>
 </context>
 <context>
+    <name>InterfaceCheck</name>
+    <message>
+        <source>Not run: the interface is not open.</source>
+        <translation>Nie wykonano: interfejs nie jest otwarty.</translation>
+    </message>
+    <message>
+        <source>No responders found.</source>
+        <translation>Nie znaleziono urządzeń.</translation>
+    </message>
+</context>
+<context>
+    <name>InterfaceCheckCommand</name>
+    <message>
+        <source>[%1/%2] %3 …</source>
+        <translation>[%1/%2] %3 …</translation>
+    </message>
+    <message>
+        <source>The report could not be saved to %1: %2</source>
+        <translation>Nie udało się zapisać raportu w %1: %2</translation>
+    </message>
+    <message>
+        <source>Report saved to %1</source>
+        <translation>Raport zapisano w %1</translation>
+    </message>
+</context>
+<context>
+    <name>InterfaceCheckDialog</name>
+    <message>
+        <source>Interface check</source>
+        <translation>Test interfejsu</translation>
+    </message>
+    <message>
+        <source>Runs a fixed sequence of requests against the connected interface and saves a report to attach to a bug report.</source>
+        <translation>Wysyła do podłączonego interfejsu stały zestaw zapytań i zapisuje raport, który można dołączyć do zgłoszenia błędu.</translation>
+    </message>
+    <message>
+        <source>The DMX line may be driven: send a test pattern, then all levels 0 (connected fixtures will react)</source>
+        <translation>Można wysterować linię DMX: wyślij wzorzec testowy, potem wszystkie poziomy 0 (podłączone urządzenia zareagują)</translation>
+    </message>
+    <message>
+        <source>The interface passed the check.</source>
+        <translation>Interfejs przeszedł test.</translation>
+    </message>
+    <message>
+        <source>The interface failed the check.</source>
+        <translation>Interfejs nie przeszedł testu.</translation>
+    </message>
+    <message>
+        <source>Report saved to %1</source>
+        <translation>Raport zapisano w %1</translation>
+    </message>
+    <message>
+        <source>The report could not be saved: %1</source>
+        <translation>Nie udało się zapisać raportu: %1</translation>
+    </message>
+    <message>
+        <source>Run again</source>
+        <translation>Uruchom ponownie</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+</context>
+<context>
     <name>KvConverter</name>
     <message>
         <source>Controller busy! Operation not permited</source>
@@ -269,6 +595,14 @@ interfejsu ZT460 DMX512 / RDM</translation>
     <message>
         <source>not a local file</source>
         <translation>to nie jest plik lokalny</translation>
+    </message>
+    <message>
+        <source>Patch sheet saved as %1</source>
+        <translation>Zapisano plan adresów jako %1</translation>
+    </message>
+    <message>
+        <source>Cannot save the patch sheet as %1: %2</source>
+        <translation>Nie można zapisać planu adresów jako %1: %2</translation>
     </message>
 </context>
 <context>
@@ -345,6 +679,22 @@ interfejsu ZT460 DMX512 / RDM</translation>
         <source>RDM log</source>
         <translation>Dziennik RDM</translation>
     </message>
+    <message>
+        <source>Auto-patch…</source>
+        <translation>Automatyczne adresowanie…</translation>
+    </message>
+    <message>
+        <source>Solve overlaps…</source>
+        <translation>Usuń nakładanie adresów…</translation>
+    </message>
+    <message>
+        <source>Undo auto-patch</source>
+        <translation>Cofnij automatyczne adresowanie</translation>
+    </message>
+    <message>
+        <source>Save patch sheet…</source>
+        <translation>Zapisz plan adresów…</translation>
+    </message>
 </context>
 <context>
     <name>LogFilters</name>
@@ -378,10 +728,107 @@ interfejsu ZT460 DMX512 / RDM</translation>
     </message>
 </context>
 <context>
+    <name>OpenStep</name>
+    <message>
+        <source>The interface opens within %1 ms and answers its first control transfer.</source>
+        <translation>Interfejs otwiera się w ciągu %1 ms i odpowiada na pierwszy transfer sterujący.</translation>
+    </message>
+    <message>
+        <source>Not opened within %1 ms: no interface, or it cannot be opened (permissions, another program).</source>
+        <translation>Nie otwarto w ciągu %1 ms: brak interfejsu albo nie można go otworzyć (uprawnienia, inny program).</translation>
+    </message>
+    <message>
+        <source>Opened, but no control transfer followed.</source>
+        <translation>Otwarto, ale nie nastąpił żaden transfer sterujący.</translation>
+    </message>
+    <message>
+        <source>Opened; the first control transfer returned %1.</source>
+        <translation>Otwarto; pierwszy transfer sterujący zwrócił %1.</translation>
+    </message>
+    <message>
+        <source>Open and claim</source>
+        <translation>Otwarcie i przejęcie</translation>
+    </message>
+</context>
+<context>
     <name>ParametersList</name>
     <message>
         <source>NO PARAMETERS TO DISPLAY</source>
         <translation>BRAK PARAMETRÓW DO WYŚWIETLENIA</translation>
+    </message>
+</context>
+<context>
+    <name>PatchSheet</name>
+    <message>
+        <source>Start</source>
+        <translation>Początek</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>Koniec</translation>
+    </message>
+    <message>
+        <source>Footprint</source>
+        <translation>Ilość kanałów</translation>
+    </message>
+    <message>
+        <source>Label</source>
+        <translation>Etykieta</translation>
+    </message>
+    <message>
+        <source>Manufacturer</source>
+        <translation>Producent</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>Model</translation>
+    </message>
+    <message>
+        <source>Personality</source>
+        <translation>Charakter</translation>
+    </message>
+    <message>
+        <source>Personality name</source>
+        <translation>Nazwa charakteru</translation>
+    </message>
+    <message>
+        <source>UID</source>
+        <translation>UID</translation>
+    </message>
+    <message>
+        <source>Sub-device</source>
+        <translation>Podurządzenie</translation>
+    </message>
+    <message>
+        <source>Overlap</source>
+        <translation>Nakładanie</translation>
+    </message>
+    <message>
+        <source>Patch sheet</source>
+        <translation>Plan adresów</translation>
+    </message>
+    <message>
+        <source>%1, interface %2, devices: %3</source>
+        <translation>%1, interfejs %2, urządzenia: %3</translation>
+    </message>
+    <message>
+        <source>not connected</source>
+        <translation>niepodłączony</translation>
+    </message>
+</context>
+<context>
+    <name>PatchSheetDialog</name>
+    <message>
+        <source>Save patch sheet as</source>
+        <translation>Zapisz plan adresów jako</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>Pliki PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Pliki CSV (*.csv)</translation>
     </message>
 </context>
 <context>
@@ -582,11 +1029,11 @@ interfejsu ZT460 DMX512 / RDM</translation>
 <context>
     <name>RDMForm</name>
     <message>
-        <source>No devices found yet. Search the DMX line with &quot;Discovery&quot; or &quot;Discovery with data&quot; at the foot of the device list on the left.</source>
+        <source>No devices found yet. Search the DMX line with "Discovery" or "Discovery with data" at the foot of the device list on the left.</source>
         <translation>Nie znaleziono jeszcze urządzeń. Przeszukaj linię DMX przyciskiem „Wyszukaj” lub „Wyszukaj z danymi” u dołu listy urządzeń po lewej.</translation>
     </message>
     <message>
-        <source>No devices found yet. Open the device list with the arrow at the left edge of the window, then search the DMX line with &quot;Discovery&quot; or &quot;Discovery with data&quot; at the foot of the list.</source>
+        <source>No devices found yet. Open the device list with the arrow at the left edge of the window, then search the DMX line with "Discovery" or "Discovery with data" at the foot of the list.</source>
         <translation>Nie znaleziono jeszcze urządzeń. Otwórz listę urządzeń strzałką przy lewej krawędzi okna, a potem przeszukaj linię DMX przyciskiem „Wyszukaj” lub „Wyszukaj z danymi” u dołu listy.</translation>
     </message>
     <message>
@@ -902,6 +1349,50 @@ interfejsu ZT460 DMX512 / RDM</translation>
     </message>
 </context>
 <context>
+    <name>RefusalStep</name>
+    <message>
+        <source>no poll reported a status: the refusal looks like silence, %1 poll(s) until the time-out</source>
+        <translation>żadne odpytanie nie zgłosiło statusu: odmowa wygląda jak cisza, odpytania do upływu czasu: %1</translation>
+    </message>
+    <message>
+        <source>refusal reported from poll %1 on as status 0x%2; it stayed in %3 of the %4 poll(s) after it</source>
+        <translation>odmowa zgłaszana od odpytania %1 jako status 0x%2; utrzymała się w %3 z %4 kolejnych odpytań</translation>
+    </message>
+    <message>
+        <source>Every responder refuses a GET of PID 0x%1: no data until the time-out.</source>
+        <translation>Każde urządzenie odmawia GET dla PID 0x%1: brak danych do upływu czasu.</translation>
+    </message>
+    <message>
+        <source>Refused by all; %1.</source>
+        <translation>Odmówiły wszystkie; %1.</translation>
+    </message>
+    <message>
+        <source>Not refused as expected: %1.</source>
+        <translation>Brak oczekiwanej odmowy: %1.</translation>
+    </message>
+    <message>
+        <source>A request every responder refuses</source>
+        <translation>Zapytanie, którego odmawia każde urządzenie</translation>
+    </message>
+</context>
+<context>
+    <name>ReplaceFileDialog</name>
+    <message>
+        <source>%1 already exists.
+Replace it?</source>
+        <translation>Plik %1 już istnieje.
+Zastąpić go?</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Zastąp</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+</context>
+<context>
     <name>ResetButtons</name>
     <message>
         <source>Warm</source>
@@ -931,23 +1422,6 @@ interfejsu ZT460 DMX512 / RDM</translation>
     </message>
 </context>
 <context>
-    <name>ReplaceFileDialog</name>
-    <message>
-        <source>%1 already exists.
-Replace it?</source>
-        <translation>Plik %1 już istnieje.
-Zastąpić go?</translation>
-    </message>
-    <message>
-        <source>Replace</source>
-        <translation>Zastąp</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Anuluj</translation>
-    </message>
-</context>
-<context>
     <name>SaveRigDialog</name>
     <message>
         <source>Save rig as</source>
@@ -968,6 +1442,14 @@ Zastąpić go?</translation>
     <message>
         <source>Cancel</source>
         <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>Rig files (*.json)</source>
+        <translation>Pliki zestawów (*.json)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Wszystkie pliki (*)</translation>
     </message>
 </context>
 <context>
@@ -1263,6 +1745,13 @@ Zastąpić go?</translation>
     </message>
 </context>
 <context>
+    <name>StatisticsList</name>
+    <message>
+        <source>NO STATISTICS TO DISPLAY</source>
+        <translation>BRAK STATYSTYK DO WYŚWIETLENIA</translation>
+    </message>
+</context>
+<context>
     <name>StatusList</name>
     <message>
         <source>Root device</source>
@@ -1433,17 +1922,41 @@ Zastąpić go?</translation>
     </message>
 </context>
 <context>
-    <name>StatisticsList</name>
-    <message>
-        <source>NO STATISTICS TO DISPLAY</source>
-        <translation>BRAK STATYSTYK DO WYŚWIETLENIA</translation>
-    </message>
-</context>
-<context>
     <name>TextEditor</name>
     <message>
         <source>Apply</source>
         <translation>Zastosuj</translation>
+    </message>
+</context>
+<context>
+    <name>TimingStep</name>
+    <message>
+        <source>lower limits</source>
+        <translation>dolne granice</translation>
+    </message>
+    <message>
+        <source>upper limits</source>
+        <translation>górne granice</translation>
+    </message>
+    <message>
+        <source>defaults</source>
+        <translation>wartości domyślne</translation>
+    </message>
+    <message>
+        <source>SET_DMX_TIMEOUTS taken (16 bytes) for the lower and upper limits of the DMX OUT page and for the defaults.</source>
+        <translation>SET_DMX_TIMEOUTS przyjęte (16 bajtów) dla dolnych i górnych granic strony DMX OUT oraz dla wartości domyślnych.</translation>
+    </message>
+    <message>
+        <source>All three taken.</source>
+        <translation>Wszystkie trzy przyjęte.</translation>
+    </message>
+    <message>
+        <source>Not taken: %1.</source>
+        <translation>Nieprzyjęte: %1.</translation>
+    </message>
+    <message>
+        <source>Line timing</source>
+        <translation>Czasy linii</translation>
     </message>
 </context>
 <context>
@@ -1994,342 +2507,6 @@ Firmware: %3</source>
         <translation>Interfejs: %1
 Numer seryjny: %2
 Oprogramowanie układowe: %3</translation>
-    </message>
-</context>
-<context>
-    <name>CheckReport</name>
-    <message>
-        <source>PASSED</source>
-        <translation>ZALICZONY</translation>
-    </message>
-    <message>
-        <source>SKIPPED</source>
-        <translation>POMINIĘTY</translation>
-    </message>
-    <message>
-        <source>FAILED</source>
-        <translation>NIEZALICZONY</translation>
-    </message>
-    <message>
-        <source>ZT460 interface check</source>
-        <translation>Test interfejsu ZT460</translation>
-    </message>
-    <message>
-        <source>Program: zt460 %1</source>
-        <translation>Program: zt460 %1</translation>
-    </message>
-    <message>
-        <source>System: %1, kernel %2 %3, %4</source>
-        <translation>System: %1, jądro %2 %3, %4</translation>
-    </message>
-    <message>
-        <source>Qt: %1, libusb: %2</source>
-        <translation>Qt: %1, libusb: %2</translation>
-    </message>
-    <message>
-        <source>Started: %1</source>
-        <translation>Rozpoczęto: %1</translation>
-    </message>
-    <message>
-        <source>Interface: %1</source>
-        <translation>Interfejs: %1</translation>
-    </message>
-    <message>
-        <source>USB descriptors:</source>
-        <translation>Deskryptory USB:</translation>
-    </message>
-    <message>
-        <source>(no device with VID 16c0 PID 0786 on the bus)</source>
-        <translation>(brak urządzenia o VID 16c0 PID 0786 na magistrali)</translation>
-    </message>
-    <message>
-        <source>Steps:</source>
-        <translation>Kroki:</translation>
-    </message>
-    <message>
-        <source>%1. %2: %3 (%4 ms)</source>
-        <translation>%1. %2: %3 (%4 ms)</translation>
-    </message>
-    <message>
-        <source>expected: %1</source>
-        <translation>oczekiwano: %1</translation>
-    </message>
-    <message>
-        <source>got: %1</source>
-        <translation>otrzymano: %1</translation>
-    </message>
-    <message>
-        <source>Control transfers (measured, and modelled for a full-speed bus):</source>
-        <translation>Transfery sterujące (zmierzone oraz wg modelu magistrali full-speed):</translation>
-    </message>
-    <message>
-        <source>Result: PASSED</source>
-        <translation>Wynik: ZALICZONY</translation>
-    </message>
-    <message>
-        <source>Result: FAILED at %1</source>
-        <translation>Wynik: NIEZALICZONY w kroku %1</translation>
-    </message>
-    <message>
-        <source>Transactions (initial delay, polls, time):</source>
-        <translation>Transakcje (opóźnienie początkowe, odpytania, czas):</translation>
-    </message>
-</context>
-<context>
-    <name>CheckStepRow</name>
-    <message>
-        <source>PASSED</source>
-        <translation>ZALICZONY</translation>
-    </message>
-    <message>
-        <source>FAILED</source>
-        <translation>NIEZALICZONY</translation>
-    </message>
-    <message>
-        <source>SKIPPED</source>
-        <translation>POMINIĘTY</translation>
-    </message>
-    <message>
-        <source>running…</source>
-        <translation>w toku…</translation>
-    </message>
-    <message>
-        <source>waiting</source>
-        <translation>oczekuje</translation>
-    </message>
-</context>
-<context>
-    <name>DeviceInfoStep</name>
-    <message>
-        <source>A valid DEVICE_INFO (19 bytes) from every responder.</source>
-        <translation>Poprawne DEVICE_INFO (19 bajtów) od każdego urządzenia.</translation>
-    </message>
-    <message>
-        <source>%1 responder(s) answered.</source>
-        <translation>Odpowiedziały urządzenia: %1.</translation>
-    </message>
-    <message>
-        <source>No valid DEVICE_INFO from %1.</source>
-        <translation>Brak poprawnego DEVICE_INFO od %1.</translation>
-    </message>
-    <message>
-        <source>DEVICE_INFO of each responder</source>
-        <translation>DEVICE_INFO każdego urządzenia</translation>
-    </message>
-</context>
-<context>
-    <name>DiscoveryStep</name>
-    <message>
-        <source>A ready header (status 0x01) with the UIDs found, 6 bytes each.</source>
-        <translation>Nagłówek gotowości (status 0x01) ze znalezionymi UID, po 6 bajtów.</translation>
-    </message>
-    <message>
-        <source>%1 responder(s) found</source>
-        <translation>Znalezione urządzenia: %1</translation>
-    </message>
-    <message>
-        <source>No outcome: %1.</source>
-        <translation>Brak wyniku: %1.</translation>
-    </message>
-    <message>
-        <source>Response polling (add discovery)</source>
-        <translation>Odpytywanie o odpowiedź (wyszukiwanie nowych)</translation>
-    </message>
-</context>
-<context>
-    <name>DmxPatternStep</name>
-    <message>
-        <source>START_DMX, the pattern and a frame of zeros (514 bytes each) and FINISH_DMX taken; the line ends with output off.</source>
-        <translation>Przyjęte START_DMX, wzorzec i ramka zer (po 514 bajtów) oraz FINISH_DMX; na koniec wyjście linii wyłączone.</translation>
-    </message>
-    <message>
-        <source>The line may be driven only when you allow it (in the window a confirmation, on the command line --drive-line).</source>
-        <translation>Linię można wysterować tylko za Twoją zgodą (w oknie potwierdzenie, w wierszu poleceń --drive-line).</translation>
-    </message>
-    <message>
-        <source>pattern</source>
-        <translation>wzorzec</translation>
-    </message>
-    <message>
-        <source>zeros</source>
-        <translation>zera</translation>
-    </message>
-    <message>
-        <source>All taken; output off.</source>
-        <translation>Wszystko przyjęte; wyjście wyłączone.</translation>
-    </message>
-    <message>
-        <source>Not taken: %1. Zeros and FINISH_DMX were sent anyway.</source>
-        <translation>Nieprzyjęte: %1. Zera i FINISH_DMX i tak wysłano.</translation>
-    </message>
-    <message>
-        <source>DMX test pattern</source>
-        <translation>Wzorzec testowy DMX</translation>
-    </message>
-</context>
-<context>
-    <name>IdentityStep</name>
-    <message>
-        <source>A serial number other than 0, a device name and a firmware text.</source>
-        <translation>Numer seryjny różny od 0, nazwa urządzenia i opis firmware.</translation>
-    </message>
-    <message>
-        <source>Serial number %1, name &quot;%2&quot;, firmware &quot;%3&quot;.</source>
-        <translation>Numer seryjny %1, nazwa „%2”, firmware „%3”.</translation>
-    </message>
-    <message>
-        <source>Name, serial number and firmware</source>
-        <translation>Nazwa, numer seryjny i firmware</translation>
-    </message>
-</context>
-<context>
-    <name>InterfaceCheck</name>
-    <message>
-        <source>Not run: the interface is not open.</source>
-        <translation>Nie wykonano: interfejs nie jest otwarty.</translation>
-    </message>
-    <message>
-        <source>No responders found.</source>
-        <translation>Nie znaleziono urządzeń.</translation>
-    </message>
-</context>
-<context>
-    <name>InterfaceCheckCommand</name>
-    <message>
-        <source>[%1/%2] %3 …</source>
-        <translation>[%1/%2] %3 …</translation>
-    </message>
-    <message>
-        <source>The report could not be saved to %1: %2</source>
-        <translation>Nie udało się zapisać raportu w %1: %2</translation>
-    </message>
-    <message>
-        <source>Report saved to %1</source>
-        <translation>Raport zapisano w %1</translation>
-    </message>
-</context>
-<context>
-    <name>InterfaceCheckDialog</name>
-    <message>
-        <source>Interface check</source>
-        <translation>Test interfejsu</translation>
-    </message>
-    <message>
-        <source>Runs a fixed sequence of requests against the connected interface and saves a report to attach to a bug report.</source>
-        <translation>Wysyła do podłączonego interfejsu stały zestaw zapytań i zapisuje raport, który można dołączyć do zgłoszenia błędu.</translation>
-    </message>
-    <message>
-        <source>The DMX line may be driven: send a test pattern, then all levels 0 (connected fixtures will react)</source>
-        <translation>Można wysterować linię DMX: wyślij wzorzec testowy, potem wszystkie poziomy 0 (podłączone urządzenia zareagują)</translation>
-    </message>
-    <message>
-        <source>The interface passed the check.</source>
-        <translation>Interfejs przeszedł test.</translation>
-    </message>
-    <message>
-        <source>The interface failed the check.</source>
-        <translation>Interfejs nie przeszedł testu.</translation>
-    </message>
-    <message>
-        <source>Report saved to %1</source>
-        <translation>Raport zapisano w %1</translation>
-    </message>
-    <message>
-        <source>The report could not be saved: %1</source>
-        <translation>Nie udało się zapisać raportu: %1</translation>
-    </message>
-    <message>
-        <source>Run again</source>
-        <translation>Uruchom ponownie</translation>
-    </message>
-    <message>
-        <source>Start</source>
-        <translation>Start</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Zamknij</translation>
-    </message>
-</context>
-<context>
-    <name>OpenStep</name>
-    <message>
-        <source>The interface opens within %1 ms and answers its first control transfer.</source>
-        <translation>Interfejs otwiera się w ciągu %1 ms i odpowiada na pierwszy transfer sterujący.</translation>
-    </message>
-    <message>
-        <source>Not opened within %1 ms: no interface, or it cannot be opened (permissions, another program).</source>
-        <translation>Nie otwarto w ciągu %1 ms: brak interfejsu albo nie można go otworzyć (uprawnienia, inny program).</translation>
-    </message>
-    <message>
-        <source>Opened, but no control transfer followed.</source>
-        <translation>Otwarto, ale nie nastąpił żaden transfer sterujący.</translation>
-    </message>
-    <message>
-        <source>Opened; the first control transfer returned %1.</source>
-        <translation>Otwarto; pierwszy transfer sterujący zwrócił %1.</translation>
-    </message>
-    <message>
-        <source>Open and claim</source>
-        <translation>Otwarcie i przejęcie</translation>
-    </message>
-</context>
-<context>
-    <name>RefusalStep</name>
-    <message>
-        <source>no poll reported a status: the refusal looks like silence, %1 poll(s) until the time-out</source>
-        <translation>żadne odpytanie nie zgłosiło statusu: odmowa wygląda jak cisza, odpytania do upływu czasu: %1</translation>
-    </message>
-    <message>
-        <source>refusal reported from poll %1 on as status 0x%2; it stayed in %3 of the %4 poll(s) after it</source>
-        <translation>odmowa zgłaszana od odpytania %1 jako status 0x%2; utrzymała się w %3 z %4 kolejnych odpytań</translation>
-    </message>
-    <message>
-        <source>Every responder refuses a GET of PID 0x%1: no data until the time-out.</source>
-        <translation>Każde urządzenie odmawia GET dla PID 0x%1: brak danych do upływu czasu.</translation>
-    </message>
-    <message>
-        <source>Refused by all; %1.</source>
-        <translation>Odmówiły wszystkie; %1.</translation>
-    </message>
-    <message>
-        <source>Not refused as expected: %1.</source>
-        <translation>Brak oczekiwanej odmowy: %1.</translation>
-    </message>
-    <message>
-        <source>A request every responder refuses</source>
-        <translation>Zapytanie, którego odmawia każde urządzenie</translation>
-    </message>
-</context>
-<context>
-    <name>TimingStep</name>
-    <message>
-        <source>lower limits</source>
-        <translation>dolne granice</translation>
-    </message>
-    <message>
-        <source>upper limits</source>
-        <translation>górne granice</translation>
-    </message>
-    <message>
-        <source>defaults</source>
-        <translation>wartości domyślne</translation>
-    </message>
-    <message>
-        <source>SET_DMX_TIMEOUTS taken (16 bytes) for the lower and upper limits of the DMX OUT page and for the defaults.</source>
-        <translation>SET_DMX_TIMEOUTS przyjęte (16 bajtów) dla dolnych i górnych granic strony DMX OUT oraz dla wartości domyślnych.</translation>
-    </message>
-    <message>
-        <source>All three taken.</source>
-        <translation>Wszystkie trzy przyjęte.</translation>
-    </message>
-    <message>
-        <source>Not taken: %1.</source>
-        <translation>Nieprzyjęte: %1.</translation>
-    </message>
-    <message>
-        <source>Line timing</source>
-        <translation>Czasy linii</translation>
     </message>
 </context>
 </TS>

@@ -83,6 +83,13 @@ ToolBar {
         dialogs[name].open()
     }
 
+    // The ADDRESS page shows the plan while the dialog is open.
+    function openAutoPatch(solve) {
+        tabBar.currentIndex = 1
+        autopatchdialog.openFor(solve)
+        menuDone()
+    }
+
     Shortcut {
         sequence: StandardKey.Cancel
         enabled: area.visible
@@ -181,6 +188,37 @@ ToolBar {
                         bar.closeTabs()
                         bar.openDialog("qrc:/gui/dialogs/InterfaceCheckDialog.qml",
                                        "interfaceCheckDialog")
+                        bar.menuDone()
+                    }
+                }
+                KvMenuItem {
+                    objectName: "menuAutoPatch"
+                    text: qsTr("Auto-patch…")
+                    enabled: converter.rdmdevices.length > 0 && !converter.busy
+                    onTriggered: bar.openAutoPatch(false)
+                }
+                KvMenuItem {
+                    objectName: "menuSolveOverlaps"
+                    text: qsTr("Solve overlaps…")
+                    enabled: converter.rdmdevices.length > 0 && !converter.busy
+                    onTriggered: bar.openAutoPatch(true)
+                }
+                KvMenuItem {
+                    objectName: "menuUndoAutoPatch"
+                    text: qsTr("Undo auto-patch")
+                    enabled: converter.autopatch.canundo && !converter.busy
+                    onTriggered: {
+                        converter.autopatch.undo()
+                        address.refreshRootDevAddress()
+                        bar.menuDone()
+                    }
+                }
+                KvMenuItem {
+                    objectName: "menuSavePatchSheet"
+                    text: qsTr("Save patch sheet…")
+                    enabled: converter.rdmdevices.length > 0
+                    onTriggered: {
+                        bar.openDialog("qrc:/gui/dialogs/PatchSheetDialog.qml", "patchSheetDialog")
                         bar.menuDone()
                     }
                 }

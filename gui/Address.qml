@@ -366,6 +366,20 @@ Item {
                 cells: address.patchPreview ? address.patchPreview.cells : []
             }
 
+            // The view takes the wheel only until a pressed cell keeps the mouse: once a block
+            // is held it turns the first click into a flick and refuses the rest, and the map
+            // stops short. While a block is dragged the map follows each click itself.
+            WheelHandler {
+                objectName: "heldWheel"
+                target: null
+                enabled: grid.keepsCells
+                onWheel: {
+                    var last = grid.originY + Math.max(0, grid.contentHeight - grid.height)
+                    var step = -event.angleDelta.y / 120 * grid.cellHeight
+                    grid.contentY = Math.max(grid.originY, Math.min(last, grid.contentY + step))
+                }
+            }
+
             ScrollBar.vertical: ScrollBar {
                 objectName: "gridScrollBar"
                 parent: frame

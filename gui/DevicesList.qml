@@ -221,18 +221,6 @@ Item {
 
         ScrollBar.vertical: ScrollBar { policy: ScrollBar.AlwaysOn }
 
-        add: Transition {
-            NumberAnimation { property: "opacity"; from: 0; to: 1; duration: 300 }
-            NumberAnimation { property: "scale"; from: 0; to: 1; duration: 300 }
-        }
-        populate: Transition {
-            NumberAnimation { property: "opacity"; from: 0; to: 1; duration: 300 }
-            NumberAnimation { property: "scale"; from: 0; to: 1; duration: 300 }
-        }
-        remove: Transition {
-            NumberAnimation { property: "opacity"; to: 0; duration: 200 }
-        }
-
         delegate: RootDeviceTile {
             id: tile
             objectName: "rootTile" + index

@@ -158,6 +158,7 @@ void TestLayout::unfoldSection(const QString &name)
     }
     // The sections fold and unfold over 200 ms.
     QTest::qWait(260);
+    QVERIFY2(LayoutInspector::waitUntilSettled(m_window.window()), "the form does not stand still");
 }
 
 void TestLayout::layout()
@@ -183,8 +184,8 @@ void TestLayout::layout()
         QVERIFY(QMetaObject::invokeMethod(shown, "open"));
         QTRY_VERIFY(shown->property("opened").toBool());
     }
-    // Layouts and the sections' unfolding settle over a few frames.
-    QTest::qWait(50);
+    // Views make and place their delegates, and layouts size them, over a few frames.
+    QVERIFY2(LayoutInspector::waitUntilSettled(window), "the window does not stand still");
 
     const QString where = QString::fromLatin1(QTest::currentDataTag());
     // Every state the check looks at can be looked at by eye too.

@@ -355,7 +355,11 @@ void TestRdmParameters::factoryDefaultsRestoresAndRereads()
 void TestRdmParameters::subdeviceParameterGoesToItsSubdevice()
 {
     QVERIFY(m_page.selectSubdevice(1, 2));
-    QTRY_VERIFY(!item(QStringLiteral("dropDownStatistics"))->isVisible());
+    QObject *form = item(QStringLiteral("rdmwidget"));
+    QTRY_VERIFY2(!item(QStringLiteral("dropDownStatistics"))->isVisible(),
+                 qPrintable(QStringLiteral("the form shows root %1, entry %2")
+                                .arg(form->property("rootdevindex").toInt())
+                                .arg(form->property("subdevindex").toInt())));
     QVERIFY(!item(QStringLiteral("dropDownSensors"))->isVisible());
     QVERIFY(m_page.openSection(QStringLiteral("dropDownParamiters")));
     const int row = m_page.parameterIndex(1, 2, 0x8101);

@@ -1,12 +1,16 @@
 #include "support/layoutinspector.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFont>
 #include <QFontInfo>
 #include <QtMath>
 #include <QJSValue>
+#include <QQmlEngine>
+#include <QQmlIncubationController>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSignalSpy>
 #include <QXmlStreamReader>
 
 namespace {
@@ -47,7 +51,46 @@ QString rectText(const QRectF &rect)
         .arg(qRound(rect.height()));
 }
 
+// Where every shown item stands, in tree order.
+void geometry(const QQuickItem *item, QVector<QRectF> *rects)
+{
+    if (!item->isVisible())
+        return;
+    rects->append(sceneRect(item));
+    const QList<QQuickItem *> children = item->childItems();
+    for (const QQuickItem *child : children)
+        geometry(child, rects);
+}
+
 } // namespace
+
+bool LayoutInspector::waitUntilSettled(QQuickWindow *window, int timeoutMs)
+{
+    QQmlEngine *engine = qmlEngine(window);
+    QQmlIncubationController *incubation = engine ? engine->incubationController() : nullptr;
+    // Still over two frames in a row: one frame may fall between a view's placing and a
+    // layout's sizing.
+    constexpr int kStillFrames = 2;
+    QVector<QRectF> last;
+    int still = -1;
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < timeoutMs) {
+        // Polishing (layouts, views placing their delegates) runs before a frame is drawn.
+        QSignalSpy swapped(window, &QQuickWindow::frameSwapped);
+        window->update();
+        if (!swapped.wait(100))
+            continue;
+        QVector<QRectF> now;
+        geometry(window->contentItem(), &now);
+        const bool incubating = incubation && incubation->incubatingObjectCount() > 0;
+        still = (!incubating && still >= 0 && now == last) ? still + 1 : 0;
+        if (still >= kStillFrames)
+            return true;
+        last = now;
+    }
+    return false;
+}
 
 bool LayoutInspector::loadCatalogue(const QString &path, QString *error)
 {

@@ -30,6 +30,11 @@ public:
     // One item of the window and what it holds.
     QStringList inspectItem(QQuickWindow *window, QQuickItem *item) const;
 
+    // Waits until what the window shows stands still: no delegate still being made, and every
+    // item where it was on the frames before (a view places a new delegate, a layout sizes it,
+    // only on a later frame). False when it still moves after `timeoutMs`.
+    static bool waitUntilSettled(QQuickWindow *window, int timeoutMs = 5000);
+
     // Dialogs and menus, not tooltips nor the lists of combo boxes.
     static bool isCheckedPopup(const QObject *object);
     // The QML type or class of `object`, without the engine's suffix.

@@ -6,6 +6,7 @@
 #include "model/rdmrootdevice.h"
 #include "sim/simulatedinterface.h"
 
+#include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
@@ -111,15 +112,53 @@ bool RdmPageDriver::selectSubdevice(int index, int entry) const
 {
     if (!showDrawer())
         return false;
-    QQuickItem *tile = waitFor(m_window.item(QStringLiteral("lVDevices")),
-                               QStringLiteral("rootTile%1").arg(index));
-    if (!tile)
+    QQuickItem *list = m_window.item(QStringLiteral("lVDevices"));
+    // Tiles of a list built again go away under the driver's hands.
+    QPointer<QQuickItem> tile;
+    // The rows show while the tile is unfolded by its arrow. After a re-read the list builds
+    // its tiles again and a click on a tile that is going is lost: look the tile up again
+    // until it is unfolded.
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        tile = waitFor(list, QStringLiteral("rootTile%1").arg(index));
+        if (!tile)
+            return false;
+        if (tile->property("expanded").toBool())
+            break;
+        // The arrow shrinks away and grows back when it changes its picture (a tile read in
+        // full); a click on it while it is small falls on the tile and selects the root.
+        QQuickItem *arrow = waitFor(tile, QStringLiteral("tileArrow"));
+        if (!arrow || !QTest::qWaitFor([arrow] { return qFuzzyCompare(arrow->scale(), 1.0); }, 5000))
+            return false;
+        m_window.click(arrow);
+        if (QTest::qWaitFor([tile] { return tile && tile->property("expanded").toBool(); }, 1000))
+            break;
+    }
+    if (!tile || !tile->property("expanded").toBool())
         return false;
-    // The rows show while the tile is unfolded by its arrow.
-    if (!tile->property("expanded").toBool())
-        m_window.click(waitFor(tile, QStringLiteral("tileArrow")));
-    QQuickItem *row = waitFor(tile, QStringLiteral("subdeviceRow%1").arg(entry));
-    if (!row || !QTest::qWaitFor([row] { return row->isVisible() && row->height() > 0; }, 5000))
+    const QPointer<QQuickItem> row = waitFor(tile, QStringLiteral("subdeviceRow%1").arg(entry));
+    // The tile grows to its unfolded height in an animation and the list moves the tiles below
+    // it on a later frame; until both are done, the next tile lies over the row and takes the
+    // click.
+    auto *tiles = list->property("contentItem").value<QQuickItem *>();
+    const auto clear = [tile, row, tiles] {
+        if (!tile || !row)
+            return false;
+        // Less a pixel all round: tiles touch, and the drawer scales them by fractions.
+        const QRectF rowRect = row->mapRectToScene(QRectF(0, 0, row->width(), row->height()))
+                                   .adjusted(1, 1, -1, -1);
+        if (!tile->mapRectToScene(QRectF(0, 0, tile->width(), tile->height())).contains(rowRect))
+            return false;
+        const QList<QQuickItem *> others = tiles ? tiles->childItems() : QList<QQuickItem *>();
+        for (const QQuickItem *other : others) {
+            // Other tiles only: the list's highlight stands behind the current one.
+            if (other != tile && other->objectName().startsWith(QLatin1String("rootTile"))
+                && other->isVisible()
+                && other->mapRectToScene(QRectF(0, 0, other->width(), other->height())).intersects(rowRect))
+                return false;
+        }
+        return true;
+    };
+    if (!row || !QTest::qWaitFor([&] { return row && row->isVisible() && row->height() > 0 && clear(); }, 5000))
         return false;
     return clickAndSettle(row);
 }

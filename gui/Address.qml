@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
+import "qrc:/gui/style"
 import "qrc:/gui/style/kv_components"
 import "qrc:/gui/address"
 
@@ -293,9 +294,9 @@ Item {
         anchors.leftMargin: 10
         anchors.rightMargin: 10
         anchors.bottomMargin: 20
-        color: "#282828"
+        color: Palette.background
         border.width: 1
-        border.color: "#323232"
+        border.color: Palette.frameFaint
 
         GridView {
             id: grid
@@ -333,7 +334,7 @@ Item {
             boundsBehavior: Flickable.StopAtBounds
             model: shownChannels.model
 
-            delegate: ChannelCell {
+            delegate: AddressCell {
                 objectName: "channel" + (index + 1)
                 channel: modelData
                 channelIndex: index
@@ -445,7 +446,7 @@ Item {
         width: Math.max(baseWidth, device ? device.dmxfootprint * 50 : 0)
         height: 49
         z: 10
-        color: "#323232"
+        color: Palette.surface
         visible: address.stripDragging
 
         Drag.active: address.stripDragging
@@ -462,7 +463,7 @@ Item {
             textFormat: Text.PlainText
             font.family: "robotoregular"
             font.pointSize: 10
-            color: "#d7d7d7"
+            color: Palette.text
             text: stripProxy.device ? stripProxy.device.devicelabel : ""
         }
     }

@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import "qrc:/gui/style"
 
 // A frame around the parent: a rectangle in the border colour behind it, larger by the border
 // widths, so that only the edges show past the parent's own fill.
@@ -9,7 +10,7 @@ Rectangle {
     property int rBorderwidth: 1
     property int tBorderwidth: 1
     property int bBorderwidth: 1
-    property string borderColor: "white"
+    property string borderColor: Palette.borderDefault
 
     z: -1
     color: borderColor

@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
+import "qrc:/gui/style"
 import "qrc:/gui/style/kv_components"
 import "qrc:/gui/dmxout"
 
@@ -93,7 +94,7 @@ Item {
                 objectName: "lblSendState"
                 anchors.verticalCenter: parent.verticalCenter
                 font.pointSize: 8
-                color: swSendDMX.checked ? "#4e94eb" : "#a8a8a8"
+                color: swSendDMX.checked ? Palette.accent : Palette.textDim
                 text: swSendDMX.checked ? qsTr("SENDING") : qsTr("STOPPED")
             }
         }
@@ -142,7 +143,7 @@ Item {
         anchors.topMargin: 10
         width: parent.width - 15
         height: 1
-        color: "#484848"
+        color: Palette.frame
     }
 
     // The buttons and the range fields wrap onto a second line on a narrow page.
@@ -243,11 +244,11 @@ Item {
             contentItem: Rectangle {
                 implicitWidth: 8
                 radius: 4
-                color: "#484848"
+                color: Palette.frame
             }
         }
 
-        delegate: ChannelCell {
+        delegate: OutputCell {
             objectName: "channelCell" + index
             channel: modelData
             channelIndex: index

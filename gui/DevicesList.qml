@@ -1,7 +1,8 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
+import "qrc:/gui/style"
 import "qrc:/gui/style/kv_components"
-import "devicelist"
+import "qrc:/gui/devicelist"
 
 // The list of found RDM responders, shown in the window's drawer: one tile per root device in
 // the controller's order, the discoveries, the re-read of a device, identify, copy and paste.
@@ -261,7 +262,7 @@ Item {
         anchors.leftMargin: 1
         anchors.right: parent.right
         height: 25
-        color: "#323232"
+        color: Palette.surface
 
         ToolBarButton {
             id: btnAddDiscovery

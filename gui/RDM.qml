@@ -1,5 +1,5 @@
 import QtQuick 2.15
-import "AddressOrder.js" as AddressOrder
+import "qrc:/gui/AddressOrder.js" as AddressOrder
 
 // The RDM page: loads the device chosen in the device list into the form and writes what the
 // user changes back to the device model, which sends the RDM commands. Loading only reads:
@@ -9,6 +9,8 @@ RDMForm {
 
     // The label the field holds when editing finished; Enter sends it.
     property string labelToSet
+    // A text parameter was sent: load the device again once the controller is idle.
+    property bool pendingCommandRefresh: false
 
     // Marks the responder as edited; the device list shows the marker.
     function markModified() {
@@ -143,6 +145,14 @@ RDMForm {
         var parameters = currentDevice ? currentDevice.parameters : []
         if (parindex >= 0 && parindex < parameters.length)
             parameters[parindex].changeValue(index, value)
+    }
+
+    onParameterEdited: markModified()
+
+    // The root device is read again; the form reloads it once the controller is idle.
+    onTextParameterSent: {
+        pendingCommandRefresh = true
+        converter.getRootdeviceInfo(converter.rdmdevices[rootdevindex].uid)
     }
 
     Connections {

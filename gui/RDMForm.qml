@@ -1,7 +1,7 @@
 import QtQuick 2.15
 import "qrc:/gui/style/kv_components"
-import "rdmform"
-import "AddressOrder.js" as AddressOrder
+import "qrc:/gui/rdmform"
+import "qrc:/gui/AddressOrder.js" as AddressOrder
 
 // The RDM page's layout: the information block with the device's settings, and the three
 // collapsible sections with their lists. RDM.qml derives from it and adds the selection and
@@ -12,8 +12,6 @@ Item {
     // The selection: root device in converter.rdmdevices and entry in its subdevices.
     property int rootdevindex: 0
     property int subdevindex: 0
-    // A text parameter was sent: load the device again once the controller is idle.
-    property bool pendingCommandRefresh: false
     readonly property var currentDevice: deviceAt(rootdevindex, subdevindex)
     // The responder's root entry, which holds the status of the whole responder.
     readonly property var rootEntry: deviceAt(rootdevindex, 0)
@@ -36,10 +34,14 @@ Item {
     readonly property int bottomGap: 5
     readonly property int smallestSection: 100
 
+    // A parameter editor was used; the responder counts as edited.
+    signal parameterEdited()
     // A parameter editor wants value `index` of parameter `parindex` set to `value`.
     signal changeManufacturerParameter(int parindex, int index, var value)
     // A button parameter restarted the device; the device list reads it again.
     signal deviceRestarted()
+    // A text parameter was sent: it can change what the device reports.
+    signal textParameterSent()
 
     function rootAt(index) {
         var roots = converter.rdmdevices

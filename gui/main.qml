@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtQuick.Window 2.15
 import QtQuick.Controls 2.15
+import "qrc:/gui/style"
 import "qrc:/gui/style/kv_components"
 import "qrc:/gui/dialogs"
 import "qrc:/gui/licenses"
@@ -15,7 +16,7 @@ ApplicationWindow {
     minimumWidth: 1050
     minimumHeight: 600
     title: qsTr("ZT460")
-    color: "#282828"
+    color: Palette.background
 
     // The drawer opens by itself on a window wider than the minimum.
     onWidthChanged: drawer.opened = width > minimumWidth
@@ -44,7 +45,7 @@ ApplicationWindow {
 
     Rectangle {
         anchors.fill: parent
-        color: "#282828"
+        color: Palette.background
     }
 
     Rectangle {
@@ -56,7 +57,7 @@ ApplicationWindow {
         z: 1
         width: 15
         height: parent.height - 1
-        color: "#323232"
+        color: Palette.surface
 
         DropDownImage {
             id: drawerArrow
@@ -84,7 +85,7 @@ ApplicationWindow {
         width: 270
         height: parent.height - 1
         x: opened ? 15 : -(width + 10)
-        color: "#282828"
+        color: Palette.background
 
         Behavior on x { NumberAnimation { duration: 200 } }
 
@@ -104,7 +105,7 @@ ApplicationWindow {
             anchors.top: parent.top
             anchors.bottom: parent.bottom
             width: 2
-            color: "#323232"
+            color: Palette.surface
         }
     }
 
@@ -116,7 +117,7 @@ ApplicationWindow {
         anchors.leftMargin: drawer.opened ? 15 : 40
         anchors.right: parent.right
         height: refButton.height
-        color: "#282828"
+        color: Palette.background
 
         TabBar {
             id: tabBar
@@ -126,7 +127,7 @@ ApplicationWindow {
             height: parent.height
             currentIndex: swipeView.currentIndex
 
-            background: Rectangle { color: "#282828" }
+            background: Rectangle { color: Palette.background }
 
             KvTabButton {
                 id: refButton
@@ -165,7 +166,7 @@ ApplicationWindow {
                 elide: Text.ElideRight
                 font.pointSize: 10
                 font.capitalization: Font.AllUppercase
-                color: converter.connected ? "#79a842" : "#a85742"
+                color: converter.connected ? Palette.connected : Palette.disconnected
                 text: converter.connected ? converter.devicename + " " + qsTr("CONNECTED")
                                           : qsTr("DISCONNECTED")
             }
@@ -177,7 +178,7 @@ ApplicationWindow {
                 anchors.top: lbldevicename.bottom
                 anchors.topMargin: 2
                 font.pointSize: 8
-                color: "#79a842"
+                color: Palette.connected
                 visible: converter.connected
                 text: qsTr("SN: ") + converter.sn
             }
@@ -190,7 +191,7 @@ ApplicationWindow {
                 anchors.top: labelsn.top
                 elide: Text.ElideRight
                 font.pointSize: 8
-                color: "#79a842"
+                color: Palette.connected
                 visible: converter.connected
                 text: qsTr(" FW: ") + converter.firmware
             }
@@ -270,7 +271,7 @@ ApplicationWindow {
             id: dimming
             objectName: "dimming"
             anchors.fill: parent
-            color: "#101010"
+            color: Palette.sunken
             opacity: 0.7
             visible: recIndicatorBusy.visible || infodialog.visible || infowindow.visible
                      || setselected.visible
@@ -296,7 +297,7 @@ ApplicationWindow {
             radius: 4
             anchors.centerIn: parent
             z: 10
-            color: "#323232"
+            color: Palette.surface
             opacity: converter.busy ? 1 : 0
             visible: opacity > 0
 
@@ -337,7 +338,7 @@ ApplicationWindow {
             radius: 5
             anchors.centerIn: parent
             z: 15
-            color: "#323232"
+            color: Palette.surface
             opacity: converter.showinfo ? 1 : 0
             visible: opacity !== 0
 

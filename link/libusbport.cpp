@@ -27,7 +27,7 @@ void LibusbPort::freeList()
     if (list)
         libusb_free_device_list(list, 1);
     list = nullptr;
-    listLength = 0;
+    m_listLength = 0;
 }
 
 int LibusbPort::refreshDeviceList()
@@ -39,14 +39,14 @@ int LibusbPort::refreshDeviceList()
         list = nullptr;
         return int(count);
     }
-    listLength = int(count);
-    return listLength;
+    m_listLength = int(count);
+    return m_listLength;
 }
 
 bool LibusbPort::deviceIds(int index, UsbDeviceIds *ids)
 {
     const std::lock_guard<std::mutex> lock(listMutex);
-    if (!list || index < 0 || index >= listLength)
+    if (!list || index < 0 || index >= m_listLength)
         return false;
     libusb_device_descriptor descriptor;
     if (libusb_get_device_descriptor(list[index], &descriptor) != LIBUSB_SUCCESS)

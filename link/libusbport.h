@@ -34,7 +34,7 @@ private:
 
     std::mutex listMutex; // the device list is refreshed from the GUI thread only, guarded anyway
     libusb_device **list = nullptr;
-    int listLength = 0;
+    int m_listLength = 0;
 };
 
 #endif // LIBUSBPORT_H

@@ -5,12 +5,12 @@
 
 SystemLinkClock::SystemLinkClock()
 {
-    started.start();
+    m_started.start();
 }
 
 qint64 SystemLinkClock::elapsedMs() const
 {
-    return started.elapsed();
+    return m_started.elapsed();
 }
 
 void SystemLinkClock::sleepMs(int ms)

@@ -16,7 +16,7 @@ public:
     void singleShot(int ms, QObject *context, std::function<void()> fn) override;
 
 private:
-    QElapsedTimer started;
+    QElapsedTimer m_started;
 };
 
 #endif // SYSTEMLINKCLOCK_H

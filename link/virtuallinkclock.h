@@ -33,9 +33,9 @@ private:
     };
     void moveOn(int ms);
 
-    mutable std::mutex mutex;
-    qint64 now = 0;
-    QVector<Pending> pending;
+    mutable std::mutex m_mutex;
+    qint64 m_now = 0;
+    QVector<Pending> m_pending;
 };
 
 #endif // VIRTUALLINKCLOCK_H

@@ -189,7 +189,7 @@ void TestCopyPaste::pasteWritesTheCopiedValues()
     QVERIFY(m_page.selectRoot(2));
     m_window.rig().port.clear();
     QVERIFY(m_window.runBusy([this] { m_window.click(QStringLiteral("btnPaste")); }));
-    const auto sets = m_page.requests(0x30);
+    const auto sets = m_page.requests(RdmPacket::SetCmd);
     QCOMPARE(sets.size(), 1);
     QCOMPARE(sets.first().uid, QByteArray::fromHex(RdmPageDriver::washUid));
     QCOMPARE(sets.first().pid, quint16(RdmPacket::DisplayInvert));
@@ -215,7 +215,7 @@ void TestCopyPaste::pasteIntoDeviceWithoutThePidsSendsNothing()
     QVERIFY(m_page.selectRoot(1));
     m_window.rig().port.clear();
     QVERIFY(m_window.runBusy([this] { m_window.click(QStringLiteral("btnPaste")); }));
-    QVERIFY(m_page.requests(0x30).isEmpty());
+    QVERIFY(m_page.requests(RdmPacket::SetCmd).isEmpty());
     QVERIFY(m_window.utils()->emptyParamToCopy());
     QVERIFY(!item(QStringLiteral("btnPaste"))->isEnabled());
 }

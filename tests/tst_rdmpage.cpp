@@ -2,6 +2,7 @@
 #include "model/rdmdevice.h"
 #include "model/rdmrootdevice.h"
 #include "sim/simulatedinterface.h"
+#include "support/rdmpagedriver.h"
 #include "support/windowfixture.h"
 #include "utils/utils.h"
 
@@ -43,87 +44,27 @@ private slots:
     void layoutFits();
 
 private:
-    static constexpr const char *spotUid = "7ff000000101";
-    static constexpr const char *rackUid = "7ff000000201";
-    static constexpr const char *washUid = "7ff000000301";
-
     QQuickItem *item(const char *name) const { return m_window.item(QLatin1String(name)); }
-    // The item called `name` inside `parent` (a tile, say); fatal when missing.
-    static QQuickItem *child(QQuickItem *parent, const char *name);
-    QQuickItem *tile(int index) const;
-    QQuickItem *tilePart(int index, const char *name) const { return child(tile(index), name); }
     QString text(QQuickItem *item) const { return item->property("text").toString(); }
     QObject *devicelist() const { return item("devicelist"); }
     QObject *form() const { return item("rdmwidget"); }
     // Releases the top part of tile `index` and waits for whatever device work that starts.
     void releaseTile(int index);
-    void typeInto(QQuickItem *input, const QString &text);
-    // SET requests the link sent since the last clear of the recording port.
-    QVector<ScriptedPort::RdmRequest> sets() const;
-    const SimulatedUnit unit(const char *uid, int subdevice) const;
     RdmDevice *entry(int rootindex, int subdevice) const;
     // Waits until the form's sections have stopped growing and shrinking.
     void waitSectionsSettled() const;
 
     mutable WindowFixture m_window;
+    RdmPageDriver m_page{m_window};
 };
-
-QQuickItem *TestRdmPage::child(QQuickItem *parent, const char *name)
-{
-    // Views make their delegates when they next lay out, not at once.
-    QQuickItem *found = nullptr;
-    if (!QTest::qWaitFor([&] { return (found = WindowFixture::findIn(parent, QLatin1String(name))); }, 5000))
-        qFatal("no item %s in %s", name, qPrintable(parent->objectName()));
-    return found;
-}
-
-QQuickItem *TestRdmPage::tile(int index) const
-{
-    // The view lays its delegates out before it draws, not at once when the list changes.
-    QQuickItem *list = item("lVDevices");
-    const QString name = QStringLiteral("rootTile%1").arg(index);
-    // Tiles come in growing and go out fading: wait for the one that has fully arrived.
-    QQuickItem *found = nullptr;
-    const bool arrived = QTest::qWaitFor([&] {
-        found = WindowFixture::findIn(list, name);
-        return found && found->opacity() == 1.0 && found->scale() == 1.0;
-    }, 5000);
-    if (!arrived)
-        qFatal("no tile %d in the device list", index);
-    return found;
-}
 
 void TestRdmPage::releaseTile(int index)
 {
     QSignalSpy busy(m_window.converter(), &KvConverter::busyChanged);
-    m_window.click(tilePart(index, "tileArea"));
+    m_window.click(m_page.tilePart(index, "tileArea"));
     RigFixture::syncLink();
     if (busy.count() > 0 || m_window.converter()->busy())
         QVERIFY(m_window.waitIdle());
-}
-
-void TestRdmPage::typeInto(QQuickItem *input, const QString &text)
-{
-    m_window.click(input);
-    QTRY_VERIFY(input->hasActiveFocus());
-    QTest::keyClick(m_window.window(), Qt::Key_A, Qt::ControlModifier);
-    for (const QChar c : text)
-        QTest::keyClick(m_window.window(), c.toLatin1());
-}
-
-QVector<ScriptedPort::RdmRequest> TestRdmPage::sets() const
-{
-    QVector<ScriptedPort::RdmRequest> found;
-    for (const ScriptedPort::RdmRequest &request : m_window.rig().port.rdmRequests()) {
-        if (request.commandClass == 0x30)
-            found.append(request);
-    }
-    return found;
-}
-
-const SimulatedUnit TestRdmPage::unit(const char *uid, int subdevice) const
-{
-    return m_window.rig().sim.responder(QByteArray::fromHex(uid)).unit(subdevice);
 }
 
 RdmDevice *TestRdmPage::entry(int rootindex, int subdevice) const
@@ -178,21 +119,21 @@ void TestRdmPage::discoveryWithDataFromToolBar()
 
     struct Expected { const char *model, *label, *uid; };
     const Expected expected[] = {
-        { "Spot 575 moving head", "Spot stage left", spotUid },
-        { "Dimmer rack 6 x 2.3 kW", "Rack A", rackUid },
-        { "LED wash 7 x 15 W", "Wash centre", washUid },
+        { "Spot 575 moving head", "Spot stage left", RdmPageDriver::spotUid },
+        { "Dimmer rack 6 x 2.3 kW", "Rack A", RdmPageDriver::rackUid },
+        { "LED wash 7 x 15 W", "Wash centre", RdmPageDriver::washUid },
     };
     for (int i = 0; i < 3; ++i) {
-        QTRY_COMPARE(text(tilePart(i, "tileModel")), QLatin1String(expected[i].model));
-        QCOMPARE(text(tilePart(i, "tileName")), QLatin1String(expected[i].label));
-        QCOMPARE(text(tilePart(i, "tileUid")), QStringLiteral("UID: ") + QLatin1String(expected[i].uid));
+        QTRY_COMPARE(text(m_page.tilePart(i, "tileModel")), QLatin1String(expected[i].model));
+        QCOMPARE(text(m_page.tilePart(i, "tileName")), QLatin1String(expected[i].label));
+        QCOMPARE(text(m_page.tilePart(i, "tileUid")), QStringLiteral("UID: ") + QLatin1String(expected[i].uid));
     }
     // The rack's root takes no slots: its address is its first dimmer's.
-    QCOMPARE(text(tilePart(0, "tileAddress")), QStringLiteral("1"));
-    QCOMPARE(text(tilePart(1, "tileAddress")), QStringLiteral("101"));
-    QCOMPARE(text(tilePart(2, "tileAddress")), QStringLiteral("10"));
-    QCOMPARE(tilePart(1, "tileArrow")->property("source").toString(), QStringLiteral("qrc:/expand"));
-    QCOMPARE(tilePart(2, "tileArrow")->property("source").toString(), QString());
+    QCOMPARE(text(m_page.tilePart(0, "tileAddress")), QStringLiteral("1"));
+    QCOMPARE(text(m_page.tilePart(1, "tileAddress")), QStringLiteral("101"));
+    QCOMPARE(text(m_page.tilePart(2, "tileAddress")), QStringLiteral("10"));
+    QCOMPARE(m_page.tilePart(1, "tileArrow")->property("source").toString(), QStringLiteral("qrc:/expand"));
+    QCOMPARE(m_page.tilePart(2, "tileArrow")->property("source").toString(), QString());
     QVERIFY(item("btnRefresh")->isEnabled());
     QVERIFY(item("btnCopy")->isEnabled());
     // The main menu's entry follows the refresh button.
@@ -244,7 +185,7 @@ void TestRdmPage::discoveryWithDataFromToolBar()
     QCOMPARE(rootBox->property("to").toInt(), 505);
 
     // Showing devices reads them and writes nothing.
-    QVERIFY(sets().isEmpty());
+    QVERIFY(m_page.requests(RdmPacket::SetCmd).isEmpty());
 }
 
 void TestRdmPage::plainDiscoveryReadsTileOnRelease()
@@ -252,9 +193,9 @@ void TestRdmPage::plainDiscoveryReadsTileOnRelease()
     QVERIFY(m_window.runBusy([this] { m_window.click("btnDiscovery"); }));
     QCOMPARE(text(item("devicesTitle")), QStringLiteral("FOUND DEVICES - 3"));
     // The discovery read labels and models only; the form has dropped the old devices.
-    QTRY_COMPARE(text(tilePart(1, "tileName")), QStringLiteral("Rack A"));
-    QCOMPARE(tilePart(1, "tileArrow")->property("source").toString(), QStringLiteral("qrc:/reload"));
-    QCOMPARE(text(tilePart(1, "tileAddress")), QStringLiteral("---"));
+    QTRY_COMPARE(text(m_page.tilePart(1, "tileName")), QStringLiteral("Rack A"));
+    QCOMPARE(m_page.tilePart(1, "tileArrow")->property("source").toString(), QStringLiteral("qrc:/reload"));
+    QCOMPARE(text(m_page.tilePart(1, "tileAddress")), QStringLiteral("---"));
     QVERIFY(!item("btnRefresh")->isEnabled());
     QVERIFY(!item("deviceinformation")->isEnabled());
     QCOMPARE(text(item("valueDeviceModel")), QString());
@@ -273,20 +214,20 @@ void TestRdmPage::plainDiscoveryReadsTileOnRelease()
                 if (busy)
                     keptSelection = announced.isEmpty() && list->property("currentIndex").toInt() == before;
             });
-    QVERIFY(m_window.runBusy([&] { m_window.click(tilePart(1, "tileArea")); }));
+    QVERIFY(m_window.runBusy([&] { m_window.click(m_page.tilePart(1, "tileArea")); }));
     disconnect(whileReading);
     QVERIFY(keptSelection);
     QVERIFY(before != 1);
     const auto requests = m_window.rig().port.rdmRequests();
     QVERIFY(!requests.isEmpty());
-    QCOMPARE(requests.first().uid, QByteArray::fromHex(rackUid));
-    QCOMPARE(requests.first().pid, quint16(0x0060));
+    QCOMPARE(requests.first().uid, QByteArray::fromHex(RdmPageDriver::rackUid));
+    QCOMPARE(requests.first().pid, quint16(RdmPacket::DeviceInfo));
     QTRY_COMPARE(announced.count(), 1);
     QCOMPARE(announced.last(), (QVariantList{ 1, 0 }));
     QCOMPARE(list->property("currentIndex").toInt(), 1);
     QCOMPARE(text(item("valueDeviceModel")), QStringLiteral("Dimmer rack 6 x 2.3 kW"));
-    QCOMPARE(tilePart(1, "tileArrow")->property("source").toString(), QStringLiteral("qrc:/expand"));
-    QCOMPARE(text(tilePart(1, "tileAddress")), QStringLiteral("101"));
+    QCOMPARE(m_page.tilePart(1, "tileArrow")->property("source").toString(), QStringLiteral("qrc:/expand"));
+    QCOMPARE(text(m_page.tilePart(1, "tileAddress")), QStringLiteral("101"));
     QVERIFY(item("btnRefresh")->isEnabled());
 }
 
@@ -296,32 +237,32 @@ void TestRdmPage::labelIsSentOnlyWithEnter()
     releaseTile(0);
     QQuickItem *label = item("tFDevicelabel");
     QCOMPARE(text(label), QStringLiteral("Spot stage left"));
-    QVERIFY(!tilePart(0, "tileModified")->isVisible());
+    QVERIFY(!m_page.tilePart(0, "tileModified")->isVisible());
     m_window.rig().port.clear();
 
     // Leaving the field without Enter puts the device's label back and sends nothing.
-    typeInto(label, QStringLiteral("Not this"));
+    QVERIFY(m_page.typeInto(label, QStringLiteral("Not this")));
     QCOMPARE(text(label), QStringLiteral("Not this"));
     m_window.click(item("sbStartAddressRoot"));
     QTRY_VERIFY(!label->hasActiveFocus());
     QCOMPARE(text(label), QStringLiteral("Spot stage left"));
     RigFixture::syncLink();
-    QVERIFY(sets().isEmpty());
-    QCOMPARE(unit(spotUid, 0).label, QByteArray("  Spot stage left  \0\0\0\0", 23));
+    QVERIFY(m_page.requests(RdmPacket::SetCmd).isEmpty());
+    QCOMPARE(m_page.unit(RdmPageDriver::spotUid, 0).label, QByteArray("  Spot stage left  \0\0\0\0", 23));
 
-    typeInto(label, QStringLiteral("Front truss"));
+    QVERIFY(m_page.typeInto(label, QStringLiteral("Front truss")));
     QTest::keyClick(m_window.window(), Qt::Key_Return);
     RigFixture::syncLink();
-    const auto sent = sets();
+    const auto sent = m_page.requests(RdmPacket::SetCmd);
     QCOMPARE(sent.size(), 1);
-    QCOMPARE(sent.first().uid, QByteArray::fromHex(spotUid));
+    QCOMPARE(sent.first().uid, QByteArray::fromHex(RdmPageDriver::spotUid));
     QCOMPARE(sent.first().subdevice, quint16(0));
-    QCOMPARE(sent.first().pid, quint16(0x0082));
+    QCOMPARE(sent.first().pid, quint16(RdmPacket::DeviceLabel));
     QCOMPARE(sent.first().parameterData, QByteArray("Front truss"));
-    QTRY_COMPARE(unit(spotUid, 0).label, QByteArray("Front truss"));
+    QTRY_COMPARE(m_page.unit(RdmPageDriver::spotUid, 0).label, QByteArray("Front truss"));
     QCOMPARE(text(label), QStringLiteral("Front truss"));
-    QCOMPARE(text(tilePart(0, "tileName")), QStringLiteral("Front truss"));
-    QVERIFY(tilePart(0, "tileModified")->isVisible());
+    QCOMPARE(text(m_page.tilePart(0, "tileName")), QStringLiteral("Front truss"));
+    QVERIFY(m_page.tilePart(0, "tileModified")->isVisible());
     m_window.shot(QStringLiteral("label-sent"));
 }
 
@@ -341,14 +282,14 @@ void TestRdmPage::personalityChangeShowsNewFootprint()
     QTest::keyClick(m_window.window(), Qt::Key_Return);
 
     // The controller sends the change and reads the responder again half a second later.
-    QTRY_COMPARE_WITH_TIMEOUT(unit(spotUid, 0).currentPersonality, 3, 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(m_page.unit(RdmPageDriver::spotUid, 0).currentPersonality, 3, 20000);
     QTRY_COMPARE_WITH_TIMEOUT(text(item("valueFootprint")), QStringLiteral("8"), 30000);
     QVERIFY(m_window.waitIdle());
     QCOMPARE(combo->property("displayText").toString(), QStringLiteral("Basic 8ch"));
     QCOMPARE(item("sbStartAddressRoot")->property("to").toInt(), 512 - 8 + 1);
-    const auto sent = sets();
+    const auto sent = m_page.requests(RdmPacket::SetCmd);
     QVERIFY(!sent.isEmpty());
-    QCOMPARE(sent.first().pid, quint16(0x00E0));
+    QCOMPARE(sent.first().pid, quint16(RdmPacket::DmxPersonality));
     QCOMPARE(sent.first().parameterData, QByteArray(1, '\x03'));
 }
 
@@ -361,22 +302,22 @@ void TestRdmPage::rootStartAddressChainsSubdevices()
     m_window.rig().port.clear();
 
     QQuickItem *input = box->property("contentItem").value<QQuickItem *>();
-    typeInto(input, QStringLiteral("200"));
+    QVERIFY(m_page.typeInto(input, QStringLiteral("200")));
     QTest::keyClick(m_window.window(), Qt::Key_Return);
     QCOMPARE(box->property("value").toInt(), 200);
     RigFixture::syncLink();
 
     for (int dimmer = 1; dimmer <= 6; ++dimmer)
-        QTRY_COMPARE(unit(rackUid, dimmer).startAddress, quint16(199 + dimmer));
+        QTRY_COMPARE(m_page.unit(RdmPageDriver::rackUid, dimmer).startAddress, quint16(199 + dimmer));
     QVector<quint16> addressed;
-    for (const auto &request : sets()) {
-        QCOMPARE(request.pid, quint16(0x00F0));
+    for (const auto &request : m_page.requests(RdmPacket::SetCmd)) {
+        QCOMPARE(request.pid, quint16(RdmPacket::DmxStartAddress));
         addressed.append(request.subdevice);
     }
     QCOMPARE(addressed, (QVector<quint16>{ 1, 2, 3, 4, 5, 6 }));
     QVERIFY(!box->property("correctValue").toBool());
-    QCOMPARE(text(tilePart(1, "tileAddress")), QStringLiteral("200"));
-    QVERIFY(tilePart(1, "tileModified")->isVisible());
+    QCOMPARE(text(m_page.tilePart(1, "tileAddress")), QStringLiteral("200"));
+    QVERIFY(m_page.tilePart(1, "tileModified")->isVisible());
 
     // The addressing view moves the first dimmer and asks the form to show it; that only shows.
     m_window.rig().port.clear();
@@ -384,7 +325,7 @@ void TestRdmPage::rootStartAddressChainsSubdevices()
     QVERIFY(QMetaObject::invokeMethod(item("address"), "refreshRootDevAddress"));
     QCOMPARE(box->property("value").toInt(), 250);
     RigFixture::syncLink();
-    QVERIFY(sets().isEmpty());
+    QVERIFY(m_page.requests(RdmPacket::SetCmd).isEmpty());
 }
 
 void TestRdmPage::subdeviceRowsSelectSubdevices()
@@ -392,10 +333,10 @@ void TestRdmPage::subdeviceRowsSelectSubdevices()
     // A plain discovery, so that the rack's parameters are read only when asked for.
     QVERIFY(m_window.discover(1));
     releaseTile(1);
-    m_window.click(tilePart(1, "tileArrow"));
-    QQuickItem *row = tilePart(1, "subdeviceRow3");
+    m_window.click(m_page.tilePart(1, "tileArrow"));
+    QQuickItem *row = m_page.tilePart(1, "subdeviceRow3");
     QTRY_VERIFY(row->isVisible() && row->height() == 25);
-    QTRY_COMPARE(tile(1)->height(), 65.0 + 6 * 26);
+    QTRY_COMPARE(m_page.tile(1)->height(), 65.0 + 6 * 26);
 
     QSignalSpy announced(devicelist(), SIGNAL(currentDeviceIndex(int, int)));
     QSignalSpy subdeviceChanged(devicelist(), SIGNAL(subdeviceChanged()));
@@ -406,7 +347,7 @@ void TestRdmPage::subdeviceRowsSelectSubdevices()
     QQuickItem *box = item("sbStartAddress");
     QVERIFY(box->isVisible());
     QVERIFY(!item("sbStartAddressRoot")->isVisible());
-    QCOMPARE(box->property("value").toInt(), unit(rackUid, 3).startAddress);
+    QCOMPARE(box->property("value").toInt(), m_page.unit(RdmPageDriver::rackUid, 3).startAddress);
     QCOMPARE(box->property("to").toInt(), 512);
     QTRY_VERIFY(!item("sectionStatistics")->isVisible());
     QVERIFY(!item("sectionSensors")->isVisible());
@@ -423,13 +364,13 @@ void TestRdmPage::subdeviceRowsSelectSubdevices()
     // A new start address for the sub-device goes to it alone.
     m_window.rig().port.clear();
     QQuickItem *input = box->property("contentItem").value<QQuickItem *>();
-    typeInto(input, QStringLiteral("300"));
+    QVERIFY(m_page.typeInto(input, QStringLiteral("300")));
     QTest::keyClick(m_window.window(), Qt::Key_Return);
     RigFixture::syncLink();
-    QTRY_COMPARE(unit(rackUid, 3).startAddress, quint16(300));
-    QCOMPARE(sets().size(), 1);
-    QCOMPARE(sets().first().subdevice, quint16(3));
-    QCOMPARE(text(tilePart(1, "tileAddress")), QStringLiteral("---"));
+    QTRY_COMPARE(m_page.unit(RdmPageDriver::rackUid, 3).startAddress, quint16(300));
+    QCOMPARE(m_page.requests(RdmPacket::SetCmd).size(), 1);
+    QCOMPARE(m_page.requests(RdmPacket::SetCmd).first().subdevice, quint16(3));
+    QCOMPARE(text(m_page.tilePart(1, "tileAddress")), QStringLiteral("---"));
 
     // The root tile brings the root back, with its sections.
     releaseTile(1);
@@ -441,12 +382,12 @@ void TestRdmPage::subdeviceRowsSelectSubdevices()
 void TestRdmPage::identifySwitchReachesResponder()
 {
     QVERIFY(m_window.discover(2));
-    QQuickItem *identify = tilePart(2, "tileIdentify");
+    QQuickItem *identify = m_page.tilePart(2, "tileIdentify");
     QVERIFY(identify->isEnabled());
     m_window.click(identify);
     QVERIFY(identify->property("checked").toBool());
     RigFixture::syncLink();
-    QTRY_VERIFY(unit(washUid, 0).identify);
+    QTRY_VERIFY(m_page.unit(RdmPageDriver::washUid, 0).identify);
     QCOMPARE(item("lVDevices")->property("currentIndex").toInt(), 2);
 
     // Not while DMX OUT is shown.
@@ -458,7 +399,7 @@ void TestRdmPage::identifySwitchReachesResponder()
 
     m_window.click(identify);
     RigFixture::syncLink();
-    QTRY_VERIFY(!unit(washUid, 0).identify);
+    QTRY_VERIFY(!m_page.unit(RdmPageDriver::washUid, 0).identify);
 }
 
 void TestRdmPage::pasteWritesIntoAnnouncedDevice()
@@ -472,16 +413,16 @@ void TestRdmPage::pasteWritesIntoAnnouncedDevice()
     // A dimmer of the rack is chosen in between: the paste goes to the device shown last, the
     // spot's root.
     releaseTile(1);
-    m_window.click(tilePart(1, "tileArrow"));
-    QTRY_COMPARE(tile(1)->height(), 65.0 + 6 * 26);
-    m_window.click(tilePart(1, "subdeviceRow2"));
+    m_window.click(m_page.tilePart(1, "tileArrow"));
+    QTRY_COMPARE(m_page.tile(1)->height(), 65.0 + 6 * 26);
+    m_window.click(m_page.tilePart(1, "subdeviceRow2"));
     QTRY_COMPARE(form()->property("subdevindex").toInt(), 2);
     releaseTile(0);
     QCOMPARE(form()->property("subdevindex").toInt(), 0);
 
     m_window.utils()->setParamToCopy(0x8003, { 1 });
     // DISPLAY_LEVEL: the rack has it, the spot has not.
-    m_window.utils()->setParamToCopy(0x0501, { 5 });
+    m_window.utils()->setParamToCopy(RdmPacket::DisplayLevel, { 5 });
     QObject *copydialog = m_window.window()->findChild<QObject *>(QStringLiteral("copydialog"));
     QVERIFY(copydialog);
     QVERIFY(QMetaObject::invokeMethod(copydialog, "valuesCopied"));
@@ -489,11 +430,11 @@ void TestRdmPage::pasteWritesIntoAnnouncedDevice()
 
     m_window.rig().port.clear();
     QVERIFY(m_window.runBusy([&] { m_window.click(paste); }));
-    QCOMPARE(sets().size(), 1);
-    QCOMPARE(sets().first().uid, QByteArray::fromHex(spotUid));
-    QCOMPARE(sets().first().subdevice, quint16(0));
-    QCOMPARE(sets().first().pid, quint16(0x8003));
-    QCOMPARE(unit(spotUid, 0).parameter(0x8003)->value(0), QByteArray(1, '\x01'));
+    QCOMPARE(m_page.requests(RdmPacket::SetCmd).size(), 1);
+    QCOMPARE(m_page.requests(RdmPacket::SetCmd).first().uid, QByteArray::fromHex(RdmPageDriver::spotUid));
+    QCOMPARE(m_page.requests(RdmPacket::SetCmd).first().subdevice, quint16(0));
+    QCOMPARE(m_page.requests(RdmPacket::SetCmd).first().pid, quint16(0x8003));
+    QCOMPARE(m_page.unit(RdmPageDriver::spotUid, 0).parameter(0x8003)->value(0), QByteArray(1, '\x01'));
     QVERIFY(m_window.utils()->emptyParamToCopy());
     QVERIFY(!paste->isEnabled());
     // The paste ends with a re-read of the device, which the list selects again.
@@ -534,8 +475,8 @@ void TestRdmPage::rereadSelectsTheDeviceAgain()
     }));
     const auto requests = m_window.rig().port.rdmRequests();
     QVERIFY(!requests.isEmpty());
-    QCOMPARE(requests.first().uid, QByteArray::fromHex(washUid));
-    QCOMPARE(requests.first().pid, quint16(0x0060));
+    QCOMPARE(requests.first().uid, QByteArray::fromHex(RdmPageDriver::washUid));
+    QCOMPARE(requests.first().pid, quint16(RdmPacket::DeviceInfo));
     // The list is built anew and the device selected again, not the first one.
     QTRY_COMPARE(item("lVDevices")->property("currentIndex").toInt(), 2);
     QCOMPARE(announced.last(), (QVariantList{ 2, 0 }));
@@ -552,7 +493,7 @@ void TestRdmPage::pendingCommandRefreshReloadsForm()
     // A command changed what the responder reports; the form shows it once the re-read that
     // the command asked for is done.
     SimulatedInterface &sim = m_window.rig().sim;
-    const SimulatedResponder original = sim.responder(QByteArray::fromHex(spotUid));
+    const SimulatedResponder original = sim.responder(QByteArray::fromHex(RdmPageDriver::spotUid));
     SimulatedResponder updated = original;
     updated.unit(0).softwareVersionLabel = "1.4.0";
     QVERIFY(sim.removeResponder(original.uid()));
@@ -564,7 +505,7 @@ void TestRdmPage::pendingCommandRefreshReloadsForm()
 
     QVERIFY(form()->setProperty("pendingCommandRefresh", true));
     QVERIFY(m_window.runBusy([this] {
-        m_window.converter()->getRootdeviceInfo(QString::fromLatin1(spotUid));
+        m_window.converter()->getRootdeviceInfo(QString::fromLatin1(RdmPageDriver::spotUid));
     }));
     QVERIFY(!form()->property("pendingCommandRefresh").toBool());
     QCOMPARE(text(item("valueSoftwareVersion")), QStringLiteral("1.4.0"));
@@ -574,7 +515,7 @@ void TestRdmPage::unitWithoutSlotsHasNoAddress()
 {
     // Dimmer 4 of the rack takes no slots, so it has no start address (0xFFFF).
     SimulatedInterface &sim = m_window.rig().sim;
-    const SimulatedResponder original = sim.responder(QByteArray::fromHex(rackUid));
+    const SimulatedResponder original = sim.responder(QByteArray::fromHex(RdmPageDriver::rackUid));
     SimulatedResponder changed = original;
     for (int dimmer = 1; dimmer <= 6; ++dimmer)
         changed.unit(dimmer).startAddress = quint16(100 + dimmer);
@@ -589,19 +530,19 @@ void TestRdmPage::unitWithoutSlotsHasNoAddress()
     QVERIFY(m_window.discover(2));
     releaseTile(1);
     // The chain of addresses is broken there.
-    QCOMPARE(text(tilePart(1, "tileAddress")), QStringLiteral("---"));
+    QCOMPARE(text(m_page.tilePart(1, "tileAddress")), QStringLiteral("---"));
     QQuickItem *rootBox = item("sbStartAddressRoot");
     QVERIFY(rootBox->property("correctValue").toBool());
     QVERIFY(rootBox->isEnabled());
     // Five slots in all: the chain may start up to 508.
     QCOMPARE(rootBox->property("to").toInt(), 508);
 
-    m_window.click(tilePart(1, "tileArrow"));
-    QTRY_COMPARE(tile(1)->height(), 65.0 + 6 * 26);
-    m_window.click(tilePart(1, "subdeviceRow4"));
+    m_window.click(m_page.tilePart(1, "tileArrow"));
+    QTRY_COMPARE(m_page.tile(1)->height(), 65.0 + 6 * 26);
+    m_window.click(m_page.tilePart(1, "subdeviceRow4"));
     QTRY_COMPARE(form()->property("subdevindex").toInt(), 4);
     QVERIFY(!item("sbStartAddress")->isEnabled());
-    m_window.click(tilePart(1, "subdeviceRow5"));
+    m_window.click(m_page.tilePart(1, "subdeviceRow5"));
     QTRY_COMPARE(form()->property("subdevindex").toInt(), 5);
     QVERIFY(item("sbStartAddress")->isEnabled());
 }
@@ -610,7 +551,7 @@ void TestRdmPage::responderTextsArePlain()
 {
     const QByteArray markup("<b>x</b><img src=\"file:///etc/passwd\">");
     SimulatedInterface &sim = m_window.rig().sim;
-    const SimulatedResponder original = sim.responder(QByteArray::fromHex(washUid));
+    const SimulatedResponder original = sim.responder(QByteArray::fromHex(RdmPageDriver::washUid));
     SimulatedResponder marked = original;
     marked.unit(0).label = markup;
     marked.unit(0).modelDescription = markup;
@@ -628,7 +569,7 @@ void TestRdmPage::responderTextsArePlain()
     m_window.shot(QStringLiteral("markup"));
     // Shown as rich text, the markup would be one bold letter and a picture.
     const QString shown = QString::fromLatin1(markup);
-    QQuickItem *texts[] = { tilePart(2, "tileModel"), tilePart(2, "tileName"),
+    QQuickItem *texts[] = { m_page.tilePart(2, "tileModel"), m_page.tilePart(2, "tileName"),
                             item("valueDeviceModel"), item("valueManufacturer"),
                             item("cBPersonality")->property("contentItem").value<QQuickItem *>() };
     for (QQuickItem *plain : texts) {
@@ -662,10 +603,10 @@ void TestRdmPage::phantomTileSaysItDidNotAnswer()
     const auto restore = qScopeGuard([&] { m_window.rig().sim.removeResponder(phantomUid); });
     QVERIFY(m_window.discover(2));
 
-    QCOMPARE(text(tilePart(3, "tileUid")), QStringLiteral("UID: 7ff000000401"));
-    QCOMPARE(text(tilePart(3, "tileModel")), shown);
-    QVERIFY(!tilePart(3, "tileModel")->property("truncated").toBool());
-    QCOMPARE(text(tilePart(2, "tileModel")), QStringLiteral("LED wash 7 x 15 W"));
+    QCOMPARE(text(m_page.tilePart(3, "tileUid")), QStringLiteral("UID: 7ff000000401"));
+    QCOMPARE(text(m_page.tilePart(3, "tileModel")), shown);
+    QVERIFY(!m_page.tilePart(3, "tileModel")->property("truncated").toBool());
+    QCOMPARE(text(m_page.tilePart(2, "tileModel")), QStringLiteral("LED wash 7 x 15 W"));
     m_window.shot(QStringLiteral("phantom-") + QString::fromLatin1(QTest::currentDataTag()));
 }
 
@@ -710,9 +651,9 @@ void TestRdmPage::layoutFits()
     QVERIFY(last->y() + last->height() <= page->height());
     m_window.shot(tag + QStringLiteral("-sensors"));
 
-    m_window.click(tilePart(1, "tileArrow"));
-    QTRY_COMPARE(tile(1)->height(), 65.0 + 6 * 26);
-    m_window.click(tilePart(1, "subdeviceRow2"));
+    m_window.click(m_page.tilePart(1, "tileArrow"));
+    QTRY_COMPARE(m_page.tile(1)->height(), 65.0 + 6 * 26);
+    m_window.click(m_page.tilePart(1, "subdeviceRow2"));
     QTRY_COMPARE(form()->property("subdevindex").toInt(), 2);
     waitSectionsSettled();
     m_window.click(item("dropDownParamiters"));
@@ -730,7 +671,7 @@ void TestRdmPage::layoutFits()
         QVERIFY2(caption->property("contentWidth").toReal() <= caption->width() + 0.5,
                  qPrintable(text(caption)));
         // Its tooltip is there in Polish only.
-        QCOMPARE(child(caption, "captionHover")->property("enabled").toBool(), language != 0);
+        QCOMPARE(m_page.child(caption, QStringLiteral("captionHover"))->property("enabled").toBool(), language != 0);
     }
     if (language != 0) {
         QQuickItem *caption = nullptr;

@@ -35,6 +35,9 @@ private:
     QQuickItem *item(const QString &name) const { return m_window.item(name); }
     // Row `parindex`'s editor `kind` ("spinEditor", "switchEditor"...) for the first value.
     QQuickItem *editor(const QString &kind, int parindex) const;
+    // Whether row `parindex`, already laid out, shows an editor `kind`: a cell makes only the
+    // editor its parameter calls for.
+    bool shows(const QString &kind, int parindex) const;
     QString text(QQuickItem *item) const
     {
         return item ? item->property("text").toString() : QStringLiteral("<no such item>");
@@ -56,6 +59,13 @@ QQuickItem *TestRdmParameters::editor(const QString &kind, int parindex) const
     if (!found)
         qFatal("no %s for parameter %d", qPrintable(kind), parindex);
     return found;
+}
+
+bool TestRdmParameters::shows(const QString &kind, int parindex) const
+{
+    QQuickItem *found = WindowFixture::findIn(item(QStringLiteral("lVParameters")),
+                                              kind + QStringLiteral("_%1_0").arg(parindex));
+    return found && found->isVisible();
 }
 
 void TestRdmParameters::showSpot(const QString &arrow)
@@ -147,8 +157,8 @@ void TestRdmParameters::sensorsAreReadAndRefreshed()
     QVERIFY(m_page.selectRoot(0));
     m_window.rig().port.clear();
     QVERIFY(m_page.openSection(QStringLiteral("dropDownSensors")));
-    QCOMPARE(m_page.requests(0x20, RdmPacket::SensorDefinition).size(), 3);
-    QCOMPARE(m_page.requests(0x20, RdmPacket::SensorValue).size(), 3);
+    QCOMPARE(m_page.requests(RdmPacket::GetCmd, RdmPacket::SensorDefinition).size(), 3);
+    QCOMPARE(m_page.requests(RdmPacket::GetCmd, RdmPacket::SensorValue).size(), 3);
 
     QQuickItem *list = item(QStringLiteral("lVSensors"));
     QVERIFY(!m_page.waitFor(list, QStringLiteral("sensorsEmpty"))->isVisible());
@@ -194,11 +204,11 @@ void TestRdmParameters::sensorsAreReadAndRefreshed()
                 .match(text(time)).hasMatch());
     m_window.rig().port.clear();
     m_window.click(m_page.inRow(list, 1, QStringLiteral("sensorRefresh_1")));
-    QTRY_COMPARE(m_page.requests(0x20, RdmPacket::SensorValue).size(), 1);
+    QTRY_COMPARE(m_page.requests(RdmPacket::GetCmd, RdmPacket::SensorValue).size(), 1);
     QVERIFY(m_window.waitIdle());
-    QCOMPARE(m_page.requests(0x20, RdmPacket::SensorValue).first().parameterData,
+    QCOMPARE(m_page.requests(RdmPacket::GetCmd, RdmPacket::SensorValue).first().parameterData,
              QByteArray::fromHex("01"));
-    QCOMPARE(m_page.requests(0x20).size(), 1);
+    QCOMPARE(m_page.requests(RdmPacket::GetCmd).size(), 1);
     QCOMPARE(text(time), QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm")));
 
     // A responder without sensors says so.
@@ -223,10 +233,10 @@ void TestRdmParameters::spinStepsSendOneValue()
     m_window.rig().port.clear();
     clickSpinUp(spin, 10);
     QCOMPARE(spin->property("value").toInt(), -5);
-    QTRY_COMPARE(m_page.requests(0x30).size(), 1);
+    QTRY_COMPARE(m_page.requests(RdmPacket::SetCmd).size(), 1);
     // Nothing more follows the one value.
     QTest::qWait(800);
-    const auto sets = m_page.requests(0x30);
+    const auto sets = m_page.requests(RdmPacket::SetCmd);
     QCOMPARE(sets.size(), 1);
     QCOMPARE(sets.first().pid, quint16(0x8001));
     QCOMPARE(sets.first().parameterData, QByteArray::fromHex("fffb"));
@@ -242,7 +252,7 @@ void TestRdmParameters::switchAndFixedValueSend()
     m_window.rig().port.clear();
     m_window.click(fan);
     QVERIFY(fan->property("checked").toBool());
-    QTRY_COMPARE(m_page.requests(0x30, 0x8003).size(), 1);
+    QTRY_COMPARE(m_page.requests(RdmPacket::SetCmd, 0x8003).size(), 1);
     QCOMPARE(m_page.requests(0x30, 0x8003).first().parameterData, QByteArray::fromHex("01"));
     QTRY_COMPARE(held(RdmPageDriver::spotUid, 0, 0x8003), QByteArray::fromHex("01"));
 
@@ -250,9 +260,9 @@ void TestRdmParameters::switchAndFixedValueSend()
     QQuickItem *apply = editor(QStringLiteral("fixedApply"), spotParameter(0x8005));
     QVERIFY(apply->isVisible());
     m_window.click(apply);
-    QTRY_COMPARE(m_page.requests(0x30, 0x8005).size(), 1);
+    QTRY_COMPARE(m_page.requests(RdmPacket::SetCmd, 0x8005).size(), 1);
     QCOMPARE(m_page.requests(0x30, 0x8005).first().parameterData, QByteArray::fromHex("00"));
-    QCOMPARE(m_page.requests(0x30).size(), 2);
+    QCOMPARE(m_page.requests(RdmPacket::SetCmd).size(), 2);
     QCOMPARE(m_window.rig().sim.rejectedRequests(), 0);
 }
 
@@ -273,7 +283,7 @@ void TestRdmParameters::commandIsSentOnceAndFieldEmpties()
     QQuickItem *apply = editor(QStringLiteral("commandApply"), row);
     // The command makes the page read the responder again and then reload the form.
     QVERIFY(m_window.runBusy([&] { m_window.click(apply); }));
-    const auto sets = m_page.requests(0x30);
+    const auto sets = m_page.requests(RdmPacket::SetCmd);
     QCOMPARE(sets.size(), 1);
     QCOMPARE(sets.first().pid, quint16(0x8006));
     QByteArray command("lamp on");
@@ -293,15 +303,15 @@ void TestRdmParameters::resetSendsWarmAndCold()
     QQuickItem *warm = m_page.inRow(list, row, QStringLiteral("warmButton_%1").arg(row));
     QQuickItem *cold = m_page.inRow(list, row, QStringLiteral("coldButton_%1").arg(row));
     QVERIFY(warm->isVisible() && cold->isVisible());
-    QVERIFY(!editor(QStringLiteral("spinEditor"), row)->isVisible());
+    QVERIFY(!shows(QStringLiteral("spinEditor"), row));
 
     const QByteArray cyclesBefore = held(RdmPageDriver::spotUid, 0, RdmPacket::DevicePowerCycles);
     m_window.rig().port.clear();
     m_window.click(warm);
-    QTRY_COMPARE(m_page.requests(0x30).size(), 1);
+    QTRY_COMPARE(m_page.requests(RdmPacket::SetCmd).size(), 1);
     m_window.click(cold);
-    QTRY_COMPARE(m_page.requests(0x30).size(), 2);
-    const auto sets = m_page.requests(0x30, RdmPacket::ResetDevice);
+    QTRY_COMPARE(m_page.requests(RdmPacket::SetCmd).size(), 2);
+    const auto sets = m_page.requests(RdmPacket::SetCmd, RdmPacket::ResetDevice);
     QCOMPARE(sets.size(), 2);
     QCOMPARE(sets.at(0).parameterData, QByteArray::fromHex("01"));
     QCOMPARE(sets.at(1).parameterData, QByteArray::fromHex("ff"));
@@ -320,18 +330,18 @@ void TestRdmParameters::factoryDefaultsRestoresAndRereads()
     const int row = spotParameter(RdmPacket::FactoryDefaults);
     QQuickItem *button = editor(QStringLiteral("buttonApply"), row);
     QVERIFY(button->isVisible());
-    QVERIFY(!editor(QStringLiteral("switchEditor"), row)->isVisible());
+    QVERIFY(!shows(QStringLiteral("switchEditor"), row));
 
     m_window.rig().port.clear();
     QVERIFY(m_window.runBusy([&] { m_window.click(button); }));
-    const auto sets = m_page.requests(0x30);
+    const auto sets = m_page.requests(RdmPacket::SetCmd);
     QCOMPARE(sets.size(), 1);
     QCOMPARE(sets.first().pid, quint16(RdmPacket::FactoryDefaults));
     QCOMPARE(sets.first().parameterData, QByteArray());
     // The responder took it: its settings are those of the rig again, and the device was read.
     QCOMPARE(held(RdmPageDriver::spotUid, 0, 0x8003), QByteArray::fromHex("00"));
     QCOMPARE(held(RdmPageDriver::spotUid, 0, 0x8001), QByteArray::fromHex("fff1"));
-    QVERIFY(!m_page.requests(0x20, RdmPacket::DeviceInfo).isEmpty());
+    QVERIFY(!m_page.requests(RdmPacket::GetCmd, RdmPacket::DeviceInfo).isEmpty());
     QVERIFY(!item(QStringLiteral("dropDownParamiters"))->property("checked").toBool());
 
     // What the page shows now is what the responder holds.
@@ -361,8 +371,8 @@ void TestRdmParameters::subdeviceParameterGoesToItsSubdevice()
 
     m_window.rig().port.clear();
     clickSpinUp(spin, 1);
-    QTRY_COMPARE(m_page.requests(0x30).size(), 1);
-    const auto set = m_page.requests(0x30).first();
+    QTRY_COMPARE(m_page.requests(RdmPacket::SetCmd).size(), 1);
+    const auto set = m_page.requests(RdmPacket::SetCmd).first();
     QCOMPARE(set.uid, QByteArray::fromHex(RdmPageDriver::rackUid));
     QCOMPARE(set.subdevice, quint16(2));
     QCOMPARE(set.parameterData, QByteArray::fromHex("02"));

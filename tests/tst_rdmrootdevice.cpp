@@ -277,7 +277,7 @@ void TestRdmRootDevice::startAddressOfSubdevice()
     const ScriptedPort::RdmRequest request = ScriptedPort::decodeRdmRequest(sent.at(0));
     QCOMPARE(request.uid, uidBytes);
     QCOMPARE(request.subdevice, quint16(2));
-    QCOMPARE(request.commandClass, quint8(0x30));
+    QCOMPARE(request.commandClass, quint8(RdmPacket::SetCmd));
     QCOMPARE(request.pid, quint16(RdmPacket::DmxStartAddress));
     QCOMPARE(request.parameterData, QByteArray::fromHex("000a"));
     QCOMPARE(occupied.count(), 1);
@@ -349,7 +349,7 @@ void TestRdmRootDevice::parameterEdit()
     QCOMPARE(sent.size(), 1);
     const ScriptedPort::RdmRequest request = ScriptedPort::decodeRdmRequest(sent.at(0));
     QCOMPARE(request.subdevice, quint16(2));
-    QCOMPARE(request.commandClass, quint8(0x30));
+    QCOMPARE(request.commandClass, quint8(RdmPacket::SetCmd));
     QCOMPARE(request.pid, quint16(0x8001));
     QCOMPARE(request.parameterData, QByteArray::fromHex("0001beef"));
 }
@@ -521,7 +521,7 @@ void TestRdmRootDevice::responderReadByTheLink()
     const ScriptedPort::RdmRequest request = ScriptedPort::decodeRdmRequest(sent.at(0));
     QCOMPARE(request.uid, id);
     QCOMPARE(request.subdevice, quint16(0));
-    QCOMPARE(request.commandClass, quint8(0x30));
+    QCOMPARE(request.commandClass, quint8(RdmPacket::SetCmd));
     QCOMPARE(request.pid, quint16(0x8001));
     QCOMPARE(request.parameterData, QByteArray::fromHex("03e8"));
 }

@@ -266,13 +266,13 @@ void TestRdmTwelveRig::textSettingIsSentOnlyWhenChanged()
     QTest::keyClick(m_window.window(), Qt::Key_Return);
     RigFixture::syncLink();
     QVERIFY(!m_window.converter()->busy());
-    QVERIFY(m_page.requests(0x30).isEmpty());
-    QVERIFY(m_page.requests(0x20).isEmpty());
+    QVERIFY(m_page.requests(RdmPacket::SetCmd).isEmpty());
+    QVERIFY(m_page.requests(RdmPacket::GetCmd).isEmpty());
 
     // A changed text goes out once, and the page shows what the responder then holds.
     m_page.typeInto(note, QStringLiteral("Truss 3"));
     QVERIFY(m_window.runBusy([this] { QTest::keyClick(m_window.window(), Qt::Key_Return); }));
-    const auto sets = m_page.requests(0x30);
+    const auto sets = m_page.requests(RdmPacket::SetCmd);
     QCOMPARE(sets.size(), 1);
     QCOMPARE(sets.first().pid, quint16(0x8004));
     QVERIFY(sets.first().parameterData.startsWith("Truss 3"));
@@ -296,7 +296,7 @@ void TestRdmTwelveRig::reportedTextIsReadOnly()
     QTest::keyClick(m_window.window(), Qt::Key_Return);
     RigFixture::syncLink();
     QVERIFY(!m_window.converter()->busy());
-    QVERIFY(m_page.requests(0x30).isEmpty());
+    QVERIFY(m_page.requests(RdmPacket::SetCmd).isEmpty());
     QCOMPARE(text(service), QStringLiteral("Serviced in March"));
     // It does not light up as a field being edited does.
     QCOMPARE(service->property("color").value<QColor>(), QColor(QStringLiteral("#a8a8a8")));
@@ -310,7 +310,7 @@ void TestRdmTwelveRig::commandIsSentWithEnter()
     m_window.rig().port.clear();
     m_page.typeInto(command, QStringLiteral("lamp on"));
     QVERIFY(m_window.runBusy([this] { QTest::keyClick(m_window.window(), Qt::Key_Return); }));
-    const auto sets = m_page.requests(0x30);
+    const auto sets = m_page.requests(RdmPacket::SetCmd);
     QCOMPARE(sets.size(), 1);
     QCOMPARE(sets.first().pid, quint16(0x8006));
     QVERIFY(sets.first().parameterData.startsWith("lamp on"));
@@ -335,7 +335,7 @@ void TestRdmTwelveRig::clickOnTheFormEndsLabelEditing()
     m_window.rig().port.clear();
     QTest::keyClick(m_window.window(), Qt::Key_Return);
     RigFixture::syncLink();
-    QVERIFY(m_page.requests(0x30).isEmpty());
+    QVERIFY(m_page.requests(RdmPacket::SetCmd).isEmpty());
 }
 
 void TestRdmTwelveRig::identifyLeavesTheSelection()

@@ -7,6 +7,7 @@
 #include "rig/rigloader.h"
 #include "sim/simulatedinterface.h"
 #include "support/addresspagedriver.h"
+#include "support/rdmpagedriver.h"
 #include "support/windowfixture.h"
 #include "utils/statustexts.h"
 
@@ -37,7 +38,6 @@ private:
     QString slotName(int index);
     // The tip shown over the slot name of cell `index`, once it has opened.
     QString slotTip(int index);
-    QQuickItem *tile(int index) const;
     RdmDevice *entry(int rootindex, int subdevice) const;
     int requestsFor(const QByteArray &uid, quint16 pid) const;
     void showDmxOut();
@@ -46,6 +46,7 @@ private:
     bool setPersonality(int personality);
 
     mutable WindowFixture m_window;
+    RdmPageDriver m_page{m_window};
 };
 
 namespace {
@@ -76,19 +77,6 @@ QString TestSlotsAndStatus::slotName(int index)
     QQuickItem *cell = dmxCell(index);
     return cell ? text(WindowFixture::findIn(cell, QStringLiteral("slotName")))
                 : QStringLiteral("(no cell)");
-}
-
-QQuickItem *TestSlotsAndStatus::tile(int index) const
-{
-    QQuickItem *list = m_window.item(QStringLiteral("lVDevices"));
-    QQuickItem *found = nullptr;
-    const bool arrived = QTest::qWaitFor([&] {
-        found = WindowFixture::findIn(list, QStringLiteral("rootTile%1").arg(index));
-        return found && found->opacity() == 1.0;
-    }, 5000);
-    if (!arrived)
-        qFatal("no tile %d in the device list", index);
-    return found;
 }
 
 RdmDevice *TestSlotsAndStatus::entry(int rootindex, int subdevice) const
@@ -180,10 +168,10 @@ void TestSlotsAndStatus::dmxOutCellsNameTheSlots()
     // The dimmers on 101 to 106 describe nothing, and are not asked to.
     for (int i = 100; i < 106; ++i)
         QCOMPARE(slotName(i), QString());
-    QCOMPARE(requestsFor(rackUid, 0x0120), 0);
-    QCOMPARE(requestsFor(rackUid, 0x0121), 0);
-    QCOMPARE(requestsFor(rackUid, 0x0030), 0);
-    QCOMPARE(requestsFor(spotUid, 0x0121), 16);
+    QCOMPARE(requestsFor(rackUid, RdmPacket::SlotInfo), 0);
+    QCOMPARE(requestsFor(rackUid, RdmPacket::SlotDescription), 0);
+    QCOMPARE(requestsFor(rackUid, RdmPacket::StatusMessages), 0);
+    QCOMPARE(requestsFor(spotUid, RdmPacket::SlotDescription), 16);
 
     // Hovering the name tells whose slot it is.
     QCOMPARE(slotTip(3), QStringLiteral("Spot stage left: Tilt fine"));
@@ -269,14 +257,14 @@ void TestSlotsAndStatus::pressedDeviceListsItsSlots()
 void TestSlotsAndStatus::warningShowsUntilCleared()
 {
     showRdm();
-    QTRY_VERIFY(WindowFixture::findIn(tile(0), QStringLiteral("tileStatus"))->isVisible());
-    QVERIFY(!WindowFixture::findIn(tile(1), QStringLiteral("tileStatus"))->isVisible());
-    QVERIFY(!WindowFixture::findIn(tile(2), QStringLiteral("tileStatus"))->isVisible());
+    QTRY_VERIFY(WindowFixture::findIn(m_page.tile(0), QStringLiteral("tileStatus"))->isVisible());
+    QVERIFY(!WindowFixture::findIn(m_page.tile(1), QStringLiteral("tileStatus"))->isVisible());
+    QVERIFY(!WindowFixture::findIn(m_page.tile(2), QStringLiteral("tileStatus"))->isVisible());
 
     // The form of the moving head has the message; the wash reports none and has no section.
-    m_window.click(WindowFixture::findIn(tile(2), QStringLiteral("tileArea")));
+    m_window.click(WindowFixture::findIn(m_page.tile(2), QStringLiteral("tileArea")));
     QTRY_VERIFY(!m_window.item(QStringLiteral("sectionStatus"))->isVisible());
-    m_window.click(WindowFixture::findIn(tile(0), QStringLiteral("tileArea")));
+    m_window.click(WindowFixture::findIn(m_page.tile(0), QStringLiteral("tileArea")));
     QQuickItem *section = m_window.item(QStringLiteral("sectionStatus"));
     QTRY_VERIFY(section->isVisible());
     QTRY_COMPARE(section->height(), 22.0);
@@ -296,7 +284,7 @@ void TestSlotsAndStatus::warningShowsUntilCleared()
     // Once the responder has nothing left to report, a re-read takes the marker away.
     QVERIFY(m_window.rig().sim.setStatusMessages(spotUid, {}));
     QVERIFY(m_window.runBusy([this] { m_window.click(QStringLiteral("btnRefresh")); }));
-    QTRY_VERIFY(!WindowFixture::findIn(tile(0), QStringLiteral("tileStatus"))->isVisible());
+    QTRY_VERIFY(!WindowFixture::findIn(m_page.tile(0), QStringLiteral("tileStatus"))->isVisible());
     QTRY_VERIFY(!m_window.item(QStringLiteral("sectionStatus"))->isVisible());
 
     // And a new error brings it back with the next re-read.
@@ -307,7 +295,7 @@ void TestSlotsAndStatus::warningShowsUntilCleared()
     overheated.value2 = 96;
     QVERIFY(m_window.rig().sim.setStatusMessages(spotUid, {overheated}));
     QVERIFY(m_window.runBusy([this] { m_window.click(QStringLiteral("btnRefresh")); }));
-    QTRY_VERIFY(WindowFixture::findIn(tile(0), QStringLiteral("tileStatus"))->isVisible());
+    QTRY_VERIFY(WindowFixture::findIn(m_page.tile(0), QStringLiteral("tileStatus"))->isVisible());
     RdmDevice *root = entry(0, 0);
     QVERIFY(root);
     QCOMPARE(root->statusmessages().size(), 1);
@@ -330,7 +318,7 @@ void TestSlotsAndStatus::polishTexts()
     QVERIFY(m_window.shot(QStringLiteral("slot-names-1")));
 
     showRdm();
-    m_window.click(WindowFixture::findIn(tile(0), QStringLiteral("tileArea")));
+    m_window.click(WindowFixture::findIn(m_page.tile(0), QStringLiteral("tileArea")));
     QQuickItem *section = m_window.item(QStringLiteral("sectionStatus"));
     QTRY_VERIFY(section->isVisible());
     QTRY_COMPARE(section->height(), 22.0);
@@ -367,7 +355,7 @@ void TestSlotsAndStatus::refusedDescriptionLeavesTheOthers()
     m_window.rig().port.clear();
     QVERIFY(m_window.discover(2));
     const QByteArray uid = QByteArray::fromHex("7ff000000401");
-    QCOMPARE(requestsFor(uid, 0x0121), 4);
+    QCOMPARE(requestsFor(uid, RdmPacket::SlotDescription), 4);
 
     showDmxOut();
     QTRY_COMPARE(slotName(299), QStringLiteral("Scroll"));

@@ -222,7 +222,7 @@ void TestZt460Transactions::getRequest()
     const ScriptedPort::RdmRequest request = ScriptedPort::decodeRdmRequest(t.data);
     QCOMPARE(request.uid.toHex(), uid.toHex());
     QCOMPARE(int(request.subdevice), subdevice);
-    QCOMPARE(int(request.commandClass), 0x20);
+    QCOMPARE(int(request.commandClass), int(RdmPacket::GetCmd));
     QCOMPARE(int(request.pid), pid);
     QCOMPARE(request.parameterData.toHex(), pd.toHex());
     RdmPacket packet(uid, RdmPacket::GetCmd, RdmPacket::ParameterId(pid), quint16(subdevice));

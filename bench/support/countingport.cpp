@@ -9,23 +9,23 @@
 
 CountingPort::CountingPort(UsbPort *target, LinkClock *clock)
     : RelayPort(target)
-    , clock(clock)
+    , m_clock(clock)
 {
 }
 
 void CountingPort::reset()
 {
-    const std::lock_guard<std::mutex> lock(mutex);
-    current = Counts();
-    requestOpen = false;
-    sentRequests.clear();
+    const std::lock_guard<std::mutex> lock(m_mutex);
+    m_current = Counts();
+    m_requestOpen = false;
+    m_sentRequests.clear();
 }
 
 CountingPort::Counts CountingPort::counts() const
 {
-    const std::lock_guard<std::mutex> lock(mutex);
-    Counts result = current;
-    if (requestOpen && !requestAnswered)
+    const std::lock_guard<std::mutex> lock(m_mutex);
+    Counts result = m_current;
+    if (m_requestOpen && !m_requestAnswered)
         ++result.refused;
     return result;
 }
@@ -36,39 +36,39 @@ int CountingPort::controlTransfer(UsbDeviceHandle *handle, quint8 requestType, q
 {
     const bool out = requestType == 0x40;
     if (out && request == Zt460::RDM_NONDISCOVERY_REQUEST) {
-        const std::lock_guard<std::mutex> lock(mutex);
-        if (requestOpen && !requestAnswered)
-            ++current.refused;
-        requestOpen = true;
-        requestAnswered = false;
-        ++current.requests;
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        if (m_requestOpen && !m_requestAnswered)
+            ++m_current.refused;
+        m_requestOpen = true;
+        m_requestAnswered = false;
+        ++m_current.requests;
         // The message without its transaction number and checksum.
         const int transactionAt = 15;
         QByteArray message(reinterpret_cast<const char *>(data), std::max(length - 2, 0));
         if (message.size() > transactionAt)
             message[transactionAt] = 0;
-        if (sentRequests.contains(message))
-            ++current.repeated;
-        sentRequests.insert(message);
-        if (current.firstRequestMs < 0)
-            current.firstRequestMs = clock->elapsedMs();
+        if (m_sentRequests.contains(message))
+            ++m_current.repeated;
+        m_sentRequests.insert(message);
+        if (m_current.firstRequestMs < 0)
+            m_current.firstRequestMs = m_clock->elapsedMs();
     }
-    const qint64 startMs = clock->elapsedMs();
+    const qint64 startMs = m_clock->elapsedMs();
     const int result = target()->controlTransfer(handle, requestType, request, value, index, data,
                                                  length, timeoutMs);
-    const std::lock_guard<std::mutex> lock(mutex);
-    ++current.transfers;
+    const std::lock_guard<std::mutex> lock(m_mutex);
+    ++m_current.transfers;
     if (out && request == Zt460::TRANSMIT_DMX) {
-        ++current.frames;
-        current.lastFrameStartMs = startMs;
-        current.lastFrameDoneMs = clock->elapsedMs();
+        ++m_current.frames;
+        m_current.lastFrameStartMs = startMs;
+        m_current.lastFrameDoneMs = m_clock->elapsedMs();
     }
     // A header with the ready status and a length: the request got its data.
     if (!out && request == Zt460::READ_RESPONSE && index == 0) {
         if (result == 3 && data[0] == 1 && qFromLittleEndian<quint16>(data + 1) > 0)
-            requestAnswered = true;
+            m_requestAnswered = true;
         else
-            ++current.unreadyPolls;
+            ++m_current.unreadyPolls;
     }
     return result;
 }

@@ -41,12 +41,12 @@ public:
                         unsigned int timeoutMs) override;
 
 private:
-    LinkClock *const clock;
-    mutable std::mutex mutex;
-    Counts current;
-    bool requestOpen = false;
-    bool requestAnswered = false;
-    QSet<QByteArray> sentRequests;
+    LinkClock *const m_clock;
+    mutable std::mutex m_mutex;
+    Counts m_current;
+    bool m_requestOpen = false;
+    bool m_requestAnswered = false;
+    QSet<QByteArray> m_sentRequests;
 };
 
 #endif // COUNTINGPORT_H

@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import "qrc:/gui/style"
 
 // One occupant of a multiply occupied channel in the occupant menu: a strip the user drags
 // out of the menu onto the map to give just this device another start address. The strip
@@ -17,7 +18,7 @@ Rectangle {
 
     implicitWidth: 120
     implicitHeight: 30
-    color: "#323232"
+    color: Palette.surface
 
     Text {
         anchors.fill: parent
@@ -29,7 +30,7 @@ Rectangle {
         textFormat: Text.PlainText
         font.family: "robotoregular"
         font.pointSize: 10
-        color: "#d7d7d7"
+        color: Palette.text
         text: strip.device ? strip.device.devicelabel : ""
     }
 

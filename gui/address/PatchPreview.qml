@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import "qrc:/gui/style"
 
 // Drawn over the map while an auto-patch is previewed: every channel as it would be once the
 // plan is sent, the channels of devices that move framed in the accent colour. It takes the
@@ -33,9 +34,9 @@ Item {
             y: Math.floor(index / preview.columns) * 50
             width: 50
             height: 50
-            color: count === 0 ? "#282828" : (count > 1 ? "#d5854b" : "#d5c94b")
+            color: count === 0 ? Palette.background : (count > 1 ? Palette.overlap : Palette.occupied)
             border.width: moved ? 3 : 1
-            border.color: moved ? "#4e94eb" : "#323232"
+            border.color: moved ? Palette.accent : Palette.frameFaint
 
             Text {
                 anchors.top: parent.top
@@ -43,7 +44,7 @@ Item {
                 anchors.horizontalCenter: parent.horizontalCenter
                 font.family: "robotoregular"
                 font.pointSize: 7
-                color: parent.count === 0 ? "#d7d7d7" : "#282828"
+                color: parent.count === 0 ? Palette.text : Palette.textOnColour
                 text: index + 1
             }
 
@@ -56,7 +57,7 @@ Item {
                 textFormat: Text.PlainText
                 font.family: "robotoregular"
                 font.pointSize: 8
-                color: "#282828"
+                color: Palette.background
                 text: parent.count > 1 ? "*" : (modelData.label || "")
             }
         }

@@ -1,7 +1,8 @@
 import QtQuick 2.15
+import "qrc:/gui/style"
 import "qrc:/gui/style/kv_components"
-import ".."
-import "../AddressOrder.js" as AddressOrder
+import "qrc:/gui"
+import "qrc:/gui/AddressOrder.js" as AddressOrder
 
 // One found responder in the device list: model, label and UID, its start address, the
 // modified marker, the identify switch and, unfolded, the rows of its sub-devices. The tile
@@ -21,7 +22,7 @@ Rectangle {
 
     readonly property var entries: root ? root.subdevices : []
     readonly property bool complete: root ? root.fullinfoavailable : false
-    readonly property string tone: highlighted && selectedRow === 0 ? "#4e94eb" : "#a8a8a8"
+    readonly property string tone: highlighted && selectedRow === 0 ? Palette.accent : Palette.textDim
 
     // The top part (texts and arrow) was released; `fromArrow` when through the arrow.
     signal tileReleased(bool fromArrow)
@@ -29,7 +30,7 @@ Rectangle {
     signal identifyToggled(bool on)
 
     height: 65 + subList.height
-    color: highlighted ? "#484848" : "#323232"
+    color: highlighted ? Palette.frame : Palette.surface
 
     Behavior on height { NumberAnimation { duration: 200 } }
 
@@ -64,7 +65,7 @@ Rectangle {
         width: 14
         height: 14
         radius: 7
-        color: "#d5854b"
+        color: Palette.alert
         visible: tile.entries.length > 0 && tile.entries[0].statusalert
 
         Text {
@@ -72,7 +73,7 @@ Rectangle {
             font.family: "robotoregular"
             font.pointSize: 8
             font.bold: true
-            color: "#282828"
+            color: Palette.background
             text: "!"
         }
 
@@ -155,7 +156,7 @@ Rectangle {
         anchors.right: parent.right
         anchors.rightMargin: 5
         font.pointSize: 10
-        color: "#a8a8a8"
+        color: Palette.textDim
         text: AddressOrder.inOrder(tile.entries) ? AddressOrder.startText(tile.entries) : "---"
 
     }

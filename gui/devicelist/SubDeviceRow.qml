@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import "qrc:/gui/style"
 import "qrc:/gui/style/kv_components"
 
 // One sub-device of a responder in its tile: label and start address. Entry 0, the
@@ -14,12 +15,12 @@ Rectangle {
 
     signal released()
 
-    readonly property string tone: selected ? "#4e94eb" : "#a8a8a8"
+    readonly property string tone: selected ? Palette.accent : Palette.textDim
     readonly property real contentWidth: Math.max(0, width - leftInset - rightInset)
 
     height: entry === 0 ? 0 : 25
     visible: entry !== 0
-    color: selected ? "#101010" : "#282828"
+    color: selected ? Palette.sunken : Palette.background
 
     KvLabel {
         objectName: "subdeviceLabel"

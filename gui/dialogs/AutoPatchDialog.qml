@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
+import "qrc:/gui/style"
 import "qrc:/gui/style/kv_components"
 
 // Auto-patch and overlap solving for the ADDRESS page (`address`). The dialog sits at the
@@ -111,9 +112,9 @@ Popup {
     }
 
     background: Rectangle {
-        color: "#282828"
+        color: Palette.background
         border.width: 1
-        border.color: "#4e94eb"
+        border.color: Palette.accent
     }
 
     ColumnLayout {
@@ -192,7 +193,7 @@ Popup {
             objectName: "autoPatchSummary"
             Layout.fillWidth: true
             wrapMode: Text.WordWrap
-            color: dialog.plan && !dialog.plan.fits ? "#d5854b" : "#d7d7d7"
+            color: dialog.plan && !dialog.plan.fits ? Palette.overlap : Palette.text
             text: dialog.summary()
         }
 

@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import "qrc:/gui/style"
 import "qrc:/gui/style/kv_components"
 
 // One step of the interface check: its state, its name and, once it has ended, what came back.
@@ -20,9 +21,9 @@ Item {
             objectName: "checkStepState"
             width: 110
             font.bold: true
-            color: row.state === "passed" ? "#6fcf6f"
-                 : row.state === "failed" ? "#eb6a4e"
-                 : row.state === "running" ? "#4e94eb" : "#a8a8a8"
+            color: row.state === "passed" ? Palette.checkPassed
+                 : row.state === "failed" ? Palette.checkFailed
+                 : row.state === "running" ? Palette.accent : Palette.textDim
             text: row.state === "passed" ? qsTr("PASSED")
                 : row.state === "failed" ? qsTr("FAILED")
                 : row.state === "skipped" ? qsTr("SKIPPED")
@@ -45,7 +46,7 @@ Item {
                 visible: row.got !== ""
                 wrapMode: Text.Wrap
                 font.pointSize: 9
-                color: "#a8a8a8"
+                color: Palette.textDim
                 text: row.got
             }
         }

@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
+import "qrc:/gui/style"
 import "qrc:/gui/style/kv_components"
 
 // Chooses the parameters of the selected device whose values are copied.
@@ -51,7 +52,7 @@ Dialog {
     }
 
     modal: true
-    Overlay.modal: Rectangle { color: "#b3101010" }
+    Overlay.modal: Rectangle { color: Palette.modalShade }
     padding: 0
     topPadding: 0
     bottomPadding: 0
@@ -87,9 +88,9 @@ Dialog {
     }
 
     background: Rectangle {
-        color: "#282828"
+        color: Palette.background
         border.width: 1
-        border.color: "#323232"
+        border.color: Palette.frameFaint
     }
 
     Rectangle {
@@ -99,7 +100,7 @@ Dialog {
         anchors.top: parent.top
         anchors.margins: 1
         height: 30
-        color: "#323232"
+        color: Palette.surface
 
         KvLabel {
             anchors.horizontalCenter: parent.horizontalCenter

@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import "qrc:/gui/style"
 import "qrc:/gui/style/kv_components"
 
 // One parameter offered for copying; checking it puts its values in the copy buffer.
@@ -44,6 +45,6 @@ Item {
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         height: 2
-        color: "#101010"
+        color: Palette.sunken
     }
 }

@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import "qrc:/gui/style"
 import "qrc:/gui/style/kv_components"
 
 // One line of the save dialog's folder view: a folder (entered with a click) or a file
@@ -13,7 +14,7 @@ Rectangle {
     signal activated()
 
     height: 30
-    color: area.pressed ? "#484848" : (chosen ? "#323232" : "transparent")
+    color: area.pressed ? Palette.hover : (chosen ? Palette.surface : Palette.clear)
 
     KvLabel {
         anchors.left: parent.left
@@ -23,7 +24,7 @@ Rectangle {
         anchors.verticalCenter: parent.verticalCenter
         // A folder reads as a path step, so it cannot be taken for a file.
         text: entry.isFolder ? entry.name + "/" : entry.name
-        color: entry.chosen ? "#4e94eb" : (entry.isFolder ? "#d7d7d7" : "#a8a8a8")
+        color: entry.chosen ? Palette.accent : (entry.isFolder ? Palette.text : Palette.textDim)
         elide: Text.ElideMiddle
     }
 

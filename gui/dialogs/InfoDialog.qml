@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
+import "qrc:/gui/style"
 import "qrc:/gui/style/kv_components"
 
 // About this program: its version and where to read more.
@@ -11,9 +12,9 @@ Dialog {
     dim: false
 
     background: Rectangle {
-        color: "#282828"
+        color: Palette.background
         border.width: 1
-        border.color: "#323232"
+        border.color: Palette.frameFaint
     }
 
     header: Image {

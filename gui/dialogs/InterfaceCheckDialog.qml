@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
+import "qrc:/gui/style"
 import "qrc:/gui/style/kv_components"
 
 // The interface check (`converter.interfacecheck`): a fixed sequence of requests against the
@@ -20,9 +21,9 @@ Dialog {
     closePolicy: check.running ? Popup.NoAutoClose : Popup.CloseOnEscape
 
     background: Rectangle {
-        color: "#282828"
+        color: Palette.background
         border.width: 1
-        border.color: "#323232"
+        border.color: Palette.frameFaint
     }
 
     header: KvLabel {

@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
+import "qrc:/gui/style"
 import "qrc:/gui/style/kv_components"
 import "qrc:/gui/rdmlog"
 
@@ -39,7 +40,7 @@ Dialog {
     }
 
     modal: true
-    Overlay.modal: Rectangle { color: "#b3101010" }
+    Overlay.modal: Rectangle { color: Palette.modalShade }
     padding: 10
 
     onAboutToShow: {
@@ -50,9 +51,9 @@ Dialog {
     }
 
     background: Rectangle {
-        color: "#282828"
+        color: Palette.background
         border.width: 1
-        border.color: "#323232"
+        border.color: Palette.frameFaint
     }
 
     Shortcut {

@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
+import "qrc:/gui/style"
 import "qrc:/gui/style/kv_components"
 
 // Asks before a file being saved overwrites one that is already there.
@@ -19,9 +20,9 @@ Dialog {
     closePolicy: Popup.CloseOnEscape
 
     background: Rectangle {
-        color: "#282828"
+        color: Palette.background
         border.width: 1
-        border.color: "#4e94eb"
+        border.color: Palette.accent
     }
 
     contentItem: KvLabel {

@@ -91,9 +91,9 @@ Dialog {
     }
 
     background: Rectangle {
-        color: "#282828"
+        color: Palette.background
         border.width: 1
-        border.color: "#323232"
+        border.color: Palette.frameFaint
     }
 
     header: Item {
@@ -133,9 +133,9 @@ Dialog {
         Rectangle {
             Layout.fillWidth: true
             Layout.fillHeight: true
-            color: "#202020"
+            color: Palette.inset
             border.width: 1
-            border.color: "#323232"
+            border.color: Palette.frameFaint
 
             KvFlickable {
                 id: folderView
@@ -146,7 +146,7 @@ Dialog {
                 contentHeight: entries.height
                 horizontalScrollBarVisible: false
                 verticalScrollBarVisible: contentHeight > height
-                scrollColor: "#d7d7d7"
+                scrollColor: Palette.text
 
                 Column {
                     id: entries

@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
+import "qrc:/gui/style"
 import "qrc:/gui/style/kv_components"
 import "qrc:/gui/dmxout"
 
@@ -107,14 +108,14 @@ Dialog {
     }
 
     background: Rectangle {
-        color: "#282828"
+        color: Palette.background
         border.width: 1
-        border.color: "#323232"
+        border.color: Palette.frameFaint
     }
 
     header: Rectangle {
         implicitHeight: 200
-        color: "transparent"
+        color: Palette.clear
 
         KvLabel {
             id: captionCurrent
@@ -248,7 +249,7 @@ Dialog {
             anchors.bottom: parent.bottom
             width: parent.width
             height: 1
-            color: "#484848"
+            color: Palette.frame
         }
     }
 

@@ -6,24 +6,24 @@ import "qrc:/gui/style/kv_components"
 KvButton {
     id: button
 
-    property var form
-    property int parindex
-    property int cellindex
+    required property int parindex
+    required property int cellindex
+
+    signal edited()
+    signal submitted(var value)
+    signal deviceRestarted()
 
     width: 150
     text: qsTr("Apply")
 
     onClicked: {
-        form.markModified()
-        form.changeManufacturerParameter(parindex, cellindex, 1)
+        edited()
+        submitted(1)
         wait.start()
     }
 
     EditorTimer {
         id: wait
-        onTriggered: {
-            button.form.deviceRestarted()
-            button.form.closeSections()
-        }
+        onTriggered: button.deviceRestarted()
     }
 }

@@ -5,20 +5,22 @@ import "qrc:/gui/style/kv_components"
 KvButton {
     id: button
 
-    property var form
-    property int parindex
-    property int cellindex
+    required property int parindex
+    required property int cellindex
+
+    signal edited()
+    signal submitted(var value)
 
     width: 150
     text: qsTr("Apply")
 
     onClicked: {
-        form.markModified()
+        edited()
         wait.start()
     }
 
     EditorTimer {
         id: wait
-        onTriggered: button.form.changeManufacturerParameter(button.parindex, button.cellindex, 0)
+        onTriggered: button.submitted(0)
     }
 }

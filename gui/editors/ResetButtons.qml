@@ -5,9 +5,10 @@ import "qrc:/gui/style/kv_components"
 Item {
     id: reset
 
-    property var form
-    property int parindex
-    property int cellindex
+    required property int parindex
+
+    signal edited()
+    signal submitted(var value)
 
     readonly property int warmReset: 1
     readonly property int coldReset: 255
@@ -22,7 +23,7 @@ Item {
         height: reset.height
         text: qsTr("Warm")
         onClicked: {
-            reset.form.markModified()
+            reset.edited()
             warmWait.start()
         }
     }
@@ -36,20 +37,18 @@ Item {
         height: reset.height
         text: qsTr("Cold")
         onClicked: {
-            reset.form.markModified()
+            reset.edited()
             coldWait.start()
         }
     }
 
     EditorTimer {
         id: warmWait
-        onTriggered: reset.form.changeManufacturerParameter(reset.parindex, reset.cellindex,
-                                                            reset.warmReset)
+        onTriggered: reset.submitted(reset.warmReset)
     }
 
     EditorTimer {
         id: coldWait
-        onTriggered: reset.form.changeManufacturerParameter(reset.parindex, reset.cellindex,
-                                                            reset.coldReset)
+        onTriggered: reset.submitted(reset.coldReset)
     }
 }

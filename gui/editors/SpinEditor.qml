@@ -5,13 +5,14 @@ import "qrc:/gui/style/kv_components"
 KvSpinBox {
     id: spin
 
-    // The form the value is sent through, and where in the device's parameters it goes.
-    property var form
-    property int parindex
-    property int cellindex
-    property var cellValue
-    property int minimum
-    property int maximum
+    required property int parindex
+    required property int cellindex
+    required property var cellValue
+    required property int minimum
+    required property int maximum
+
+    signal edited()
+    signal submitted(var value)
 
     width: 150
     // A minimum above a byte's range is not taken as the box's lower end.
@@ -20,13 +21,12 @@ KvSpinBox {
     value: Number(cellValue)
 
     onValueModified: {
-        form.markModified()
+        edited()
         wait.start()
     }
 
     EditorTimer {
         id: wait
-        onTriggered: spin.form.changeManufacturerParameter(spin.parindex, spin.cellindex,
-                                                           spin.value)
+        onTriggered: spin.submitted(spin.value)
     }
 }

@@ -5,10 +5,12 @@ import "qrc:/gui/style/kv_components"
 KvSwitch {
     id: control
 
-    property var form
-    property int parindex
-    property int cellindex
-    property var cellValue
+    required property int parindex
+    required property int cellindex
+    required property var cellValue
+
+    signal edited()
+    signal submitted(var value)
 
     indWidth: 35
     indHeight: 14
@@ -17,13 +19,12 @@ KvSwitch {
     checked: Number(cellValue) !== 0
 
     onClicked: {
-        form.markModified()
+        edited()
         wait.start()
     }
 
     EditorTimer {
         id: wait
-        onTriggered: control.form.changeManufacturerParameter(control.parindex, control.cellindex,
-                                                              control.checked)
+        onTriggered: control.submitted(control.checked)
     }
 }

@@ -8,13 +8,17 @@ import "qrc:/gui/style/kv_components"
 Item {
     id: editor
 
-    property var form
-    property int parindex
-    property int cellindex
-    property var cellValue
-    property bool command: false
-    property bool settable: false
+    required property int parindex
+    required property int cellindex
+    required property var cellValue
+    required property bool command
+    required property bool settable
     readonly property bool editable: command || settable
+
+    signal edited()
+    signal submitted(var value)
+    // A text went to the device, which may now report other values.
+    signal textSent()
 
     // What the field shows when it is not being edited.
     property string shown: command ? "" : String(cellValue)
@@ -37,13 +41,11 @@ Item {
     }
 
     function send() {
-        form.markModified()
-        form.changeManufacturerParameter(parindex, cellindex, toSet)
+        edited()
+        submitted(toSet)
         shown = command ? "" : toSet
         field.text = shown
-        // A command can change what the device reports; the form reloads it once it is read.
-        form.pendingCommandRefresh = true
-        converter.getRootdeviceInfo(converter.rdmdevices[form.rootdevindex].uid)
+        textSent()
     }
 
     implicitWidth: command ? apply.x + apply.width : field.width

@@ -8,7 +8,7 @@ Dialog {
     id: licenseDialog
 
     modal: true
-    Overlay.modal: Rectangle { color: "#b3101010" }
+    Overlay.modal: Rectangle { color: Palette.modalShade }
 
     onVisibleChanged: {
         if (visible)
@@ -16,9 +16,9 @@ Dialog {
     }
 
     background: Rectangle {
-        color: "#282828"
+        color: Palette.background
         border.width: 1
-        border.color: "#323232"
+        border.color: Palette.frameFaint
 
         // Clicks on the text do nothing else.
         MouseArea {
@@ -32,11 +32,11 @@ Dialog {
             id: panel
             anchors.fill: parent
             anchors.margins: 20
-            color: "#282828"
+            color: Palette.background
 
             Rectangle {
                 anchors.fill: parent
-                color: "#eaeaea"
+                color: Palette.textBright
                 opacity: 0.1
             }
 

@@ -1,6 +1,7 @@
 import QtQuick 2.15
+import "qrc:/gui/style"
 import "qrc:/gui/style/kv_components"
-import ".."
+import "qrc:/gui"
 
 // A collapsible section of the device form: an arrow, a title and, unfolded, the list the
 // section holds. A line 10 pixels above it sets it off from what comes before.
@@ -33,7 +34,7 @@ Item {
         y: -10
         width: section.lineWidth
         height: 1
-        color: "#484848"
+        color: Palette.frame
     }
 
     Item {

@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import "qrc:/gui/style"
 import "qrc:/gui/style/kv_components"
 
 // The device form's information block: what the device reports on the left, the settings the
@@ -34,7 +35,7 @@ Item {
     Rectangle {
         anchors.fill: parent
         anchors.bottomMargin: 20
-        color: "#282828"
+        color: Palette.background
     }
 
     Item {

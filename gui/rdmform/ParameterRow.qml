@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import "qrc:/gui/style"
 import "qrc:/gui/style/kv_components"
 import "qrc:/gui/editors"
 
@@ -13,14 +14,14 @@ Rectangle {
 
     height: shown ? 60 : 0
     visible: shown
-    color: "#282828"
+    color: Palette.background
 
     Rectangle {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         height: 1
-        color: "#484848"
+        color: Palette.frame
     }
 
     KvLabel {
@@ -48,11 +49,17 @@ Rectangle {
         model: row.shown && row.parameter ? row.parameter.value : []
 
         delegate: ParameterCell {
-            form: row.form
             parameter: row.parameter
             parindex: row.parindex
             cellindex: index
             cellValue: modelData
+            onEdited: row.form.parameterEdited()
+            onSubmitted: row.form.changeManufacturerParameter(parindex, index, value)
+            onDeviceRestarted: {
+                row.form.deviceRestarted()
+                row.form.closeSections()
+            }
+            onTextSent: row.form.textParameterSent()
         }
     }
 

@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import "qrc:/gui/style"
 import "qrc:/gui/style/kv_components"
 
 // One sensor of the SENSORS list: its gauge, its recorded values and a button that reads it
@@ -141,6 +142,6 @@ Item {
         anchors.topMargin: 20
         width: row.width - 30
         height: 1
-        color: "#484848"
+        color: Palette.frame
     }
 }

@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import "qrc:/gui/style"
 import "qrc:/gui/style/kv_components"
 
 // One counter or state of the STATISTIC list, read-only.
@@ -29,14 +30,14 @@ Rectangle {
 
     height: shown ? 60 : 0
     visible: shown
-    color: "#282828"
+    color: Palette.background
 
     Rectangle {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         height: 1
-        color: "#484848"
+        color: Palette.frame
     }
 
     Row {

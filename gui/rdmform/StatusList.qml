@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
+import "qrc:/gui/style"
 import "qrc:/gui/style/kv_components"
 
 // The STATUS section's list: the status messages the responder reported, each with the unit it
@@ -24,7 +25,7 @@ ListView {
             width: 160
             anchors.verticalCenter: parent.verticalCenter
             elide: Text.ElideRight
-            color: "#a8a8a8"
+            color: Palette.textDim
             text: !modelData ? ""
                   : modelData.subdevice === 0 ? qsTr("Root device")
                                               : qsTr("Sub-device %1").arg(modelData.subdevice)
@@ -38,7 +39,7 @@ ListView {
             anchors.verticalCenter: parent.verticalCenter
             width: 110
             elide: Text.ElideRight
-            color: modelData && modelData.alert ? "#d5854b" : "#d7d7d7"
+            color: modelData && modelData.alert ? Palette.alert : Palette.text
             text: modelData ? utils.statusTypeText(modelData) : ""
         }
 

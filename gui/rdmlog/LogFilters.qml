@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import "qrc:/gui/style"
 import "qrc:/gui/style/kv_components"
 
 // The log's filters: device, parameter, outcome and a search in the rows' text. The choices
@@ -80,7 +81,7 @@ Row {
         height: parent.height
         horizontalAlignment: TextInput.AlignLeft
         placeholderText: qsTr("Search")
-        placeholderTextColor: "#707070"
+        placeholderTextColor: Palette.placeholderText
         onTextEdited: filters.log.searchText = text
     }
 }

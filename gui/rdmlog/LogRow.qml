@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import "qrc:/gui/style"
 
 // A row of the log, or with `heading` the captions above the columns.
 Rectangle {
@@ -20,7 +21,7 @@ Rectangle {
     signal clicked()
 
     height: Math.max(24, cells.height + 6)
-    color: heading ? "#323232" : selected ? "#484848" : "transparent"
+    color: heading ? Palette.surface : selected ? Palette.hover : Palette.clear
 
     Row {
         id: cells
@@ -38,7 +39,7 @@ Rectangle {
         LogCell {
             width: row.columns.outcome
             text: row.outcome
-            color: row.failed ? "#d2775f" : "#a8a8a8"
+            color: row.failed ? Palette.failed : Palette.textDim
         }
         LogCell { width: row.columns.duration; text: row.duration }
     }

@@ -4,7 +4,7 @@ import QtQuick.Controls 2.15
 Flickable {
     id: flick
 
-    property color scrollColor: "black"
+    property color scrollColor: Palette.scrollBar
     property bool verticalScrollBarVisible: true
     property bool horizontalScrollBarVisible: true
 
@@ -20,7 +20,7 @@ Flickable {
             implicitWidth: 10
             implicitHeight: 10
             color: flick.scrollColor
-            opacity: Qt.colorEqual(color, "#d7d7d7") ? 1 : 0.65
+            opacity: Qt.colorEqual(color, Palette.text) ? 1 : 0.65
         }
     }
 
@@ -33,8 +33,8 @@ Flickable {
         contentItem: Rectangle {
             implicitWidth: 10
             implicitHeight: 10
-            color: "#d7d7d7"
-            opacity: Qt.colorEqual(color, "#d7d7d7") ? 1 : 0.65
+            color: Palette.text
+            opacity: Qt.colorEqual(color, Palette.text) ? 1 : 0.65
         }
     }
 }

@@ -23,7 +23,8 @@ TestCase {
         }
     }
 
-    // Stands in for the device form: records what the editors send.
+    // Stands in for the device form: records what the cell reports, connected as the
+    // parameter row connects it.
     Component {
         id: formComponent
         QtObject {
@@ -42,7 +43,11 @@ TestCase {
 
     Component {
         id: cellComponent
-        ParameterCell { x: 200; y: 20; parindex: 3; cellindex: 0 }
+        ParameterCell {
+            // The stub form the cell reports to.
+            property var form
+            x: 200; y: 20; parindex: 3; cellindex: 0
+        }
     }
 
     readonly property var editorNames: ["spinEditor", "fixedApply", "buttonApply", "switchEditor"]
@@ -50,8 +55,15 @@ TestCase {
     function makeCell(parameterProperties, cellValue) {
         var parameter = createTemporaryObject(parameterComponent, this, parameterProperties)
         var form = createTemporaryObject(formComponent, this)
-        return createTemporaryObject(cellComponent, this,
-                                     { parameter: parameter, form: form, cellValue: cellValue })
+        var cell = createTemporaryObject(cellComponent, this,
+                                         { parameter: parameter, form: form, cellValue: cellValue })
+        cell.edited.connect(form.markModified)
+        cell.submitted.connect(form.changeManufacturerParameter)
+        cell.deviceRestarted.connect(function() {
+            form.deviceRestarted()
+            form.closeSections()
+        })
+        return cell
     }
 
     function editor(cell, name) {
@@ -60,15 +72,17 @@ TestCase {
 
     function visibleEditors(cell) {
         var shown = []
+        // An editor the cell did not make is not shown either.
+        function isShown(item) { return item !== null && item.visible }
         for (var i = 0; i < editorNames.length; ++i) {
-            if (editor(cell, editorNames[i]).visible)
+            if (isShown(editor(cell, editorNames[i])))
                 shown.push(editorNames[i])
         }
-        if (findChild(cell, "warmButton_3").visible)
+        if (isShown(findChild(cell, "warmButton_3")))
             shown.push("reset")
-        if (findChild(cell, "textEditor_3_0").visible)
+        if (isShown(findChild(cell, "textEditor_3_0")))
             shown.push("text")
-        if (findChild(cell, "commandApply_3_0").visible)
+        if (isShown(findChild(cell, "commandApply_3_0")))
             shown.push("command")
         return shown
     }

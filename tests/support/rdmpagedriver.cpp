@@ -42,6 +42,28 @@ QQuickItem *RdmPageDriver::inRow(QQuickItem *list, int index, const QString &nam
     return waitFor(list, name);
 }
 
+QQuickItem *RdmPageDriver::child(QQuickItem *parent, const QString &name) const
+{
+    QQuickItem *found = waitFor(parent, name);
+    if (!found)
+        qFatal("no item %s in %s", qPrintable(name), qPrintable(parent->objectName()));
+    return found;
+}
+
+QQuickItem *RdmPageDriver::tile(int index) const
+{
+    QQuickItem *list = m_window.item(QStringLiteral("lVDevices"));
+    const QString name = QStringLiteral("rootTile%1").arg(index);
+    QQuickItem *found = nullptr;
+    const bool arrived = QTest::qWaitFor([&] {
+        found = WindowFixture::findIn(list, name);
+        return found && found->opacity() == 1.0 && found->scale() == 1.0;
+    }, 5000);
+    if (!arrived)
+        qFatal("no tile %d in the device list", index);
+    return found;
+}
+
 bool RdmPageDriver::clickAndSettle(QQuickItem *target) const
 {
     if (!target)
@@ -157,14 +179,16 @@ bool RdmPageDriver::openSection(const QString &arrow) const
     }, 5000);
 }
 
-void RdmPageDriver::typeInto(QQuickItem *input, const QString &text) const
+bool RdmPageDriver::typeInto(QQuickItem *input, const QString &text) const
 {
     m_window.click(input);
-    if (!QTest::qWaitFor([&] { return input->hasActiveFocus(); }, 5000))
+    const bool focused = QTest::qWaitFor([&] { return input->hasActiveFocus(); }, 5000);
+    if (!focused)
         qWarning("%s did not take the focus", qPrintable(input->objectName()));
     QTest::keyClick(m_window.window(), Qt::Key_A, Qt::ControlModifier);
     for (const QChar c : text)
         QTest::keyClick(m_window.window(), c.toLatin1());
+    return focused;
 }
 
 QVector<ScriptedPort::RdmRequest> RdmPageDriver::requests(quint8 commandClass, int pid) const

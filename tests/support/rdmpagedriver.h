@@ -27,6 +27,12 @@ public:
     // The item called `name` in row `index` of the list view `list`, which is scrolled to show
     // that row first (a view makes only the rows it shows).
     QQuickItem *inRow(QQuickItem *list, int index, const QString &name) const;
+    // The item called `name` below `parent`, as waitFor; fatal when it does not come.
+    QQuickItem *child(QQuickItem *parent, const QString &name) const;
+    // Root tile `index` of the device list once it has fully arrived (tiles come in growing
+    // and go out fading); fatal when it does not come.
+    QQuickItem *tile(int index) const;
+    QQuickItem *tilePart(int index, const QString &name) const { return child(tile(index), name); }
 
     // Releases the top part of root tile `index`, or row `entry` of its sub-devices, and waits
     // for whatever device work that starts.
@@ -36,11 +42,12 @@ public:
     // "dropDownParamiters"), closing it first when it is open, and waits for what it reads.
     bool openSection(const QString &arrow) const;
 
-    // Clicks into a text input, selects what it holds and types `text`.
-    void typeInto(QQuickItem *input, const QString &text) const;
+    // Clicks into a text input, selects what it holds and types `text`; false when the input
+    // did not take the focus.
+    bool typeInto(QQuickItem *input, const QString &text) const;
 
     // Requests the link sent since the recording port was last cleared, of one command class
-    // (0x20 GET, 0x30 SET) and, when given, one PID.
+    // (RdmPacket::GetCmd, RdmPacket::SetCmd) and, when given, one PID.
     QVector<ScriptedPort::RdmRequest> requests(quint8 commandClass, int pid = -1) const;
     const SimulatedUnit unit(const char *uid, int subdevice) const;
     // Position of the parameter with `pid` in entry `subdevice` of root `root`, -1 when none.

@@ -9,8 +9,8 @@ RecordingPort::RecordingPort(UsbPort *target)
 
 QVector<RecordingPort::VendorWrite> RecordingPort::vendorWrites() const
 {
-    const std::lock_guard<std::mutex> lock(mutex);
-    return writes;
+    const std::lock_guard<std::mutex> lock(m_mutex);
+    return m_writes;
 }
 
 QVector<RecordingPort::VendorWrite> RecordingPort::vendorWrites(quint8 request) const
@@ -33,21 +33,21 @@ QVector<ScriptedPort::RdmRequest> RecordingPort::rdmRequests() const
 
 void RecordingPort::clear()
 {
-    const std::lock_guard<std::mutex> lock(mutex);
-    writes.clear();
+    const std::lock_guard<std::mutex> lock(m_mutex);
+    m_writes.clear();
 }
 
 int RecordingPort::openCalls() const
 {
-    const std::lock_guard<std::mutex> lock(mutex);
-    return opens;
+    const std::lock_guard<std::mutex> lock(m_mutex);
+    return m_opens;
 }
 
 UsbDeviceHandle *RecordingPort::open(quint16 vendorId, quint16 productId)
 {
     {
-        const std::lock_guard<std::mutex> lock(mutex);
-        ++opens;
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        ++m_opens;
     }
     return target()->open(vendorId, productId);
 }
@@ -57,8 +57,8 @@ int RecordingPort::controlTransfer(UsbDeviceHandle *handle, quint8 requestType, 
                                    quint16 length, unsigned int timeoutMs)
 {
     if (requestType == 0x40) {
-        const std::lock_guard<std::mutex> lock(mutex);
-        writes.append({request, data ? QByteArray(reinterpret_cast<const char *>(data), length)
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        m_writes.append({request, data ? QByteArray(reinterpret_cast<const char *>(data), length)
                                      : QByteArray()});
     }
     return target()->controlTransfer(handle, requestType, request, value, index, data, length,

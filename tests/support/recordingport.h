@@ -37,9 +37,9 @@ public:
                         unsigned int timeoutMs) override;
 
 private:
-    mutable std::mutex mutex;
-    QVector<VendorWrite> writes;
-    int opens = 0;
+    mutable std::mutex m_mutex;
+    QVector<VendorWrite> m_writes;
+    int m_opens = 0;
 };
 
 #endif // RECORDINGPORT_H

@@ -12,7 +12,7 @@ void ResponderTable::reply(const QByteArray &uid, int subdevice, quint16 pid,
                            const std::optional<ScriptedPort::Outcome> &outcome,
                            const QByteArray &requestData)
 {
-    entries.insert(key(uid, subdevice, pid, requestData), outcome);
+    m_entries.insert(key(uid, subdevice, pid, requestData), outcome);
 }
 
 ScriptedPort::RdmResponder ResponderTable::responder() const
@@ -21,7 +21,7 @@ ScriptedPort::RdmResponder ResponderTable::responder() const
                -> std::optional<ScriptedPort::Outcome> {
         const QByteArray k =
             key(request.uid, request.subdevice, request.pid, request.parameterData);
-        return entries.value(k, ScriptedPort::Outcome::withStatus(2));
+        return m_entries.value(k, ScriptedPort::Outcome::withStatus(2));
     };
 }
 

@@ -28,7 +28,7 @@ private:
     static QByteArray key(const QByteArray &uid, int subdevice, quint16 pid,
                           const QByteArray &requestData);
 
-    QHash<QByteArray, std::optional<ScriptedPort::Outcome>> entries;
+    QHash<QByteArray, std::optional<ScriptedPort::Outcome>> m_entries;
 };
 
 #endif // RESPONDERTABLE_H

@@ -78,8 +78,8 @@ ScriptedPort::Outcome ScriptedPort::Outcome::withStatus(quint8 status, const QBy
 }
 
 ScriptedPort::ScriptedPort(LinkClock *clock)
-    : clock(clock)
-    , bus({{vendorId, productId}})
+    : m_clock(clock)
+    , m_bus({{vendorId, productId}})
 {
 }
 
@@ -87,35 +87,35 @@ ScriptedPort::~ScriptedPort() = default;
 
 void ScriptedPort::setPresent(bool present)
 {
-    const std::lock_guard<std::mutex> lock(mutex);
+    const std::lock_guard<std::mutex> lock(m_mutex);
     auto isInterface = [](const UsbDeviceIds &ids) {
         return ids.vendorId == vendorId && ids.productId == productId;
     };
-    bus.erase(std::remove_if(bus.begin(), bus.end(), isInterface), bus.end());
+    m_bus.erase(std::remove_if(m_bus.begin(), m_bus.end(), isInterface), m_bus.end());
     if (present)
-        bus.append({vendorId, productId});
+        m_bus.append({vendorId, productId});
     else
-        openTokens.clear();
+        m_openTokens.clear();
 }
 
 void ScriptedPort::setBus(const QVector<UsbDeviceIds> &devices)
 {
-    const std::lock_guard<std::mutex> lock(mutex);
-    bus = devices;
+    const std::lock_guard<std::mutex> lock(m_mutex);
+    m_bus = devices;
     if (!interfaceListed())
-        openTokens.clear();
+        m_openTokens.clear();
 }
 
 void ScriptedPort::setOpenFails(bool fails)
 {
-    const std::lock_guard<std::mutex> lock(mutex);
-    openFails = fails;
+    const std::lock_guard<std::mutex> lock(m_mutex);
+    m_openFails = fails;
 }
 
 void ScriptedPort::setSerialDescriptor(const QByteArray &descriptor)
 {
-    const std::lock_guard<std::mutex> lock(mutex);
-    serialDescriptor = descriptor;
+    const std::lock_guard<std::mutex> lock(m_mutex);
+    m_serialDescriptor = descriptor;
 }
 
 QByteArray ScriptedPort::stringDescriptor(const QString &text)
@@ -132,40 +132,40 @@ QByteArray ScriptedPort::stringDescriptor(const QString &text)
 
 void ScriptedPort::setMemory(quint32 address, const QByteArray &bytes)
 {
-    const std::lock_guard<std::mutex> lock(mutex);
-    memoryAddress = address;
-    memory = bytes;
+    const std::lock_guard<std::mutex> lock(m_mutex);
+    m_memoryAddress = address;
+    m_memory = bytes;
 }
 
 void ScriptedPort::setRdmResponder(RdmResponder rdmResponder)
 {
-    const std::lock_guard<std::mutex> lock(mutex);
-    responder = std::move(rdmResponder);
+    const std::lock_guard<std::mutex> lock(m_mutex);
+    m_responder = std::move(rdmResponder);
 }
 
 void ScriptedPort::setCommandOutcome(quint8 request, const Outcome &commandOutcome)
 {
-    const std::lock_guard<std::mutex> lock(mutex);
-    commandOutcomes.insert(request, commandOutcome);
+    const std::lock_guard<std::mutex> lock(m_mutex);
+    m_commandOutcomes.insert(request, commandOutcome);
 }
 
 void ScriptedPort::script(quint8 request, const Reply &reply)
 {
-    const std::lock_guard<std::mutex> lock(mutex);
-    scripted[request].append(reply);
+    const std::lock_guard<std::mutex> lock(m_mutex);
+    m_scripted[request].append(reply);
 }
 
 QVector<ScriptedPort::Transfer> ScriptedPort::transfers() const
 {
-    const std::lock_guard<std::mutex> lock(mutex);
-    return log;
+    const std::lock_guard<std::mutex> lock(m_mutex);
+    return m_log;
 }
 
 QVector<ScriptedPort::Transfer> ScriptedPort::transfers(quint8 request) const
 {
-    const std::lock_guard<std::mutex> lock(mutex);
+    const std::lock_guard<std::mutex> lock(m_mutex);
     QVector<Transfer> matching;
-    std::copy_if(log.cbegin(), log.cend(), std::back_inserter(matching),
+    std::copy_if(m_log.cbegin(), m_log.cend(), std::back_inserter(matching),
                  [request](const Transfer &t) { return t.request == request; });
     return matching;
 }
@@ -182,32 +182,32 @@ QVector<ScriptedPort::RdmRequest> ScriptedPort::rdmRequests() const
 
 void ScriptedPort::clearTransfers()
 {
-    const std::lock_guard<std::mutex> lock(mutex);
-    log.clear();
+    const std::lock_guard<std::mutex> lock(m_mutex);
+    m_log.clear();
 }
 
 int ScriptedPort::openHandles() const
 {
-    const std::lock_guard<std::mutex> lock(mutex);
-    return openTokens.size();
+    const std::lock_guard<std::mutex> lock(m_mutex);
+    return m_openTokens.size();
 }
 
 int ScriptedPort::openCalls() const
 {
-    const std::lock_guard<std::mutex> lock(mutex);
-    return opens;
+    const std::lock_guard<std::mutex> lock(m_mutex);
+    return m_opens;
 }
 
 QList<int> ScriptedPort::configurationsSet() const
 {
-    const std::lock_guard<std::mutex> lock(mutex);
-    return configurations;
+    const std::lock_guard<std::mutex> lock(m_mutex);
+    return m_configurations;
 }
 
 QList<int> ScriptedPort::interfacesClaimed() const
 {
-    const std::lock_guard<std::mutex> lock(mutex);
-    return interfaces;
+    const std::lock_guard<std::mutex> lock(m_mutex);
+    return m_interfaces;
 }
 
 ScriptedPort::RdmRequest ScriptedPort::decodeRdmRequest(const QByteArray &message)
@@ -226,49 +226,49 @@ ScriptedPort::RdmRequest ScriptedPort::decodeRdmRequest(const QByteArray &messag
 
 int ScriptedPort::refreshDeviceList()
 {
-    const std::lock_guard<std::mutex> lock(mutex);
-    listed = bus;
-    return listed.size();
+    const std::lock_guard<std::mutex> lock(m_mutex);
+    m_listed = m_bus;
+    return m_listed.size();
 }
 
 bool ScriptedPort::deviceIds(int index, UsbDeviceIds *ids)
 {
-    const std::lock_guard<std::mutex> lock(mutex);
-    if (index < 0 || index >= listed.size())
+    const std::lock_guard<std::mutex> lock(m_mutex);
+    if (index < 0 || index >= m_listed.size())
         return false;
-    *ids = listed.at(index);
+    *ids = m_listed.at(index);
     return true;
 }
 
 UsbDeviceHandle *ScriptedPort::open(quint16 vendor, quint16 product)
 {
-    const std::lock_guard<std::mutex> lock(mutex);
-    ++opens;
-    if (vendor != vendorId || product != productId || !interfaceListed() || openFails)
+    const std::lock_guard<std::mutex> lock(m_mutex);
+    ++m_opens;
+    if (vendor != vendorId || product != productId || !interfaceListed() || m_openFails)
         return nullptr;
-    const quintptr handle = nextHandle++;
-    openTokens.insert(handle);
+    const quintptr handle = m_nextHandle++;
+    m_openTokens.insert(handle);
     return reinterpret_cast<UsbDeviceHandle *>(handle);
 }
 
 int ScriptedPort::setConfiguration(UsbDeviceHandle *handle, int configuration)
 {
-    const std::lock_guard<std::mutex> lock(mutex);
-    configurations.append(configuration);
-    return openTokens.contains(token(handle)) ? 0 : errorNoDevice;
+    const std::lock_guard<std::mutex> lock(m_mutex);
+    m_configurations.append(configuration);
+    return m_openTokens.contains(token(handle)) ? 0 : errorNoDevice;
 }
 
 int ScriptedPort::claimInterface(UsbDeviceHandle *handle, int interfaceNumber)
 {
-    const std::lock_guard<std::mutex> lock(mutex);
-    interfaces.append(interfaceNumber);
-    return openTokens.contains(token(handle)) ? 0 : errorNoDevice;
+    const std::lock_guard<std::mutex> lock(m_mutex);
+    m_interfaces.append(interfaceNumber);
+    return m_openTokens.contains(token(handle)) ? 0 : errorNoDevice;
 }
 
 void ScriptedPort::close(UsbDeviceHandle *handle)
 {
-    const std::lock_guard<std::mutex> lock(mutex);
-    openTokens.remove(token(handle));
+    const std::lock_guard<std::mutex> lock(m_mutex);
+    m_openTokens.remove(token(handle));
 }
 
 int ScriptedPort::controlTransfer(UsbDeviceHandle *handle, quint8 requestType, quint8 request,
@@ -278,7 +278,7 @@ int ScriptedPort::controlTransfer(UsbDeviceHandle *handle, quint8 requestType, q
     int durationMs = 0;
     int result = 0;
     {
-        const std::lock_guard<std::mutex> lock(mutex);
+        const std::lock_guard<std::mutex> lock(m_mutex);
         Transfer t;
         t.requestType = requestType;
         t.request = request;
@@ -286,13 +286,13 @@ int ScriptedPort::controlTransfer(UsbDeviceHandle *handle, quint8 requestType, q
         t.index = index;
         t.length = length;
         t.timeoutMs = timeoutMs;
-        t.atMs = clock->elapsedMs();
-        t.onOpenHandle = openTokens.contains(token(handle));
+        t.atMs = m_clock->elapsedMs();
+        t.onOpenHandle = m_openTokens.contains(token(handle));
         const bool toDevice = !(requestType & 0x80);
         if (toDevice && data)
             t.data = QByteArray(reinterpret_cast<const char *>(data), length);
 
-        QList<Reply> &queue = scripted[request];
+        QList<Reply> &queue = m_scripted[request];
         if (!t.onOpenHandle) {
             t.result = errorNoDevice;
         } else if (!queue.isEmpty()) {
@@ -304,17 +304,17 @@ int ScriptedPort::controlTransfer(UsbDeviceHandle *handle, quint8 requestType, q
         } else {
             t.result = answer(t, data);
         }
-        log.append(t);
+        m_log.append(t);
         result = t.result;
     }
     if (durationMs > 0)
-        clock->sleepMs(durationMs);
+        m_clock->sleepMs(durationMs);
     return result;
 }
 
 bool ScriptedPort::interfaceListed() const
 {
-    return std::any_of(bus.cbegin(), bus.cend(), [](const UsbDeviceIds &ids) {
+    return std::any_of(m_bus.cbegin(), m_bus.cend(), [](const UsbDeviceIds &ids) {
         return ids.vendorId == vendorId && ids.productId == productId;
     });
 }
@@ -324,9 +324,9 @@ int ScriptedPort::answer(Transfer &t, unsigned char *data)
     if (t.requestType == vendorOut) {
         if (t.length > 0 && t.request == Zt460::RDM_NONDISCOVERY_REQUEST) {
             const RdmRequest request = decodeRdmRequest(t.data);
-            leaveOutcome(responder ? responder(request) : std::nullopt, t.atMs);
-        } else if (t.length == 0 && commandOutcomes.contains(t.request)) {
-            leaveOutcome(commandOutcomes.value(t.request), t.atMs);
+            leaveOutcome(m_responder ? m_responder(request) : std::nullopt, t.atMs);
+        } else if (t.length == 0 && m_commandOutcomes.contains(t.request)) {
+            leaveOutcome(m_commandOutcomes.value(t.request), t.atMs);
         }
         return t.length;
     }
@@ -340,30 +340,30 @@ int ScriptedPort::answerIn(const Transfer &t, unsigned char *data)
 {
     if (t.requestType == vendorIn && t.request == Zt460::READ_FROM_ADDRESS) {
         const quint32 address = (quint32(t.index) << 16) | t.value;
-        const qint64 offset = qint64(address) - memoryAddress;
-        if (offset < 0 || offset + t.length > memory.size())
+        const qint64 offset = qint64(address) - m_memoryAddress;
+        if (offset < 0 || offset + t.length > m_memory.size())
             return errorPipe;
-        return copyOut(memory, int(offset), data, t.length);
+        return copyOut(m_memory, int(offset), data, t.length);
     }
     if (t.requestType == vendorIn && t.request == Zt460::READ_RESPONSE) {
         // The response buffer: status, length (16-bit little-endian), then the data; three
         // zero bytes while nothing is ready.
         QByteArray buffer(3, '\0');
-        if (outcome && t.atMs >= outcomeReadyAt) {
-            buffer[0] = char(outcome->status);
-            buffer[1] = char(outcome->data.size() & 0xFF);
-            buffer[2] = char(outcome->data.size() >> 8);
-            buffer.append(outcome->data);
+        if (m_outcome && t.atMs >= m_outcomeReadyAt) {
+            buffer[0] = char(m_outcome->status);
+            buffer[1] = char(m_outcome->data.size() & 0xFF);
+            buffer[2] = char(m_outcome->data.size() >> 8);
+            buffer.append(m_outcome->data);
         }
         return copyOut(buffer, t.index, data, t.length);
     }
-    if (t.requestType == standardIn && t.request == 6 && t.value == 0x0303 && serialDescriptor)
-        return copyOut(*serialDescriptor, 0, data, t.length);
+    if (t.requestType == standardIn && t.request == 6 && t.value == 0x0303 && m_serialDescriptor)
+        return copyOut(*m_serialDescriptor, 0, data, t.length);
     return errorPipe;
 }
 
 void ScriptedPort::leaveOutcome(const std::optional<Outcome> &next, qint64 now)
 {
-    outcome = next;
-    outcomeReadyAt = now + (next ? next->readyAfterMs : 0);
+    m_outcome = next;
+    m_outcomeReadyAt = now + (next ? next->readyAfterMs : 0);
 }

@@ -147,27 +147,27 @@ private:
     int answerIn(const Transfer &transfer, unsigned char *data);
     void leaveOutcome(const std::optional<Outcome> &outcome, qint64 now);
 
-    LinkClock *clock;
-    mutable std::mutex mutex;
-    QVector<UsbDeviceIds> bus;
-    QVector<UsbDeviceIds> listed;
-    bool openFails = false;
-    quintptr nextHandle = 1;
-    QSet<quintptr> openTokens;
-    int opens = 0;
-    QList<int> configurations;
-    QList<int> interfaces;
+    LinkClock *m_clock;
+    mutable std::mutex m_mutex;
+    QVector<UsbDeviceIds> m_bus;
+    QVector<UsbDeviceIds> m_listed;
+    bool m_openFails = false;
+    quintptr m_nextHandle = 1;
+    QSet<quintptr> m_openTokens;
+    int m_opens = 0;
+    QList<int> m_configurations;
+    QList<int> m_interfaces;
 
-    std::optional<QByteArray> serialDescriptor;
-    quint32 memoryAddress = 0;
-    QByteArray memory;
-    RdmResponder responder;
-    QMap<quint8, Outcome> commandOutcomes;
-    std::optional<Outcome> outcome;
-    qint64 outcomeReadyAt = 0;
+    std::optional<QByteArray> m_serialDescriptor;
+    quint32 m_memoryAddress = 0;
+    QByteArray m_memory;
+    RdmResponder m_responder;
+    QMap<quint8, Outcome> m_commandOutcomes;
+    std::optional<Outcome> m_outcome;
+    qint64 m_outcomeReadyAt = 0;
 
-    QMap<quint8, QList<Reply>> scripted;
-    QVector<Transfer> log;
+    QMap<quint8, QList<Reply>> m_scripted;
+    QVector<Transfer> m_log;
 };
 
 Q_DECLARE_METATYPE(ScriptedPort::Reply)

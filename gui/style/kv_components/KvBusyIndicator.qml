@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
+import "qrc:/gui/style"
 
 BusyIndicator {
     id: control
@@ -42,7 +43,7 @@ BusyIndicator {
                     width: 12
                     height: 12
                     radius: 5
-                    color: "#d7d7d7"
+                    color: Palette.text
                     opacity: 0.3 + 0.14 * index
                     transform: [
                         Translate { y: -Math.min(dots.width, dots.height) * 0.5 + 5 },

@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
+import "qrc:/gui/style"
 
 Button {
     id: control
@@ -10,7 +11,7 @@ Button {
         text: control.text
         textFormat: Text.PlainText
         font: control.font
-        color: control.pressed ? "#d7d7d7" : "#a8a8a8"
+        color: control.pressed ? Palette.text : Palette.textDim
         opacity: control.enabled ? 1 : 0.3
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
@@ -19,6 +20,6 @@ Button {
 
     background: Rectangle {
         anchors.fill: parent
-        color: control.pressed ? "#484848" : "#323232"
+        color: control.pressed ? Palette.hover : Palette.surface
     }
 }

@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
+import "qrc:/gui/style"
 
 CheckBox {
     id: control
@@ -12,8 +13,8 @@ CheckBox {
         x: (control.width - width) / 2
         y: (control.height - height) / 2
         radius: 2
-        color: "transparent"
-        border.color: control.checked ? "#4e94eb" : "#a8a8a8"
+        color: Palette.clear
+        border.color: control.checked ? Palette.accent : Palette.textDim
 
         Rectangle {
             width: 14
@@ -22,7 +23,7 @@ CheckBox {
             radius: 1
             border.width: 1
             border.color: parent.border.color
-            color: control.checked ? "#4e94eb" : "#282828"
+            color: control.checked ? Palette.accent : Palette.background
 
             Image {
                 anchors.fill: parent

@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
+import "qrc:/gui/style"
 
 ComboBox {
     id: control
@@ -20,13 +21,13 @@ ComboBox {
                   : modelData
             textFormat: Text.PlainText
             font: control.font
-            color: row.hovered ? "#4e94eb" : "#a8a8a8"
+            color: row.hovered ? Palette.accent : Palette.textDim
             elide: Text.ElideRight
             verticalAlignment: Text.AlignVCenter
         }
 
         background: Rectangle {
-            color: row.hovered ? "#484848" : "#323232"
+            color: row.hovered ? Palette.hover : Palette.surface
         }
     }
 
@@ -50,7 +51,7 @@ ComboBox {
             ctx.lineTo(width, 0)
             ctx.lineTo(width / 2, height)
             ctx.closePath()
-            ctx.fillStyle = control.pressed ? "#d7d7d7" : "#a8a8a8"
+            ctx.fillStyle = control.pressed ? Palette.text : Palette.textDim
             ctx.fill()
         }
     }
@@ -61,7 +62,7 @@ ComboBox {
         text: control.displayText
         textFormat: Text.PlainText
         font: control.font
-        color: control.pressed ? "#4e94eb" : (control.hovered ? "#d7d7d7" : "#a8a8a8")
+        color: control.pressed ? Palette.accent : (control.hovered ? Palette.text : Palette.textDim)
         verticalAlignment: Text.AlignVCenter
         horizontalAlignment: Text.AlignLeft
         elide: Text.ElideRight
@@ -70,7 +71,7 @@ ComboBox {
     background: Rectangle {
         implicitWidth: 120
         implicitHeight: 30
-        color: control.pressed || control.hovered ? "#484848" : "#323232"
+        color: control.pressed || control.hovered ? Palette.hover : Palette.surface
     }
 
     popup: Popup {
@@ -89,7 +90,7 @@ ComboBox {
         }
 
         background: Rectangle {
-            color: "#323232"
+            color: Palette.surface
         }
     }
 }

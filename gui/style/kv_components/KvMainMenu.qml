@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
+import "qrc:/gui/style"
 
 // The window's menu bar. Each button remembers whether its menu counts as open
 // (itemsVisible), because a press outside a menu closes it before the button sees the click:
@@ -53,7 +54,7 @@ ToolBar {
 
     background: Rectangle {
         implicitHeight: 35
-        color: "#323232"
+        color: Palette.surface
     }
 
     padding: 0

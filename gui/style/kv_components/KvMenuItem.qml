@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
+import "qrc:/gui/style"
 
 MenuItem {
     id: control
@@ -11,7 +12,7 @@ MenuItem {
         text: control.text
         textFormat: Text.PlainText
         font: control.font
-        color: control.pressed ? "#d7d7d7" : "#a8a8a8"
+        color: control.pressed ? Palette.text : Palette.textDim
         opacity: control.enabled ? 1 : 0.3
         horizontalAlignment: Text.AlignLeft
         verticalAlignment: Text.AlignVCenter
@@ -19,6 +20,6 @@ MenuItem {
     }
 
     background: Rectangle {
-        color: control.hovered ? "#484848" : "transparent"
+        color: control.hovered ? Palette.hover : Palette.clear
     }
 }

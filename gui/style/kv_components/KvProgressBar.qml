@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
+import "qrc:/gui/style"
 
 // Gauge of one sensor: from/to are its range limits and value its present reading; the bands
 // mark what lies outside the sensor's normal range.
@@ -33,7 +34,7 @@ ProgressBar {
         id: track
         implicitWidth: 600
         implicitHeight: 50
-        color: "#101010"
+        color: Palette.sunken
         radius: 1
     }
 
@@ -48,7 +49,7 @@ ProgressBar {
             height: track.height
             width: control.share(control.normalMinimum, control.from) * track.width
             visible: width > 0
-            color: "#ae5e25"
+            color: Palette.busy
         }
 
         Rectangle {
@@ -58,7 +59,7 @@ ProgressBar {
             height: track.height
             width: control.share(control.normalMaximum, control.to) * track.width
             visible: width > 0
-            color: "#ae5e25"
+            color: Palette.busy
         }
 
         Rectangle {
@@ -68,7 +69,7 @@ ProgressBar {
             width: 2
             height: track.height
             radius: 1
-            color: "#4e94eb"
+            color: Palette.accent
         }
 
         KvLabel {
@@ -77,7 +78,7 @@ ProgressBar {
             y: track.height + 2
             x: marker.x + marker.width / 2 - width / 2
             font.pointSize: 12
-            color: "#4e94eb"
+            color: Palette.accent
             text: control.displayed(control.value)
         }
 

@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
+import "qrc:/gui/style"
 
 Slider {
     id: control
@@ -14,12 +15,12 @@ Slider {
         width: 1
         height: control.availableHeight
         radius: 15
-        color: "#3594d3"
+        color: Palette.sliderGroove
 
         Rectangle {
             width: parent.width
             height: control.visualPosition * parent.height
-            color: "white"
+            color: Palette.sliderLevel
             radius: 15
         }
     }
@@ -30,7 +31,7 @@ Slider {
         implicitWidth: 20
         implicitHeight: 20
         radius: 13
-        color: control.pressed ? "#f0f0f0" : "#f6f6f6"
-        border.color: "#bdbebf"
+        color: control.pressed ? Palette.sliderHandlePressed : Palette.sliderHandle
+        border.color: Palette.sliderHandleEdge
     }
 }

@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
+import "qrc:/gui/style"
 
 SpinBox {
     id: control
@@ -31,9 +32,9 @@ SpinBox {
         z: 2
         text: control.textFromValue(control.value, control.locale)
         font: control.font
-        color: control.correctValue ? "#a85742" : (control.active ? "#4e94eb" : "#a8a8a8")
-        selectionColor: "#a8a8a8"
-        selectedTextColor: "#ffffff"
+        color: control.correctValue ? Palette.highlight : (control.active ? Palette.accent : Palette.textDim)
+        selectionColor: Palette.textDim
+        selectedTextColor: Palette.selectedText
         horizontalAlignment: Qt.AlignHCenter
         verticalAlignment: Qt.AlignVCenter
         readOnly: !control.editable
@@ -47,7 +48,7 @@ SpinBox {
             height: 1
             x: (input.width - width) / 2
             y: input.height - 5
-            color: control.active ? "#4e94eb" : "#a8a8a8"
+            color: control.active ? Palette.accent : Palette.textDim
         }
     }
 
@@ -57,7 +58,7 @@ SpinBox {
         height: control.height
         implicitWidth: 40
         implicitHeight: 40
-        color: "#282828"
+        color: Palette.background
 
         Text {
             text: "+"
@@ -67,7 +68,7 @@ SpinBox {
             anchors.fill: parent
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
-            color: control.up.pressed ? "#4e94eb" : (control.up.hovered ? "#d7d7d7" : "#a8a8a8")
+            color: control.up.pressed ? Palette.accent : (control.up.hovered ? Palette.text : Palette.textDim)
         }
     }
 
@@ -77,7 +78,7 @@ SpinBox {
         height: control.height
         implicitWidth: 40
         implicitHeight: 40
-        color: "#282828"
+        color: Palette.background
 
         Text {
             text: "-"
@@ -87,11 +88,11 @@ SpinBox {
             anchors.fill: parent
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
-            color: control.down.pressed ? "#4e94eb" : (control.down.hovered ? "#d7d7d7" : "#a8a8a8")
+            color: control.down.pressed ? Palette.accent : (control.down.hovered ? Palette.text : Palette.textDim)
         }
     }
 
     background: Rectangle {
-        color: "#282828"
+        color: Palette.background
     }
 }

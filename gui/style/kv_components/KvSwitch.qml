@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
+import "qrc:/gui/style"
 
 Switch {
     id: control
@@ -28,11 +29,11 @@ Switch {
         x: (control.width - width) / 2
         y: (control.height - height) / 2
         radius: 13
-        color: control.checked ? (control.enabled ? "#3869a7" : "#1c324f")
-                               : (control.enabled ? "#484848" : "#545454")
+        color: control.checked ? (control.enabled ? Palette.switchOn : Palette.switchOnDisabled)
+                               : (control.enabled ? Palette.switchOff : Palette.switchOffDisabled)
         // The off track keeps an edge on a background of its own colour.
         border.width: control.checked ? 0 : 1
-        border.color: "#646464"
+        border.color: Palette.switchOffEdge
 
         Rectangle {
             width: control.bgWidth
@@ -40,8 +41,8 @@ Switch {
             x: control.checked ? track.width - width : 0
             y: (track.height - height) / 2
             radius: 10
-            color: control.checked ? (control.enabled ? "#4e94eb" : "#2d5485")
-                                   : (control.enabled ? "#a8a8a8" : "#707070")
+            color: control.checked ? (control.enabled ? Palette.accent : Palette.switchKnobOnDisabled)
+                                   : (control.enabled ? Palette.textDim : Palette.switchKnobOffDisabled)
         }
     }
 

@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
+import "qrc:/gui/style"
 
 TabButton {
     id: control
@@ -11,7 +12,7 @@ TabButton {
         text: control.text
         textFormat: Text.PlainText
         font: control.font
-        color: control.checked ? "#4e94eb" : "#a8a8a8"
+        color: control.checked ? Palette.accent : Palette.textDim
         opacity: control.enabled ? 1 : 0.3
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
@@ -21,7 +22,7 @@ TabButton {
     background: Rectangle {
         implicitWidth: 100
         implicitHeight: 40
-        color: "#282828"
+        color: Palette.background
         opacity: control.enabled ? 1 : 0.3
 
         Rectangle {
@@ -29,7 +30,7 @@ TabButton {
             anchors.right: parent.right
             anchors.bottom: parent.bottom
             height: 1
-            color: "#4e94eb"
+            color: Palette.accent
             visible: control.checked
         }
     }

@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
-import "../.."
+import "qrc:/gui/style"
+import "qrc:/gui"
 
 TextField {
     id: control
@@ -9,19 +10,19 @@ TextField {
 
     font.family: "robotoregular"
     font.pointSize: 10
-    color: "#a8a8a8"
+    color: Palette.textDim
     horizontalAlignment: TextInput.AlignHCenter
     verticalAlignment: TextInput.AlignVCenter
 
     // A field that cannot be edited shows its text plainly: no edit line, no focus tint.
     onActiveFocusChanged: {
-        var tone = activeFocus && !readOnly ? "#4e94eb" : "#a8a8a8"
+        var tone = activeFocus && !readOnly ? Palette.accent : Palette.textDim
         color = tone
         underline.borderColor = tone
     }
 
     background: Rectangle {
-        color: "#282828"
+        color: Palette.background
 
         CustomBorder {
             id: underline
@@ -30,7 +31,7 @@ TextField {
             rBorderwidth: 0
             tBorderwidth: 0
             bBorderwidth: control.readOnly ? 0 : 1
-            borderColor: "#a8a8a8"
+            borderColor: Palette.textDim
         }
     }
 }

@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
+import "qrc:/gui/style"
 
 ToolButton {
     id: control
@@ -11,7 +12,7 @@ ToolButton {
         text: control.text
         textFormat: Text.PlainText
         font: control.font
-        color: control.pressed ? "#d7d7d7" : "#a8a8a8"
+        color: control.pressed ? Palette.text : Palette.textDim
         opacity: control.enabled ? 1 : 0.3
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
@@ -21,7 +22,7 @@ ToolButton {
     background: Rectangle {
         implicitWidth: 70
         implicitHeight: 35 // the menu bar's height
-        color: control.hovered ? "#484848" : (control.enabled ? "#323232" : "#282828")
+        color: control.hovered ? Palette.hover : (control.enabled ? Palette.surface : Palette.background)
         opacity: control.enabled ? 1 : 0.5
     }
 }

@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
+import "qrc:/gui/style"
 
 // A tooltip in the window's dark palette; the control's own style would draw a light box.
 ToolTip {
@@ -10,8 +11,8 @@ ToolTip {
         font.pointSize: 9
     }
     background: Rectangle {
-        color: "#323232"
-        border.color: "#484848"
+        color: Palette.surface
+        border.color: Palette.frame
         radius: 2
     }
 }

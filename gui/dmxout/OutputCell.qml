@@ -1,6 +1,7 @@
 import QtQuick 2.15
+import "qrc:/gui/style"
 import "qrc:/gui/style/kv_components"
-import "../SlotName.js" as SlotName
+import "qrc:/gui/SlotName.js" as SlotName
 
 // One DMX channel of the output grid: its number, a slider and a spin box for its level and a
 // check box for its selection. A selected cell shows the level the selected channels share.
@@ -65,20 +66,20 @@ Item {
         id: frame
         objectName: "channelFrame"
         anchors.fill: parent
-        color: "transparent"
+        color: Palette.clear
         border.width: 1
         border.color: {
             if (cell.channel.highlighted)
-                return "#d5c94b"
+                return Palette.occupied
             if (cell.channel.multiplyoccupied)
-                return "#d5854b"
+                return Palette.overlap
             if (cell.channel.occupied) {
                 var first = cell.channel.occupieddevices[0]
                 if (first && (first.nosubdevices || first.subdeviceslinked))
-                    return "#79a842"
-                return "#d5c94b"
+                    return Palette.linked
+                return Palette.occupied
             }
-            return "#484848"
+            return Palette.frame
         }
 
         Behavior on border.color { ColorAnimation { duration: 300 } }
@@ -107,7 +108,7 @@ Item {
         textFormat: Text.PlainText
         font.family: "robotoregular"
         font.pointSize: 8
-        color: "#a8a8a8"
+        color: Palette.textDim
         text: cell.slotName
 
         MouseArea {

@@ -1,5 +1,6 @@
 import QtQuick 2.15
-import "../SlotName.js" as SlotName
+import "qrc:/gui/style"
+import "qrc:/gui/SlotName.js" as SlotName
 
 // One channel of the address map: which device sits on it, and the block that is dragged to
 // give that device another start address. The page owns the rules; the cell shows and reports.
@@ -51,36 +52,36 @@ Item {
 
     function fill(withHighlight) {
         if (hovered)
-            return "#484848"
+            return Palette.hover
         if (!occupant)
-            return "#282828"
+            return Palette.background
         if (withHighlight && channel.highlighted)
-            return "#a85742"
+            return Palette.highlight
         if (multiple) {
             if (!held)
-                return "#d5854b"
+                return Palette.overlap
             if (occupant.subdeviceslinked)
-                return "#79a842"
+                return Palette.linked
             if (occupant.nosubdevices)
-                return occupant.dmxfootprint > 1 ? "#79a842" : "#d5c94b"
-            return "#d5c94b"
+                return occupant.dmxfootprint > 1 ? Palette.linked : Palette.occupied
+            return Palette.occupied
         }
-        return occupant.nosubdevices || occupant.subdeviceslinked ? "#79a842" : "#d5c94b"
+        return occupant.nosubdevices || occupant.subdeviceslinked ? Palette.linked : Palette.occupied
     }
 
     function border(withHighlight) {
         if (!occupant)
-            return "#323232"
+            return Palette.frameFaint
         if (withHighlight && channel.highlighted)
-            return "#a85742"
+            return Palette.highlight
         if (multiple) {
             if (!held)
-                return "#d5854b"
+                return Palette.overlap
             if (occupant.subdeviceslinked || occupant.nosubdevices)
-                return "#79a842"
-            return "#d5c94b"
+                return Palette.linked
+            return Palette.occupied
         }
-        return occupant.nosubdevices || occupant.subdeviceslinked ? "#79a842" : "#d5c94b"
+        return occupant.nosubdevices || occupant.subdeviceslinked ? Palette.linked : Palette.occupied
     }
 
     Rectangle {
@@ -88,9 +89,9 @@ Item {
         objectName: "block"
         width: 50
         height: 50
-        color: cell.hovered ? "#484848" : "transparent"
+        color: cell.hovered ? Palette.hover : Palette.clear
         border.width: 1
-        border.color: "#323232"
+        border.color: Palette.frameFaint
         opacity: cell.held ? 0.5 : 1
         z: cell.held ? 1000 : 0
 
@@ -137,7 +138,7 @@ Item {
             textFormat: Text.PlainText
             font.family: "robotoregular"
             font.pointSize: 9
-            color: cell.textDark ? "#282828" : "#d7d7d7"
+            color: cell.textDark ? Palette.textOnColour : Palette.text
             text: !cell.occupant || cell.hovered || cell.underSlots || cell.hiddenPart ? ""
                   : cell.multiple && !cell.held ? "*" : cell.occupant.rootdevicelabel
         }
@@ -153,7 +154,7 @@ Item {
             textFormat: Text.PlainText
             font.family: "robotoregular"
             font.pointSize: 6
-            color: cell.textDark ? "#282828" : "#d7d7d7"
+            color: cell.textDark ? Palette.textOnColour : Palette.text
             visible: !(cell.held && cell.occupant && cell.occupant.subdeviceslinked)
                      && !cell.showsSlots
             text: !cell.occupant || cell.hovered || (cell.multiple && !cell.held)
@@ -175,7 +176,7 @@ Item {
                 textFormat: Text.PlainText
                 font.family: "robotoregular"
                 font.pointSize: 6
-                color: "#282828"
+                color: Palette.background
                 text: SlotName.of(utils, modelData)
             }
         }
@@ -193,7 +194,7 @@ Item {
         minimumPointSize: 5
         font.family: "robotoregular"
         font.pointSize: 8
-        color: cell.textDark && !cell.held && !cell.occupant.hidechannel ? "#282828" : "#d7d7d7"
+        color: cell.textDark && !cell.held && !cell.occupant.hidechannel ? Palette.textOnColour : Palette.text
         text: cell.channelIndex + 1
     }
 
@@ -201,14 +202,14 @@ Item {
         objectName: "overlapMarker"
         width: 49
         height: 49
-        color: "#d5854b"
+        color: Palette.overlap
         visible: cell.held && cell.multiple
 
         Text {
             anchors.centerIn: parent
             font.family: "robotoregular"
             font.pointSize: 9
-            color: "#282828"
+            color: Palette.background
             text: "*"
         }
     }

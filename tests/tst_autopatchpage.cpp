@@ -165,12 +165,7 @@ void TestAutoPatchPage::checkBuiltinHeld()
 
 void TestAutoPatchPage::screens_data()
 {
-    QTest::addColumn<int>("language");
-    QTest::addColumn<QSize>("size");
-    QTest::newRow("English, smallest") << 0 << QSize(1050, 600);
-    QTest::newRow("Polish, smallest") << 1 << QSize(1050, 600);
-    QTest::newRow("English, large") << 0 << QSize(1600, 1000);
-    QTest::newRow("Polish, large") << 1 << QSize(1600, 1000);
+    WindowFixture::screenRows();
 }
 
 void TestAutoPatchPage::screens()

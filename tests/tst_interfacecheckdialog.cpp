@@ -104,12 +104,7 @@ void TestInterfaceCheckDialog::runsFromTheMenu()
 
 void TestInterfaceCheckDialog::screens_data()
 {
-    QTest::addColumn<int>("language");
-    QTest::addColumn<QSize>("size");
-    QTest::newRow("English, smallest") << 0 << QSize(1050, 600);
-    QTest::newRow("Polish, smallest") << 1 << QSize(1050, 600);
-    QTest::newRow("English, large") << 0 << QSize(1600, 1000);
-    QTest::newRow("Polish, large") << 1 << QSize(1600, 1000);
+    WindowFixture::screenRows();
 }
 
 void TestInterfaceCheckDialog::screens()

@@ -612,12 +612,7 @@ void TestRdmPage::phantomTileSaysItDidNotAnswer()
 
 void TestRdmPage::layoutFits_data()
 {
-    QTest::addColumn<int>("language");
-    QTest::addColumn<QSize>("size");
-    QTest::newRow("English, smallest") << 0 << QSize(1050, 600);
-    QTest::newRow("English, large") << 0 << QSize(1600, 1000);
-    QTest::newRow("Polish, smallest") << 1 << QSize(1050, 600);
-    QTest::newRow("Polish, large") << 1 << QSize(1600, 1000);
+    WindowFixture::screenRows();
 }
 
 void TestRdmPage::layoutFits()

@@ -210,3 +210,13 @@ QStringList WindowFixture::takeWarnings()
     warnings.swap(m_warnings);
     return warnings;
 }
+
+void WindowFixture::screenRows()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("English, smallest") << 0 << QSize(1050, 600);
+    QTest::newRow("Polish, smallest") << 1 << QSize(1050, 600);
+    QTest::newRow("English, large") << 0 << QSize(1600, 1000);
+    QTest::newRow("Polish, large") << 1 << QSize(1600, 1000);
+}

@@ -44,6 +44,10 @@ public:
     // True once the controller is idle and what the link reported has reached the model.
     bool waitIdle();
 
+    // The data rows of a test that looks at a screen in every setting a technician meets:
+    // columns "language" (0 English, 1 Polish) and "size", the smallest window and a large one.
+    static void screenRows();
+
     // Items by objectName; null when there is none. Delegates of views are found too.
     QQuickItem *find(const QString &objectName) const;
     // The first item called `objectName` in the visual tree under `root`. Views do not make

@@ -110,12 +110,19 @@ KvConverter::~KvConverter()
     // takes the switch-offs before it stops, as they are queued ahead of the stop.
     switchIdentifyOff();
     QThread *thread = m_linkthread;
-    QMetaObject::invokeMethod(m_link, [thread] { thread->quit(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        m_link,
+        [thread] {
+            ThreadHandoff::ending();
+            thread->quit();
+        },
+        Qt::QueuedConnection);
     // A link slot that still runs (a discovery can block for minutes) keeps the thread alive;
     // destroying a running thread object would abort the process, so it is then left to end
     // with the process, as the link itself does, and so are the fence on that thread and the
     // recorder that the running slot may still be telling.
     if (m_linkthread->wait(3000)) {
+        ThreadHandoff::joined();
         delete m_logRecorder;
         delete m_fence;
         delete m_linkthread;

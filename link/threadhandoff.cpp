@@ -51,10 +51,24 @@ void ThreadHandoff::posting()
     __tsan_release(&queueOrder);
 }
 
+void ThreadHandoff::ending()
+{
+    __tsan_release(&queueOrder);
+}
+
+void ThreadHandoff::joined()
+{
+    __tsan_acquire(&queueOrder);
+}
+
 #else
 
 void ThreadHandoff::install() {}
 
 void ThreadHandoff::posting() {}
+
+void ThreadHandoff::ending() {}
+
+void ThreadHandoff::joined() {}
 
 #endif

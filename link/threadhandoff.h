@@ -15,6 +15,12 @@ public:
     // Called just before a queued call is posted by name (QMetaObject::invokeMethod), which
     // Qt's signal hooks do not see.
     static void posting();
+
+    // Called on the other thread as the last thing it runs, and after QThread::wait() has seen
+    // it end: Qt's wait for a thread is a lock TSan cannot see either, so without the pair
+    // what a finished thread wrote looks unordered with what the waiting thread does next.
+    static void ending();
+    static void joined();
 };
 
 #endif // THREADHANDOFF_H

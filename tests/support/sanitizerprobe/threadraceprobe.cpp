@@ -46,7 +46,7 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     const bool queued = argc > 1 && std::strcmp(argv[1], "queued") == 0;
-    //ThreadHandoff::install();
+    ThreadHandoff::install();
 
     QThread thread;
     Worker worker;

@@ -86,6 +86,7 @@ Rectangle {
 
         // A tooltip is a popup of its own: made only while the pointer is on the marker.
         Loader {
+            objectName: "statusTipLoader"
             active: statusHover.containsMouse
             sourceComponent: KvToolTip {
                 objectName: "statusTip"

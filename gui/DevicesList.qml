@@ -244,9 +244,9 @@ Item {
         }
     }
 
-    // A root device read in full becomes the current one. This follows the devices, not the
-    // tiles: the view makes tiles only for what it shows, and which those are depends on the
-    // window's size. Reads that complete together move the view once, to the last of them,
+    // A root device read in full becomes the current one. This follows the controller, not
+    // the tiles: the view makes tiles only for what it shows, and which those are depends on
+    // the window's size. Reads that complete together move the view once, to the last of them,
     // instead of making the tiles of every place in between.
     function followRead() {
         if (lastRead >= 0 && lastRead < tiles.count)
@@ -254,16 +254,11 @@ Item {
         lastRead = -1
     }
 
-    Instantiator {
-        model: converter.rdmdevices
-        delegate: Connections {
-            target: modelData
-            function onFullinfoavailableChanged(full) {
-                if (!full)
-                    return
-                devicelist.lastRead = index
-                Qt.callLater(devicelist.followRead)
-            }
+    Connections {
+        target: converter
+        function onRootdeviceRead(rootindex) {
+            devicelist.lastRead = rootindex
+            Qt.callLater(devicelist.followRead)
         }
     }
 

@@ -4,6 +4,7 @@
 #include "app/metatypes.h"
 #include "app/qtcatalogues.h"
 #include "controller/kvconverter.h"
+#include "link/zt460.h"
 #include "utils/licenseprovider.h"
 #include "utils/utils.h"
 #include "zt460version.h"
@@ -48,6 +49,19 @@ bool WindowFixture::start(QString *error)
 bool WindowFixture::connect()
 {
     return rig().connect(m_converter);
+}
+
+bool WindowFixture::reconnect()
+{
+    RigFixture &chain = rig();
+    if (!chain.sim.isPlugged())
+        chain.sim.plug();
+    emit Zt460::instance()->deviceAttached(true);
+    if (!QTest::qWaitFor([&chain] { return chain.clock.pendingTimers() > 0; }, 5000))
+        return false;
+    chain.clock.advanceMs(2000);
+    RigFixture::syncLink();
+    return QTest::qWaitFor([this] { return m_converter->connected(); }, 5000);
 }
 
 bool WindowFixture::reload(int language, QString *error)

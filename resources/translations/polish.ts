@@ -1494,7 +1494,7 @@ Zastąpić go?</translation>
     </message>
     <message>
         <source>a unit with personalities takes the footprint of its personality</source>
-        <translation>urządzenie z profilami ma liczbę kanałów swojego profilu</translation>
+        <translation>urządzenie z profilami przyjmuje liczbę kanałów swojego profilu</translation>
     </message>
     <message>
         <source>the unit has no personalities</source>
@@ -1578,7 +1578,7 @@ Zastąpić go?</translation>
     </message>
     <message>
         <source>must be hexadecimal bytes</source>
-        <translation>wymagane bajty w zapisie szesnastkowym</translation>
+        <translation>musi być ciągiem bajtów w zapisie szesnastkowym</translation>
     </message>
     <message>
         <source>must be an object</source>

@@ -103,10 +103,11 @@ int main(int argc, char *argv[])
 
     QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
     QGuiApplication app(argc, argv);
-    chooseSceneGraphBackend();
-    // Before the rig is loaded, so that what is wrong with it is told in the window's language.
+    // Before anything is printed, so that the renderer's notice and what is wrong with the rig
+    // are told in the window's language.
     const int language = loadStartupLanguage(translator);
     app.installTranslator(&translator);
+    chooseSceneGraphBackend();
 
     SimulatedInterface *simulator = nullptr;
     if (options.simulate()) {

@@ -112,18 +112,24 @@ endforeach()
 # Where no OpenGL context can be made (here: the offscreen platform) the program draws with the
 # software renderer by itself and says so once; one the user chose is left alone; with OpenGL
 # (an X server with Mesa's software OpenGL) it uses OpenGL. Each time it runs, and closing it
-# ends it without QML errors.
-set(_without_backend ${ZT460_TEST_ENV})
+# ends it without QML errors. The notice is in the stored language.
+set(_without_backend ${ZT460_ENGLISH_ENV})
 list(FILTER _without_backend EXCLUDE REGEX "^QT_QUICK_BACKEND=")
 set(_software_notice "drawing with Qt Quick's software renderer")
 add_test(NAME program_runs_without_opengl
   COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/support/run_and_close.sh $<TARGET_FILE:zt460> --simulate)
 set_tests_properties(program_runs_without_opengl PROPERTIES
   ENVIRONMENT "${_without_backend};EXPECT_ONCE=${_software_notice}")
+set(_without_backend_polish ${ZT460_POLISH_ENV})
+list(FILTER _without_backend_polish EXCLUDE REGEX "^QT_QUICK_BACKEND=")
+add_test(NAME program_runs_without_opengl_polish
+  COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/support/run_and_close.sh $<TARGET_FILE:zt460> --simulate)
+set_tests_properties(program_runs_without_opengl_polish PROPERTIES
+  ENVIRONMENT "${_without_backend_polish};EXPECT_ONCE=okno jest rysowane programowym rendererem Qt Quick")
 add_test(NAME program_keeps_chosen_renderer
   COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/support/run_and_close.sh $<TARGET_FILE:zt460> --simulate)
 set_tests_properties(program_keeps_chosen_renderer PROPERTIES
-  ENVIRONMENT "${ZT460_TEST_ENV};FORBID=${_software_notice}")
+  ENVIRONMENT "${ZT460_ENGLISH_ENV};FORBID=${_software_notice}")
 
 find_program(XVFB_RUN xvfb-run REQUIRED)
 set(_with_opengl ${_without_backend})

@@ -1678,6 +1678,13 @@ Zastąpić go?</translation>
     </message>
 </context>
 <context>
+    <name>SceneGraphBackend</name>
+    <message>
+        <source>OpenGL is not available here; drawing with Qt Quick&apos;s software renderer.</source>
+        <translation>OpenGL jest tu niedostępny; okno jest rysowane programowym rendererem Qt Quick.</translation>
+    </message>
+</context>
+<context>
     <name>SensorRow</name>
     <message>
         <source>Lowest detected:</source>
@@ -2144,6 +2151,13 @@ Zastąpić go?</translation>
     <message>
         <source>Message 0x%1 (%2, %3)</source>
         <translation>Komunikat 0x%1 (%2, %3)</translation>
+    </message>
+</context>
+<context>
+    <name>SystemNativeEventFilter</name>
+    <message>
+        <source>USB device events are not available; plugging the interface in or out will not be noticed</source>
+        <translation>Zdarzenia urządzeń USB są niedostępne; podłączenie ani odłączenie interfejsu nie zostanie zauważone</translation>
     </message>
 </context>
 <context>

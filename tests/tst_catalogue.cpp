@@ -30,8 +30,14 @@ private:
         QString translation;
         bool finished = false;
 
-        QString key() const { return context + QLatin1Char('|') + source + QLatin1Char('|') + comment; }
-        QString name() const { return context + QStringLiteral(": \"") + source + QLatin1Char('"'); }
+        QString key() const
+        {
+            return context + QLatin1Char('|') + source + QLatin1Char('|') + comment;
+        }
+        QString name() const
+        {
+            return context + QStringLiteral(": \"") + source + QLatin1Char('"');
+        }
     };
 
     static QVector<Message> read(const QString &path, QString *error);
@@ -118,7 +124,8 @@ void TestCatalogue::initTestCase()
     QProcess lupdate;
     lupdate.setWorkingDirectory(QStringLiteral(ZT460_SOURCE_DIR));
     lupdate.setProcessChannelMode(QProcess::MergedChannels);
-    QStringList args = QStringLiteral(ZT460_LUPDATE_ARGUMENTS).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    QStringList args = QStringLiteral(ZT460_LUPDATE_ARGUMENTS)
+                           .split(QLatin1Char(' '), Qt::SkipEmptyParts);
     args << QStringLiteral("-ts") << copy;
     lupdate.start(QStringLiteral(ZT460_LUPDATE), args);
     QVERIFY2(lupdate.waitForFinished(120000), "lupdate did not finish");
@@ -139,11 +146,14 @@ void TestCatalogue::everyTextHasPolish()
     QStringList translatedAfterAll;
     QStringList missing;
     for (const auto &entry : staysEnglish) {
-        const auto found = std::find_if(m_current.cbegin(), m_current.cend(), [&](const Message &m) {
-            return m.context == QLatin1String(entry[0]) && m.source == QLatin1String(entry[1]);
-        });
+        const auto found = std::find_if(m_current.cbegin(), m_current.cend(),
+                                        [&](const Message &m) {
+                                            return m.context == QLatin1String(entry[0])
+                                                   && m.source == QLatin1String(entry[1]);
+                                        });
         if (found == m_current.cend())
-            missing << QStringLiteral("%1: \"%2\"").arg(QLatin1String(entry[0]), QLatin1String(entry[1]));
+            missing << QStringLiteral("%1: \"%2\"")
+                           .arg(QLatin1String(entry[0]), QLatin1String(entry[1]));
     }
     for (const Message &message : qAsConst(m_current)) {
         const bool english = staysEnglishText(message.context, message.source);
@@ -191,8 +201,8 @@ void TestCatalogue::translationsKeepTheirArguments()
         const QStringList given = arguments(message.translation);
         if (wanted != given)
             faults << QStringLiteral("%1 -> \"%2\": %3 instead of %4")
-                          .arg(message.name(), message.translation,
-                               given.join(QLatin1Char(' ')), wanted.join(QLatin1Char(' ')));
+                          .arg(message.name(), message.translation, given.join(QLatin1Char(' ')),
+                               wanted.join(QLatin1Char(' ')));
     }
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
 }

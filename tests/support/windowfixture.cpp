@@ -57,8 +57,9 @@ bool WindowFixture::reconnect()
     if (!chain.sim.isPlugged())
         chain.sim.plug();
     emit Zt460::instance()->deviceAttached(true);
-    if (!QTest::qWaitFor([&chain] { return chain.clock.pendingTimers() > 0; }, 5000))
-        return false;
+    // The link closes the interface and arms its open timer before it runs what is posted
+    // after; waiting for any pending timer could advance the clock before that one is armed.
+    RigFixture::syncLink();
     chain.clock.advanceMs(2000);
     RigFixture::syncLink();
     return QTest::qWaitFor([this] { return m_converter->connected(); }, 5000);

@@ -2157,7 +2157,7 @@ Zastąpić go?</translation>
     <name>SystemNativeEventFilter</name>
     <message>
         <source>USB device events are not available; plugging the interface in or out will not be noticed</source>
-        <translation>Zdarzenia urządzeń USB są niedostępne; podłączenie ani odłączenie interfejsu nie zostanie zauważone</translation>
+        <translation>Zdarzenia urządzeń USB są niedostępne; program nie zauważy podłączenia ani odłączenia interfejsu</translation>
     </message>
 </context>
 <context>

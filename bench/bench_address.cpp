@@ -67,11 +67,18 @@ Steps summary(std::vector<double> times)
     return result;
 }
 
-// Scrolls the map a row a frame to its end and back.
+// Scrolls the map a row a frame to its end and back, five times: one pass is some thirty
+// frames, too few for a 95th percentile.
 Steps scroll(WindowFixture &fixture, AddressPageDriver &page)
 {
     QQuickItem *grid = page.grid();
-    return summary(scrollEndToEnd(fixture.window(), grid, grid->property("cellHeight").toDouble()));
+    std::vector<double> times;
+    for (int pass = 0; pass < 5; ++pass) {
+        const std::vector<double> one =
+            scrollEndToEnd(fixture.window(), grid, grid->property("cellHeight").toDouble());
+        times.insert(times.end(), one.begin(), one.end());
+    }
+    return summary(times);
 }
 
 QString stepsText(const Steps &steps)

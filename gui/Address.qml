@@ -331,6 +331,12 @@ Item {
             cellWidth: 50
             cellHeight: 50
             clip: true
+            // Every cell of the map is kept while the page is shown: the view's usual cache
+            // held most of them anyway, and a scroll that makes and drops a row of cells at
+            // each step costs more than keeping the few rows beyond it. A held cell outlives
+            // any scrolling, and its drag with it. (A row per cell reaches every cell whatever
+            // the number of columns.)
+            cacheBuffer: count * cellHeight
             boundsBehavior: Flickable.StopAtBounds
             model: shownChannels.model
 
@@ -347,18 +353,7 @@ Item {
                 onDragEntered: address.enterCell(cell)
             }
 
-            // A held cell must outlive any scrolling, or its drag ends with it: while a block
-            // is dragged every cell is kept.
-            readonly property bool keepsCells: address.heldCell !== null && address.heldCell.dragged
-            property int usualCache: 0
-            onKeepsCellsChanged: {
-                if (keepsCells) {
-                    usualCache = cacheBuffer
-                    cacheBuffer = Math.max(contentHeight, height)
-                } else {
-                    cacheBuffer = usualCache
-                }
-            }
+            readonly property bool blockDragged: address.heldCell !== null && address.heldCell.dragged
 
             PatchPreview {
                 objectName: "patchPreview"
@@ -372,7 +367,7 @@ Item {
             WheelHandler {
                 objectName: "heldWheel"
                 target: null
-                enabled: grid.keepsCells
+                enabled: grid.blockDragged
                 onWheel: {
                     var last = grid.originY + Math.max(0, grid.contentHeight - grid.height)
                     var step = -event.angleDelta.y / 120 * grid.cellHeight

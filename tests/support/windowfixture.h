@@ -32,6 +32,9 @@ public:
     bool start(QString *error);
     // Connects the controller to the simulated interface (about 2 s of virtual time).
     bool connect();
+    // Plugs the simulated interface in if it is out and has the controller connect to it again,
+    // as when it is plugged in: the link reads its identity afresh.
+    bool reconnect();
     // Loads the window again: 0 = English, 1 = Polish (the catalogue the program uses).
     bool reload(int language, QString *error);
 

@@ -175,8 +175,7 @@ void TestLayout::layout()
 
     QVERIFY(useLanguage(language));
     QQuickWindow *window = m_window.window();
-    window->resize(size);
-    QTRY_COMPARE(window->size(), size);
+    QVERIFY(m_window.resize(size));
     // The window opens or closes the drawer when its width changes; the row sets it after.
     setDrawer(drawerOpen);
     showPage(page);
@@ -287,8 +286,7 @@ void TestLayout::saveDialog()
 
     QVERIFY(useLanguage(language));
     QQuickWindow *window = m_window.window();
-    window->resize(size);
-    QTRY_COMPARE(window->size(), size);
+    QVERIFY(m_window.resize(size));
     setDrawer(drawerOpen);
     m_window.click(QStringLiteral("btnRDM"));
     QQuickItem *entry = m_window.item(rig ? QStringLiteral("menuSaveRig")
@@ -471,8 +469,7 @@ void TestLayout::statusLineShowsWholeIdentity()
     }
 
     QQuickWindow *window = m_window.window();
-    window->resize(size);
-    QTRY_COMPARE(window->size(), size);
+    QVERIFY(m_window.resize(size));
     setDrawer(true);
     QVERIFY2(LayoutInspector::waitUntilSettled(window), "the window does not stand still");
     if (qEnvironmentVariableIsSet("ZT460_SHOTS"))

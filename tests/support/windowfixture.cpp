@@ -148,6 +148,19 @@ bool WindowFixture::waitIdle()
     return !m_converter->busy();
 }
 
+bool WindowFixture::resize(const QSize &size)
+{
+    QSignalSpy widthReported(m_window, &QWindow::widthChanged);
+    QSignalSpy heightReported(m_window, &QWindow::heightChanged);
+    const bool newWidth = m_window->width() != size.width();
+    const bool newHeight = m_window->height() != size.height();
+    m_window->resize(size);
+    return QTest::qWaitFor([&] {
+        return m_window->size() == size && (!newWidth || !widthReported.isEmpty())
+                && (!newHeight || !heightReported.isEmpty());
+    });
+}
+
 QQuickItem *WindowFixture::find(const QString &objectName) const
 {
     if (!m_window)

@@ -47,6 +47,11 @@ public:
     // True once the controller is idle and what the link reported has reached the model.
     bool waitIdle();
 
+    // Resizes the window and returns true once the window system has reported the new size to
+    // the documents. QWindow::size() gives the new size at once, but its change signals (which
+    // open and close the drawer) may come a turn of the event loop later.
+    bool resize(const QSize &size);
+
     // The data rows of a test that looks at a screen in every setting a technician meets:
     // columns "language" (0 English, 1 Polish) and "size", the smallest window and a large one.
     static void screenRows();

@@ -331,12 +331,11 @@ Item {
             cellWidth: 50
             cellHeight: 50
             clip: true
-            // Every cell of the map is kept while the page is shown: the view's usual cache
-            // held most of them anyway, and a scroll that makes and drops a row of cells at
-            // each step costs more than keeping the few rows beyond it. A held cell outlives
-            // any scrolling, and its drag with it. (A row per cell reaches every cell whatever
-            // the number of columns.)
-            cacheBuffer: count * cellHeight
+            // Only the cells in view are made: each cell costs memory, and a cache of rows
+            // beyond the view costs as many cells more for every frame of a scroll. A held cell
+            // must outlive any scrolling, or its drag ends with it: while a block is dragged
+            // every cell is kept (a row per cell reaches every cell whatever the columns).
+            cacheBuffer: blockDragged ? count * cellHeight : 0
             boundsBehavior: Flickable.StopAtBounds
             model: shownChannels.model
 

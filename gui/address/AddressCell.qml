@@ -3,8 +3,8 @@ import "qrc:/gui/style"
 
 // One channel of the address map: which device sits on it, and the block that is dragged to
 // give that device another start address. The page owns the rules; the cell shows and reports.
-// A map holds all its 512 cells while it is shown, so a cell carries only what every cell shows;
-// what only a pressed cell shows is made at its first press.
+// A map makes a row of cells at each step of a scroll, so a cell carries only what every cell
+// shows; what only a pressed cell shows is made at its first press.
 Item {
     id: cell
 

@@ -5,12 +5,16 @@
 // sections, output off and on) and an add discovery with a device unplugged and plugged back.
 // Every DMX payload on the line is compared with the levels, every discovery with the line's
 // responders. After each hour the resident set, the heap in use and the live QObjects are
-// sampled; the rows give their growth from the end of the first hour, per simulated day.
+// sampled once the QML engine has collected its garbage; the rows give their growth per
+// simulated day (the slope of a straight line through the samples) from the end of the first
+// hour, or from the hour the RDM log's ring was full when that is later: until then the log
+// takes in entries by design, up to its bound.
 //   bench_soak builtin [HOURS]     the built-in rig (24 hours unless HOURS)
 //   bench_soak generated [HOURS]   100 responders with 8 sub-devices each
 // Ends with an error when a check went wrong, so that a short run is a test.
 #include "controller/dmxchannel.h"
 #include "controller/kvconverter.h"
+#include "controller/rdmlogmodel.h"
 #include "model/rdmdevice.h"
 #include "model/rdmrootdevice.h"
 #include "support/benchreport.h"
@@ -20,6 +24,7 @@
 
 #include <QFile>
 #include <QGuiApplication>
+#include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QtTest>
@@ -67,7 +72,33 @@ struct Sample
     double rssMb = 0;
     double heapMb = 0;
     long objects = 0;
+    bool logFull = false;
 };
+
+// Growth per simulated day of one figure over the hourly samples from `first` on: the
+// least-squares slope, so that one sample taken at a high or low moment of the allocator or
+// of the pages the system left resident does not make the figure.
+double growthPerDay(const QVector<Sample> &samples, int first, double Sample::*figure)
+{
+    const int count = samples.size() - first;
+    if (count < 2)
+        return 0;
+    double meanHour = 0;
+    double meanValue = 0;
+    for (int hour = first; hour < samples.size(); ++hour) {
+        meanHour += hour;
+        meanValue += samples[hour].*figure;
+    }
+    meanHour /= count;
+    meanValue /= count;
+    double covariance = 0;
+    double variance = 0;
+    for (int hour = first; hour < samples.size(); ++hour) {
+        covariance += (hour - meanHour) * (samples[hour].*figure - meanValue);
+        variance += (hour - meanHour) * (hour - meanHour);
+    }
+    return covariance / variance * 24.0;
+}
 
 class Soak
 {
@@ -76,8 +107,10 @@ public:
 
     int wrongPayloads = 0;
     int wrongDiscoveries = 0;
+    int wrongTours = 0;
     int levelChanges = 0;
     int discoveries = 0;
+    int tours = 0;
 
     void minute(int minute)
     {
@@ -89,16 +122,26 @@ public:
             unplugAndBack();
         levels(minute);
         sensors();
+        // The fixture's port keeps a copy of every transfer for the tests that read them back;
+        // a day of them would be the soak's own growth, not the program's.
+        m_window.rig().port.clear();
         m_window.rig().clock.advanceMs(60 * 1000);
     }
 
 private:
     KvConverter *converter() const { return m_window.converter(); }
 
-    void showPage(int index)
+    // True once the page has slid in: what is clicked on it before then is missed.
+    bool showPage(int index)
     {
         m_window.item(QStringLiteral("tabBar"))->setProperty("currentIndex", index);
-        QTest::qWait(20);
+        QQuickItem *view = m_window.item(QStringLiteral("swipeView"));
+        QQuickItem *page = nullptr;
+        QMetaObject::invokeMethod(view, "itemAt", Q_RETURN_ARG(QQuickItem *, page),
+                                  Q_ARG(int, index));
+        return page && QTest::qWaitFor([&] {
+                   return page->mapToScene(QPointF(0, 0)).x() == view->mapToScene(QPointF(0, 0)).x();
+               }, 5000);
     }
 
     // The line's responders, all found, each once.
@@ -131,6 +174,10 @@ private:
         const int value = (minute * 7) % 256;
         converter()->setAllChannelsValue(value);
         ++levelChanges;
+        // The link holds a frame back until the line's frame time since the last one is up, and
+        // virtual time moves only when told (a frame of the output's restart after a tour may
+        // have just gone out).
+        m_window.rig().passFrameTime();
         const QByteArray expected = QByteArray(2, '\0') + QByteArray(512, char(value));
         if (!QTest::qWaitFor(
                 [&] { return m_window.rig().sim.lastDmxPayload() == expected; }, 5000)) {
@@ -151,20 +198,25 @@ private:
         m_window.waitIdle();
     }
 
+    // Every step of it must take, or the soak would measure a different day each hour.
     void tour()
     {
-        showPage(1);
+        ++tours;
+        bool right = showPage(1);
         QTest::qWait(200);
-        showPage(2);
+        right = showPage(2) && right;
         converter()->setSenddmx(false);
         QTest::qWait(50);
         converter()->setSenddmx(true);
         QTest::qWait(200);
-        showPage(0);
-        m_page.selectRoot(0);
+        right = showPage(0) && m_page.selectRoot(0) && right;
         for (const char *section : {"dropDownParamiters", "dropDownSensors", "dropDownStatistics"})
-            m_page.openSection(QString::fromLatin1(section));
+            right = m_page.openSection(QString::fromLatin1(section)) && right;
         QTest::qWait(200);
+        if (!right) {
+            ++wrongTours;
+            std::fprintf(stderr, "tour %d: a page or section did not open\n", tours);
+        }
     }
 
     // A responder stops answering for one add discovery, which must keep the list, and answers
@@ -181,6 +233,19 @@ private:
     WindowFixture &m_window;
     RdmPageDriver m_page;
 };
+
+// What is left once the window is idle: the controller's timers of the last minutes fired,
+// the QML engine's garbage collected and what was deleted later deleted. Until the collector
+// runs, the contexts of dropped delegates still count as objects and heap.
+Sample sample(WindowFixture &window)
+{
+    QTest::qWait(500);
+    qmlEngine(window.window())->collectGarbage();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+    const RdmLogModel *log = window.converter()->rdmlog();
+    return Sample{residentMb(), heapMb(), liveObjects.load(), log->held() == log->capacity()};
+}
 
 QString megabytes(double mb)
 {
@@ -211,33 +276,52 @@ int main(int argc, char *argv[])
     for (int hour = 0; hour < hours; ++hour) {
         for (int minute = 0; minute < 60; ++minute)
             soak.minute(hour * 60 + minute);
-        QTest::qWait(100);
-        samples << Sample{residentMb(), heapMb(), liveObjects.load()};
+        samples << sample(window);
     }
 
     const QString rig = generated ? QStringLiteral("100 x 8 rig") : QStringLiteral("built-in rig");
     const QString day = QStringLiteral("soak, %1 h on the %2").arg(hours).arg(rig);
-    // Growth from the end of the first hour, scaled to a simulated day.
-    const double scale = hours > 1 ? 24.0 / (hours - 1) : 0;
+    // The figures as measured before the fixture's port was cleared in the soak, from the end
+    // of the first hour to the last sample.
+    const QString rssBefore = generated ? QStringLiteral("150 MB") : QStringLiteral("5.45 MB");
+    const QString heapBefore = generated ? QStringLiteral("114 MB") : QStringLiteral("1.78 MB");
+    int from = 0;
+    while (from < samples.size() && !samples[from].logFull)
+        ++from;
+    const bool logFilled = from < samples.size();
+    from = logFilled ? from : 0;
+    const QString after = from == 0 ? QStringLiteral("after the first hour")
+                                    : QStringLiteral("after hour %1, the RDM log full").arg(from + 1);
+    const QString still = logFilled ? QString() : QStringLiteral(" (the RDM log still filling)");
+    const double rssGrowth = growthPerDay(samples, from, &Sample::rssMb);
+    const double heapGrowth = growthPerDay(samples, from, &Sample::heapMb);
+    reportRow(day + QStringLiteral(": RSS growth per day ") + after + still, rssBefore,
+              megabytes(rssGrowth), QStringLiteral("<= 1 MB"), rssGrowth <= 1.0);
+    reportRow(day + QStringLiteral(": heap growth per day ") + after + still, heapBefore,
+              megabytes(heapGrowth), QStringLiteral("<= 1 MB"), heapGrowth <= 1.0);
+    if (from > 0) {
+        reportRow(day + QStringLiteral(": heap the RDM log took up to its %1 entries after the "
+                                       "first hour")
+                      .arg(window.converter()->rdmlog()->capacity()),
+                  QStringLiteral("-"), megabytes(samples[from].heapMb - samples.first().heapMb));
+    }
     const Sample first = samples.first();
     const Sample last = samples.last();
-    const double rssGrowth = (last.rssMb - first.rssMb) * scale;
-    reportRow(day + QStringLiteral(": RSS growth per day after the first hour"),
-              QStringLiteral("-"), megabytes(rssGrowth), QStringLiteral("<= 1 MB"),
-              rssGrowth <= 1.0);
-    reportRow(day + QStringLiteral(": heap growth per day after the first hour"),
-              QStringLiteral("-"), megabytes((last.heapMb - first.heapMb) * scale));
     reportRow(day + QStringLiteral(": live QObjects after the first hour, at the end"),
               QStringLiteral("-"),
               QStringLiteral("%1, %2").arg(first.objects).arg(last.objects),
               QStringLiteral("flat"), last.objects <= first.objects);
-    const bool right = soak.wrongPayloads == 0 && soak.wrongDiscoveries == 0;
-    reportRow(day + QStringLiteral(": payloads and discoveries checked"), QStringLiteral("-"),
-              QStringLiteral("%1 of %2 and %3 of %4 right")
+    const bool right = soak.wrongPayloads == 0 && soak.wrongDiscoveries == 0
+        && soak.wrongTours == 0;
+    reportRow(day + QStringLiteral(": payloads, discoveries and tours checked"),
+              QStringLiteral("-"),
+              QStringLiteral("%1 of %2, %3 of %4 and %5 of %6 right")
                   .arg(soak.levelChanges - soak.wrongPayloads)
                   .arg(soak.levelChanges)
                   .arg(soak.discoveries - soak.wrongDiscoveries)
-                  .arg(soak.discoveries),
+                  .arg(soak.discoveries)
+                  .arg(soak.tours - soak.wrongTours)
+                  .arg(soak.tours),
               QStringLiteral("all"), right);
     return right ? 0 : 1;
 }

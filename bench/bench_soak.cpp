@@ -139,9 +139,10 @@ private:
         QQuickItem *page = nullptr;
         QMetaObject::invokeMethod(view, "itemAt", Q_RETURN_ARG(QQuickItem *, page),
                                   Q_ARG(int, index));
-        return page && QTest::qWaitFor([&] {
-                   return page->mapToScene(QPointF(0, 0)).x() == view->mapToScene(QPointF(0, 0)).x();
-               }, 5000);
+        const auto arrived = [&] {
+            return page->mapToScene(QPointF(0, 0)).x() == view->mapToScene(QPointF(0, 0)).x();
+        };
+        return page && QTest::qWaitFor(arrived, 5000);
     }
 
     // The line's responders, all found, each once.
@@ -290,8 +291,9 @@ int main(int argc, char *argv[])
         ++from;
     const bool logFilled = from < samples.size();
     from = logFilled ? from : 0;
-    const QString after = from == 0 ? QStringLiteral("after the first hour")
-                                    : QStringLiteral("after hour %1, the RDM log full").arg(from + 1);
+    const QString after = from == 0
+                              ? QStringLiteral("after the first hour")
+                              : QStringLiteral("after hour %1, the RDM log full").arg(from + 1);
     const QString still = logFilled ? QString() : QStringLiteral(" (the RDM log still filling)");
     const double rssGrowth = growthPerDay(samples, from, &Sample::rssMb);
     const double heapGrowth = growthPerDay(samples, from, &Sample::heapMb);
@@ -300,9 +302,10 @@ int main(int argc, char *argv[])
     reportRow(day + QStringLiteral(": heap growth per day ") + after + still, heapBefore,
               megabytes(heapGrowth), QStringLiteral("<= 1 MB"), heapGrowth <= 1.0);
     if (from > 0) {
-        reportRow(day + QStringLiteral(": heap the RDM log took up to its %1 entries after the "
-                                       "first hour")
-                      .arg(window.converter()->rdmlog()->capacity()),
+        const int entries = window.converter()->rdmlog()->capacity();
+        reportRow(day
+                      + QStringLiteral(": heap the RDM log took, up to its %1 entries")
+                            .arg(entries),
                   QStringLiteral("-"), megabytes(samples[from].heapMb - samples.first().heapMb));
     }
     const Sample first = samples.first();
@@ -312,7 +315,7 @@ int main(int argc, char *argv[])
               QStringLiteral("%1, %2").arg(first.objects).arg(last.objects),
               QStringLiteral("flat"), last.objects <= first.objects);
     const bool right = soak.wrongPayloads == 0 && soak.wrongDiscoveries == 0
-        && soak.wrongTours == 0;
+                       && soak.wrongTours == 0;
     reportRow(day + QStringLiteral(": payloads, discoveries and tours checked"),
               QStringLiteral("-"),
               QStringLiteral("%1 of %2, %3 of %4 and %5 of %6 right")

@@ -62,9 +62,12 @@ double residentMb()
     return fields.value(1).toDouble() * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
 }
 
+// What the program has allocated and not freed, blocks the allocator mapped on their own
+// included (large ones, the RDM log's ring).
 double heapMb()
 {
-    return double(mallinfo2().uordblks) / (1024.0 * 1024.0);
+    const struct mallinfo2 info = mallinfo2();
+    return double(info.uordblks + info.hblkhd) / (1024.0 * 1024.0);
 }
 
 struct Sample
@@ -139,8 +142,10 @@ private:
         QQuickItem *page = nullptr;
         QMetaObject::invokeMethod(view, "itemAt", Q_RETURN_ARG(QQuickItem *, page),
                                   Q_ARG(int, index));
+        // Within half a pixel: the view's last step may leave a fraction.
         const auto arrived = [&] {
-            return page->mapToScene(QPointF(0, 0)).x() == view->mapToScene(QPointF(0, 0)).x();
+            return qAbs(page->mapToScene(QPointF(0, 0)).x() - view->mapToScene(QPointF(0, 0)).x())
+                   < 0.5;
         };
         return page && QTest::qWaitFor(arrived, 5000);
     }
@@ -203,20 +208,27 @@ private:
     void tour()
     {
         ++tours;
-        bool right = showPage(1);
+        QStringList missed;
+        const auto step = [&missed](bool done, const QString &what) {
+            if (!done)
+                missed << what;
+        };
+        step(showPage(1), QStringLiteral("ADDRESS"));
         QTest::qWait(200);
-        right = showPage(2) && right;
+        step(showPage(2), QStringLiteral("DMX OUT"));
         converter()->setSenddmx(false);
         QTest::qWait(50);
         converter()->setSenddmx(true);
         QTest::qWait(200);
-        right = showPage(0) && m_page.selectRoot(0) && right;
+        step(showPage(0), QStringLiteral("RDM"));
+        step(m_page.selectRoot(0), QStringLiteral("the first device"));
         for (const char *section : {"dropDownParamiters", "dropDownSensors", "dropDownStatistics"})
-            right = m_page.openSection(QString::fromLatin1(section)) && right;
+            step(m_page.openSection(QString::fromLatin1(section)), QString::fromLatin1(section));
         QTest::qWait(200);
-        if (!right) {
+        if (!missed.isEmpty()) {
             ++wrongTours;
-            std::fprintf(stderr, "tour %d: a page or section did not open\n", tours);
+            std::fprintf(stderr, "tour %d: did not open %s\n", tours,
+                         qPrintable(missed.join(", ")));
         }
     }
 
@@ -308,12 +320,14 @@ int main(int argc, char *argv[])
                             .arg(entries),
                   QStringLiteral("-"), megabytes(samples[from].heapMb - samples.first().heapMb));
     }
-    const Sample first = samples.first();
-    const Sample last = samples.last();
+    // A frame in flight can hold an object more at one sample; what leaks is there at every one.
+    const long first = samples.first().objects;
+    long end = samples.last().objects;
+    for (int hour = std::max(1, int(samples.size()) - 3); hour < samples.size(); ++hour)
+        end = std::min(end, samples[hour].objects);
     reportRow(day + QStringLiteral(": live QObjects after the first hour, at the end"),
-              QStringLiteral("-"),
-              QStringLiteral("%1, %2").arg(first.objects).arg(last.objects),
-              QStringLiteral("flat"), last.objects <= first.objects);
+              QStringLiteral("-"), QStringLiteral("%1, %2").arg(first).arg(end),
+              QStringLiteral("flat"), end <= first);
     const bool right = soak.wrongPayloads == 0 && soak.wrongDiscoveries == 0
                        && soak.wrongTours == 0;
     reportRow(day + QStringLiteral(": payloads, discoveries and tours checked"),

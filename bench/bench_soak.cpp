@@ -293,7 +293,7 @@ int main(int argc, char *argv[])
     }
 
     const QString rig = generated ? QStringLiteral("100 x 8 rig") : QStringLiteral("built-in rig");
-    const QString day = QStringLiteral("soak, %1 h on the %2").arg(hours).arg(rig);
+    const QString day = QStringLiteral("soak %1 h, %2").arg(hours).arg(rig);
     // The figures as measured before the fixture's port was cleared in the soak, from the end
     // of the first hour to the last sample.
     const QString rssBefore = generated ? QStringLiteral("150 MB") : QStringLiteral("5.45 MB");
@@ -303,20 +303,19 @@ int main(int argc, char *argv[])
         ++from;
     const bool logFilled = from < samples.size();
     from = logFilled ? from : 0;
-    const QString after = from == 0
-                              ? QStringLiteral("after the first hour")
-                              : QStringLiteral("after hour %1, the RDM log full").arg(from + 1);
-    const QString still = logFilled ? QString() : QStringLiteral(" (the RDM log still filling)");
+    const QString after = !logFilled  ? QStringLiteral(" from hour 1 (log filling)")
+                          : from == 0 ? QStringLiteral(" from hour 1")
+                                      : QStringLiteral(" from hour %1 (log full)").arg(from + 1);
     const double rssGrowth = growthPerDay(samples, from, &Sample::rssMb);
     const double heapGrowth = growthPerDay(samples, from, &Sample::heapMb);
-    reportRow(day + QStringLiteral(": RSS growth per day ") + after + still, rssBefore,
-              megabytes(rssGrowth), QStringLiteral("<= 1 MB"), rssGrowth <= 1.0);
-    reportRow(day + QStringLiteral(": heap growth per day ") + after + still, heapBefore,
+    reportRow(day + QStringLiteral(": RSS growth a day") + after, rssBefore, megabytes(rssGrowth),
+              QStringLiteral("<= 1 MB"), rssGrowth <= 1.0);
+    reportRow(day + QStringLiteral(": heap growth a day") + after, heapBefore,
               megabytes(heapGrowth), QStringLiteral("<= 1 MB"), heapGrowth <= 1.0);
     if (from > 0) {
         const int entries = window.converter()->rdmlog()->capacity();
         reportRow(day
-                      + QStringLiteral(": heap the RDM log took, up to its %1 entries")
+                      + QStringLiteral(": heap the RDM log took to fill its %1 entries")
                             .arg(entries),
                   QStringLiteral("-"), megabytes(samples[from].heapMb - samples.first().heapMb));
     }
@@ -325,14 +324,12 @@ int main(int argc, char *argv[])
     long end = samples.last().objects;
     for (int hour = std::max(1, int(samples.size()) - 3); hour < samples.size(); ++hour)
         end = std::min(end, samples[hour].objects);
-    reportRow(day + QStringLiteral(": live QObjects after the first hour, at the end"),
-              QStringLiteral("-"), QStringLiteral("%1, %2").arg(first).arg(end),
-              QStringLiteral("flat"), end <= first);
+    reportRow(day + QStringLiteral(": live QObjects at hour 1, at the end"), QStringLiteral("-"),
+              QStringLiteral("%1, %2").arg(first).arg(end), QStringLiteral("flat"), end <= first);
     const bool right = soak.wrongPayloads == 0 && soak.wrongDiscoveries == 0
                        && soak.wrongTours == 0;
-    reportRow(day + QStringLiteral(": payloads, discoveries and tours checked"),
-              QStringLiteral("-"),
-              QStringLiteral("%1 of %2, %3 of %4 and %5 of %6 right")
+    reportRow(day + QStringLiteral(": payloads, discoveries, tours right"), QStringLiteral("-"),
+              QStringLiteral("%1/%2, %3/%4, %5/%6")
                   .arg(soak.levelChanges - soak.wrongPayloads)
                   .arg(soak.levelChanges)
                   .arg(soak.discoveries - soak.wrongDiscoveries)

@@ -4,11 +4,11 @@
 // spot's sensors, every hour a tour of the pages (ADDRESS, DMX OUT, RDM with the device form's
 // sections, output off and on) and an add discovery with a device unplugged and plugged back.
 // Every DMX payload on the line is compared with the levels, every discovery with the line's
-// responders. After each hour the resident set, the heap in use and the live QObjects are
+// responders. Every 10 minutes the resident set, the heap in use and the live QObjects are
 // sampled once the QML engine has collected its garbage; the rows give their growth per
 // simulated day (the slope of a straight line through the samples) from the end of the first
-// hour, or from the hour the RDM log's ring was full when that is later: until then the log
-// takes in entries by design, up to its bound.
+// hour, or from the sample that found the RDM log's ring full when that is later: until then
+// the log takes in entries by design, up to its bound.
 //   bench_soak builtin [HOURS]     the built-in rig (24 hours unless HOURS)
 //   bench_soak generated [HOURS]   100 responders with 8 sub-devices each
 // Ends with an error when a check went wrong, so that a short run is a test.
@@ -78,29 +78,33 @@ struct Sample
     bool logFull = false;
 };
 
-// Growth per simulated day of one figure over the hourly samples from `first` on: the
-// least-squares slope, so that one sample taken at a high or low moment of the allocator or
-// of the pages the system left resident does not make the figure.
+// A sample is taken every 10 simulated minutes, after the minute's work.
+const int sampleMinutes = 10;
+const int samplesPerHour = 60 / sampleMinutes;
+
+// Growth per simulated day of one figure over the samples from `first` on: the least-squares
+// slope, so that a sample taken at a high or low moment of the allocator (the heap's top
+// handed back or not after a tour) does not make the figure.
 double growthPerDay(const QVector<Sample> &samples, int first, double Sample::*figure)
 {
     const int count = samples.size() - first;
     if (count < 2)
         return 0;
-    double meanHour = 0;
+    double meanIndex = 0;
     double meanValue = 0;
-    for (int hour = first; hour < samples.size(); ++hour) {
-        meanHour += hour;
-        meanValue += samples[hour].*figure;
+    for (int index = first; index < samples.size(); ++index) {
+        meanIndex += index;
+        meanValue += samples[index].*figure;
     }
-    meanHour /= count;
+    meanIndex /= count;
     meanValue /= count;
     double covariance = 0;
     double variance = 0;
-    for (int hour = first; hour < samples.size(); ++hour) {
-        covariance += (hour - meanHour) * (samples[hour].*figure - meanValue);
-        variance += (hour - meanHour) * (hour - meanHour);
+    for (int index = first; index < samples.size(); ++index) {
+        covariance += (index - meanIndex) * (samples[index].*figure - meanValue);
+        variance += (index - meanIndex) * (index - meanIndex);
     }
-    return covariance / variance * 24.0;
+    return covariance / variance * 24.0 * samplesPerHour;
 }
 
 class Soak
@@ -286,10 +290,10 @@ int main(int argc, char *argv[])
 
     Soak soak(window);
     QVector<Sample> samples;
-    for (int hour = 0; hour < hours; ++hour) {
-        for (int minute = 0; minute < 60; ++minute)
-            soak.minute(hour * 60 + minute);
-        samples << sample(window);
+    for (int minute = 0; minute < hours * 60; ++minute) {
+        soak.minute(minute);
+        if (minute % sampleMinutes == sampleMinutes - 1)
+            samples << sample(window);
     }
 
     const QString rig = generated ? QStringLiteral("100 x 8 rig") : QStringLiteral("built-in rig");
@@ -298,32 +302,36 @@ int main(int argc, char *argv[])
     // of the first hour to the last sample.
     const QString rssBefore = generated ? QStringLiteral("150 MB") : QStringLiteral("5.45 MB");
     const QString heapBefore = generated ? QStringLiteral("114 MB") : QStringLiteral("1.78 MB");
-    int from = 0;
+    // The end of the first hour, or the sample that found the log full when that is later.
+    const int firstHour = samplesPerHour - 1;
+    int from = firstHour;
     while (from < samples.size() && !samples[from].logFull)
         ++from;
     const bool logFilled = from < samples.size();
-    from = logFilled ? from : 0;
-    const QString after = !logFilled  ? QStringLiteral(" from hour 1 (log filling)")
-                          : from == 0 ? QStringLiteral(" from hour 1")
-                                      : QStringLiteral(" from hour %1 (log full)").arg(from + 1);
+    from = logFilled ? from : firstHour;
+    const QString fromHour = QString::number(double((from + 1) * sampleMinutes) / 60.0, 'f', 1);
+    const QString after = !logFilled ? QStringLiteral(" from hour 1 (log filling)")
+                          : from == firstHour
+                              ? QStringLiteral(" from hour 1")
+                              : QStringLiteral(" from hour %1 (log full)").arg(fromHour);
     const double rssGrowth = growthPerDay(samples, from, &Sample::rssMb);
     const double heapGrowth = growthPerDay(samples, from, &Sample::heapMb);
     reportRow(day + QStringLiteral(": RSS growth a day") + after, rssBefore, megabytes(rssGrowth),
               QStringLiteral("<= 1 MB"), rssGrowth <= 1.0);
     reportRow(day + QStringLiteral(": heap growth a day") + after, heapBefore,
               megabytes(heapGrowth), QStringLiteral("<= 1 MB"), heapGrowth <= 1.0);
-    if (from > 0) {
+    if (from > firstHour) {
         const int entries = window.converter()->rdmlog()->capacity();
         reportRow(day
                       + QStringLiteral(": heap the RDM log took to fill its %1 entries")
                             .arg(entries),
-                  QStringLiteral("-"), megabytes(samples[from].heapMb - samples.first().heapMb));
+                  QStringLiteral("-"), megabytes(samples[from].heapMb - samples[firstHour].heapMb));
     }
     // A frame in flight can hold an object more at one sample; what leaks is there at every one.
-    const long first = samples.first().objects;
+    const long first = samples[firstHour].objects;
     long end = samples.last().objects;
-    for (int hour = std::max(1, int(samples.size()) - 3); hour < samples.size(); ++hour)
-        end = std::min(end, samples[hour].objects);
+    for (int index = std::max(firstHour, int(samples.size()) - 3); index < samples.size(); ++index)
+        end = std::min(end, samples[index].objects);
     reportRow(day + QStringLiteral(": live QObjects at hour 1, at the end"), QStringLiteral("-"),
               QStringLiteral("%1, %2").arg(first).arg(end), QStringLiteral("flat"), end <= first);
     const bool right = soak.wrongPayloads == 0 && soak.wrongDiscoveries == 0

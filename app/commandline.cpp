@@ -28,13 +28,16 @@ CommandLine::CommandLine(const QStringList &arguments)
     const QCommandLineOption version(QStringList{QStringLiteral("v"), QStringLiteral("version")},
                                      QCoreApplication::translate("CommandLine",
                                                                  "Displays the version."));
+    // The name the help gives the rig file, in its description too.
+    const QString file = QCoreApplication::translate("CommandLine", "FILE", "the rig file");
     const QCommandLineOption simulate(
         QString::fromLatin1(simulateName),
         QCoreApplication::translate("CommandLine",
                                     "Runs on a simulated interface with the rig of responders "
-                                    "in FILE (--simulate FILE or --simulate=FILE); without "
-                                    "FILE, on the built-in rig."),
-        QStringLiteral("FILE"));
+                                    "in %1 (--simulate %1 or --simulate=%1); without %1, on "
+                                    "the built-in rig.")
+            .arg(file),
+        file);
     const QCommandLineOption checkInterface(
         QStringLiteral("check-interface"),
         QCoreApplication::translate("CommandLine",
@@ -82,8 +85,8 @@ CommandLine::CommandLine(const QStringList &arguments)
     if (parser.isSet(help)) {
         m_action = ShowHelp;
         // The parser shows every value as required; FILE may be left out.
-        m_text = parser.helpText().replace(QStringLiteral("--simulate <FILE>"),
-                                           QStringLiteral("--simulate [FILE]"));
+        m_text = parser.helpText().replace(QStringLiteral("--simulate <%1>").arg(file),
+                                           QStringLiteral("--simulate [%1]").arg(file));
         return;
     }
     if (parser.isSet(version)) {

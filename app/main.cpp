@@ -32,10 +32,13 @@ namespace {
 QTranslator translator;
 
 // The options are read under a plain core application, before any window system is touched,
-// so that --help and --version work on a terminal without a display.
+// so that --help and --version work on a terminal without a display. The stored language is
+// loaded first: the help and the mistakes in the options read as the window would.
 CommandLine readCommandLine(int argc, char *argv[])
 {
     QCoreApplication probe(argc, argv);
+    loadStartupLanguage(translator);
+    probe.installTranslator(&translator);
     return CommandLine(probe.arguments());
 }
 
@@ -72,7 +75,8 @@ int checkInterface(int argc, char *argv[], const CommandLine &options)
     if (options.simulate()) {
         if (!startSimulator(options.rigPath()))
             return 1;
-        description = QStringLiteral("simulated, rig ") + options.rigPath();
+        description = QCoreApplication::translate("InterfaceCheckCommand", "simulated, rig %1")
+                          .arg(options.rigPath());
     }
     return InterfaceCheckCommand::run(Zt460::instance(), options.driveLine(), description,
                                       CheckReport::defaultPath());
@@ -99,6 +103,10 @@ int main(int argc, char *argv[])
 
     QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
     QGuiApplication app(argc, argv);
+    // Before anything is printed, so that the renderer's notice and what is wrong with the rig
+    // are told in the window's language.
+    const int language = loadStartupLanguage(translator);
+    app.installTranslator(&translator);
     chooseSceneGraphBackend();
 
     SimulatedInterface *simulator = nullptr;
@@ -111,9 +119,6 @@ int main(int argc, char *argv[])
     SystemNativeEventFilter usbWatcher;
     app.eventDispatcher()->installNativeEventFilter(&usbWatcher);
     usbWatcher.watchBus(simulator);
-
-    const int language = loadStartupLanguage(translator);
-    app.installTranslator(&translator);
 
     app.setApplicationVersion(QStringLiteral(ZT460_VERSION));
     // Qt Quick's own file dialog, where the desktop offers none, keeps its state in the

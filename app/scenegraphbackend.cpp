@@ -1,5 +1,6 @@
 #include "app/scenegraphbackend.h"
 
+#include <QCoreApplication>
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
 #include <QQuickWindow>
@@ -34,7 +35,9 @@ bool chooseSceneGraphBackend()
     if (openGlWorks())
         return false;
     QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);
-    std::fputs("zt460: OpenGL is not available here; drawing with Qt Quick's software renderer.\n",
-               stderr);
+    const QString notice = QCoreApplication::translate(
+        "SceneGraphBackend",
+        "OpenGL is not available here; drawing with Qt Quick's software renderer.");
+    std::fputs(qPrintable(QStringLiteral("zt460: ") + notice + QLatin1Char('\n')), stderr);
     return true;
 }

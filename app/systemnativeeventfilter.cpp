@@ -6,6 +6,7 @@
 #include "sim/simulatedinterface.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 
 #ifdef Q_OS_WIN
 #include <windows.h>
@@ -78,8 +79,10 @@ void SystemNativeEventFilter::watchBus(SimulatedInterface *simulated)
 #ifdef Q_OS_LINUX
     auto monitor = std::make_unique<UsbDeviceMonitor>();
     if (!monitor->isActive())
-        qWarning("USB device events are not available; plugging the interface in or out "
-                 "will not be noticed");
+        qWarning("%s", qPrintable(QCoreApplication::translate(
+                           "SystemNativeEventFilter",
+                           "USB device events are not available; plugging the interface in or "
+                           "out will not be noticed")));
     QObject::connect(monitor.get(), &UsbDeviceMonitor::devicesChanged, monitor.get(),
                      [this] { scanBus(); });
     m_busWatch = std::move(monitor);

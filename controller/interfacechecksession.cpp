@@ -30,7 +30,7 @@ void InterfaceCheckSession::start(bool driveLine, const QStringList &knownUids)
     auto *check = new InterfaceCheck(m_link);
     check->setDriveLine(driveLine);
     check->setKnownResponders(known);
-    check->setInterfaceDescription(QStringLiteral("the window's (see the USB descriptors)"));
+    check->setInterfaceDescription(tr("the window's (see the USB descriptors)"));
     m_steps.clear();
     for (int i = 0; i < check->stepCount(); ++i) {
         m_steps << QVariantMap{{QStringLiteral("name"), check->stepName(i)},

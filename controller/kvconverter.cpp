@@ -643,8 +643,11 @@ void KvConverter::setDeviceParameter(QByteArray deviceuid, int subdevice,
 
 void KvConverter::setFullinfostatus(QByteArray rootuid)
 {
-    if (RdmRootDevice *root = rootByUid(rootuid))
-        root->setFullinfoavailable(true);
+    RdmRootDevice *root = rootByUid(rootuid);
+    if (!root || root->fullinfoavailable())
+        return;
+    root->setFullinfoavailable(true);
+    emit rootdeviceRead(m_uidindex.value(rootuid));
 }
 
 void KvConverter::setRootUnanswered(QByteArray rootuid)

@@ -108,6 +108,8 @@ signals:
     void rdmdevicesChanged();
     void devicesAddressed();
     void busyinfoChanged(QString info);
+    // Root device `rootindex` of rdmdevices has just been read in full.
+    void rootdeviceRead(int rootindex);
 
 private slots:
     void setBusy(bool busy);

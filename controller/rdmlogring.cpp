@@ -25,6 +25,9 @@ int RdmLogRing::append(RdmLogBatch entries)
     int dropped = 0;
     for (RdmLogEntry &entry : entries) {
         entry.serial = m_nextSerial++;
+        entry.request.uid = shared(entry.request.uid);
+        entry.request.parameterData = shared(entry.request.parameterData);
+        entry.result.data = shared(entry.result.data);
         if (int(m_entries.size()) < m_capacity) {
             m_entries.push_back(std::move(entry));
             continue;
@@ -40,4 +43,18 @@ void RdmLogRing::clear()
 {
     m_entries.clear();
     m_oldest = 0;
+    m_shared.clear();
+}
+
+QByteArray RdmLogRing::shared(const QByteArray &bytes)
+{
+    if (bytes.isEmpty())
+        return bytes;
+    const auto held = m_shared.constFind(bytes);
+    if (held != m_shared.constEnd())
+        return *held;
+    if (m_shared.size() >= sharedLimit)
+        m_shared.clear();
+    m_shared.insert(bytes);
+    return bytes;
 }

@@ -3,6 +3,9 @@
 
 #include "controller/rdmlogentry.h"
 
+#include <QByteArray>
+#include <QSet>
+
 #include <vector>
 
 // The log's bounded memory: the newest `capacity` entries, oldest first. Appending to a full
@@ -15,6 +18,9 @@ public:
     static const int defaultCapacity = 16384;
 
     explicit RdmLogRing(int capacity = defaultCapacity);
+
+    // Distinct UIDs and data the ring keeps at hand for new entries to share.
+    static const int sharedLimit = 1024;
 
     int capacity() const { return m_capacity; }
     int size() const { return int(m_entries.size()); }
@@ -31,6 +37,9 @@ public:
     void clear();
 
 private:
+    // The copy of `bytes` the ring already holds, so that equal bytes are stored once.
+    QByteArray shared(const QByteArray &bytes);
+
     int m_capacity;
     // Room for the whole ring is taken at once, so the entries neither copy themselves to grow
     // nor lie in blocks scattered among the rest of the heap, pinning it as they come and go;
@@ -39,6 +48,9 @@ private:
     std::vector<RdmLogEntry> m_entries;
     int m_oldest = 0;
     quint64 m_nextSerial = 0;
+    // The UIDs and data seen lately: the units of a rig are few beside their transactions, and
+    // units of one kind answer many requests alike. Emptied when full; the entries keep theirs.
+    QSet<QByteArray> m_shared;
 };
 
 #endif // RDMLOGRING_H

@@ -233,6 +233,9 @@ Item {
         anchors.bottom: parent.bottom
         cellWidth: 118
         cellHeight: 300
+        // Cells are made as they scroll into view: a row in reserve on either side would add
+        // as many cells again as the smallest window shows.
+        cacheBuffer: 0
         clip: true
         boundsBehavior: Flickable.StopAtBounds
         model: shownChannels.model

@@ -23,6 +23,8 @@ Item {
     // The device last announced; paste writes into it.
     property int announcedRoot: -1
     property int announcedSubdevice: 0
+    // The root device read in full last, until the view has followed it; -1 when it has.
+    property int lastRead: -1
 
     signal currentDeviceIndex(int rootindex, int subdeviceindex)
     signal refreshData()
@@ -145,6 +147,8 @@ Item {
         function onRdmdevicesChanged() { devicelist.syncTiles() }
 
         function onBusyChanged(busy) {
+            // What the read completed decides what becomes current first.
+            devicelist.followRead()
             if (!busy) {
                 var root = devicelist.rootAt(lVDevices.currentIndex)
                 if (root && root.fullinfoavailable) {
@@ -240,17 +244,21 @@ Item {
         }
     }
 
-    // A root device read in full becomes the current one. This follows the devices, not the
-    // tiles: the view makes tiles only for what it shows, and which those are depends on the
-    // window's size.
-    Instantiator {
-        model: converter.rdmdevices
-        delegate: Connections {
-            target: modelData
-            function onFullinfoavailableChanged(full) {
-                if (full)
-                    lVDevices.currentIndex = index
-            }
+    // A root device read in full becomes the current one. This follows the controller, not
+    // the tiles: the view makes tiles only for what it shows, and which those are depends on
+    // the window's size. Reads that complete together move the view once, to the last of them,
+    // instead of making the tiles of every place in between.
+    function followRead() {
+        if (lastRead >= 0 && lastRead < tiles.count)
+            lVDevices.currentIndex = lastRead
+        lastRead = -1
+    }
+
+    Connections {
+        target: converter
+        function onRootdeviceRead(rootindex) {
+            devicelist.lastRead = rootindex
+            Qt.callLater(devicelist.followRead)
         }
     }
 

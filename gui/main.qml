@@ -135,11 +135,13 @@ ApplicationWindow {
                 text: qsTr("RDM")
             }
             KvTabButton {
+                id: addressTab
                 objectName: "tabAddress"
                 text: qsTr("ADDRESS")
                 enabled: converter.connected
             }
             KvTabButton {
+                id: dmxOutTab
                 objectName: "tabDmxOut"
                 text: qsTr("DMX OUT")
                 enabled: converter.connected
@@ -149,10 +151,21 @@ ApplicationWindow {
         Item {
             id: inforectangle
             objectName: "inforectangle"
+
+            // The widest line of the interface's texts with a margin on both sides, and what the
+            // tabs need for their captions.
+            readonly property real textWidth: 2 * lbldevicename.anchors.leftMargin
+                + Math.max(lbldevicename.implicitWidth, labelsn.implicitWidth + labelfw.implicitWidth)
+            readonly property real tabsWidth: tabBar.count * Math.max(refButton.implicitWidth,
+                                                                      addressTab.implicitWidth,
+                                                                      dmxOutTab.implicitWidth)
+
             anchors.right: parent.right
             anchors.top: parent.top
             anchors.bottom: parent.bottom
-            width: 150
+            // At least 150, and as wide as the interface's texts while every tab keeps room for
+            // its caption; only a longer text is cut short, and the tooltip shows it whole.
+            width: Math.max(150, Math.min(textWidth, parent.width - tabsWidth))
 
             KvLabel {
                 id: lbldevicename
@@ -160,6 +173,7 @@ ApplicationWindow {
                 anchors.left: parent.left
                 anchors.leftMargin: 5
                 anchors.right: parent.right
+                anchors.rightMargin: anchors.leftMargin
                 anchors.top: parent.top
                 anchors.topMargin: 10
                 // The interface's own texts stay inside the status area.
@@ -187,7 +201,7 @@ ApplicationWindow {
                 id: labelfw
                 objectName: "labelfw"
                 anchors.left: labelsn.right
-                anchors.right: parent.right
+                anchors.right: lbldevicename.right
                 anchors.top: labelsn.top
                 elide: Text.ElideRight
                 font.pointSize: 8

@@ -22,7 +22,9 @@
 class LinkObserver
 {
 public:
-    enum class Kind {
+    // The enums take a byte and each record keeps its small fields together: the RDM log
+    // holds thousands of these records.
+    enum class Kind : quint8 {
         Discovery, // one interface request that searches the line; carries no RDM message
         Get,
         Set,
@@ -32,11 +34,11 @@ public:
     struct Transaction
     {
         Kind kind = Kind::Get;
-        quint8 request = 0;   // the interface request (Zt460::Zt460Request) that carries it
-        QByteArray uid;       // destination, 6 bytes; empty for a discovery
-        quint16 subdevice = 0;
+        quint8 request = 0;      // the interface request (Zt460::Zt460Request) that carries it
         quint8 commandClass = 0; // E1.20 command class; 0x10 (DISCOVERY_COMMAND) for a discovery
+        quint16 subdevice = 0;
         quint16 pid = 0;         // 0 for a discovery
+        QByteArray uid;          // destination, 6 bytes; empty for a discovery
         QByteArray parameterData;
         // The bytes handed to the interface, from the start code to the checksum in the form
         // the program sends it; empty for a discovery.
@@ -54,7 +56,7 @@ public:
         qint64 linkMs = 0;  // when the header read started, on the link's clock
     };
 
-    enum class Outcome {
+    enum class Outcome : quint8 {
         Data,         // the responder's parameter data came back (Finished::data)
         Acknowledged, // ready without data
         NoAnswer,     // nothing usable until the time-out (refused, silent, or a bad header)
@@ -66,10 +68,10 @@ public:
     struct Finished
     {
         Outcome outcome = Outcome::NoAnswer;
-        QByteArray data;        // for Data: the parameter data (for a discovery: the UIDs)
-        int polls = 0;          // READ_RESPONSE header reads
         quint8 lastStatus = 0;  // header status of the last poll (0 without polls)
         quint16 lastLength = 0; // header length of the last poll
+        int polls = 0;          // READ_RESPONSE header reads
+        QByteArray data;        // for Data: the parameter data (for a discovery: the UIDs)
         qint64 durationMs = 0;  // from linkStartMs to the end, on the link's clock
     };
 

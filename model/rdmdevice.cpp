@@ -339,6 +339,11 @@ void RdmDevice::setSensorsloaded(bool sensorsloaded)
     emit sensorsloadedChanged(sensorsloaded);
 }
 
+void RdmDevice::parameterEdited(ushort pid, const QByteArray &data)
+{
+    emit changeManufacturerParam(pid, data);
+}
+
 void RdmDevice::updateSupportedParameters(QByteArray parametersInfo)
 {
     // A trailing odd byte is no PID.
@@ -349,8 +354,6 @@ void RdmDevice::updateSupportedParameters(QByteArray parametersInfo)
         auto *parameter = new RdmDeviceParameter(pid, this);
         if (RdmPacket::isStandardParameter(pid))
             setupStandardParameter(parameter);
-        connect(parameter, &RdmDeviceParameter::setParameterValue, this,
-                &RdmDevice::changeManufacturerParam, Qt::DirectConnection);
         m_parameters.append(QVariant::fromValue(parameter));
     }
     emit parametersChanged();

@@ -88,6 +88,9 @@ public:
     // next list is published, since the user interface shows the old list until then.
     void clearParameters();
     void clearSensors();
+    // One of this unit's parameters was edited: the SET leaves as changeManufacturerParam. The
+    // parameter calls it on the unit that owns it, which costs no connection per parameter.
+    void parameterEdited(ushort pid, const QByteArray &data);
 
 signals:
     // The requests, first of the signals: each is connected on every device, and a sender's

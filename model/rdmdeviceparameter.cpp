@@ -2,6 +2,7 @@
 
 #include "model/parameterdata.h"
 #include "model/parametername.h"
+#include "model/rdmdevice.h"
 #include "rdm/rdmpacket.h"
 
 namespace {
@@ -308,6 +309,8 @@ void RdmDeviceParameter::changeValue(int index, QVariant value)
     else
         return;
     emit setParameterValue(m_pid, data);
+    if (auto *unit = qobject_cast<RdmDevice *>(parent()))
+        unit->parameterEdited(m_pid, data);
 }
 
 QByteArray RdmDeviceParameter::encodeText(int index)

@@ -11,7 +11,8 @@
 
 // One parameter (PID) of a device that has no dedicated place elsewhere in the model: its
 // description, data type, range and unit, and its current value as a list of entries. A user
-// edit is encoded here and leaves through setParameterValue.
+// edit is encoded here and leaves through setParameterValue and the unit that owns the
+// parameter (RdmDevice::parameterEdited).
 class RdmDeviceParameter : public QObject
 {
     Q_OBJECT
@@ -125,8 +126,7 @@ public:
     void applyDescription(const QByteArray &record);
 
 signals:
-    // Encoded parameter data for a SET of `pid`. First of the signals: it is the one connected
-    // on every parameter, and a sender's table of connections runs up to its signal.
+    // Encoded parameter data for a SET of `pid`.
     void setParameterValue(ushort pid, QByteArray data);
 
     void pidChanged(ushort pid);

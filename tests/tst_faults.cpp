@@ -41,7 +41,6 @@ private slots:
     void garbledIdentity();
 
 private:
-    bool reconnect();
     RdmRootDevice *rootOf(const QByteArray &uid) const;
     RdmDevice *unitOf(const QByteArray &uid, int subdevice) const;
     // The list holds the line's responders, once each, and every object the views can reach
@@ -74,18 +73,6 @@ void TestFaults::cleanup()
 }
 
 // What the arrival watcher does once the interface is back: the link closes and opens again.
-bool TestFaults::reconnect()
-{
-    if (!m_sim->isPlugged())
-        m_sim->plug();
-    emit Zt460::instance()->deviceAttached(true);
-    if (!QTest::qWaitFor([this] { return rig->clock.pendingTimers() > 0; }, 5000))
-        return false;
-    rig->clock.advanceMs(2000);
-    RigFixture::syncLink();
-    return QTest::qWaitFor([this] { return m_converter->connected(); }, 5000);
-}
-
 RdmRootDevice *TestFaults::rootOf(const QByteArray &uid) const
 {
     for (const QVariant &entry : m_converter->rdmdevices()) {
@@ -254,7 +241,7 @@ void TestFaults::faultDuringDiscovery()
     for (const QByteArray &uid : m_sim->responderUids())
         m_sim->setResponderAnswering(uid, true);
     if (fault.startsWith("unplug"))
-        QVERIFY(reconnect());
+        QVERIFY(window.reconnect());
     QVERIFY(window.runBusy([this] { m_converter->discoverDevices(2); }));
     checkFullRead();
 }
@@ -298,7 +285,7 @@ void TestFaults::garbledIdentity()
     m_port->setIdentityBlock(block);
     m_port->setSerialDescriptor(descriptor);
 
-    QVERIFY(reconnect());
+    QVERIFY(window.reconnect());
     QTRY_COMPARE(m_converter->sn(), sn);
     if (name.startsWith('*')) {
         QCOMPARE(m_converter->devicename().size(), name.mid(1).toInt());
@@ -320,7 +307,7 @@ void TestFaults::garbledIdentity()
     checkFullRead();
 
     m_port->reset();
-    QVERIFY(reconnect());
+    QVERIFY(window.reconnect());
     QTRY_COMPARE(m_converter->devicename(), QStringLiteral("ZT460"));
 }
 

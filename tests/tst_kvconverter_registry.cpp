@@ -161,10 +161,19 @@ void TestKvConverterRegistry::resultsAreRoutedByUid()
     QCOMPARE(root(1)->name(), QStringLiteral("Wash 1"));
     QVERIFY(root(0)->name().isEmpty());
 
+    QSignalSpy read(converter.get(), &KvConverter::rootdeviceRead);
     QVERIFY(QMetaObject::invokeMethod(converter.get(), "setFullinfostatus",
                                       Q_ARG(QByteArray, uidB)));
     QVERIFY(root(1)->fullinfoavailable());
     QVERIFY(!root(0)->fullinfoavailable());
+    // The view follows the read by index, once per read, never for a UID it does not list.
+    QCOMPARE(read.count(), 1);
+    QCOMPARE(read.at(0).at(0).toInt(), 1);
+    for (const QByteArray &again : {uidB, uidC}) {
+        QVERIFY(QMetaObject::invokeMethod(converter.get(), "setFullinfostatus",
+                                          Q_ARG(QByteArray, again)));
+    }
+    QCOMPARE(read.count(), 1);
 
     for (int subdevice : {1, 2, -1}) {
         QVERIFY(QMetaObject::invokeMethod(converter.get(), "setDeviceParametersloaded",

@@ -2,6 +2,7 @@
 #include "support/windowfixture.h"
 
 #include "controller/kvconverter.h"
+#include "support/linkfixture.h"
 
 #include <QGuiApplication>
 #include <QJSValue>
@@ -28,6 +29,9 @@ private slots:
     void saveDialog();
     void busyMessagesKeepOneSize_data();
     void busyMessagesKeepOneSize();
+    // Last: it connects to interfaces that report other identities.
+    void statusLineShowsWholeIdentity_data();
+    void statusLineShowsWholeIdentity();
 
 private:
     bool useLanguage(int language);
@@ -171,8 +175,7 @@ void TestLayout::layout()
 
     QVERIFY(useLanguage(language));
     QQuickWindow *window = m_window.window();
-    window->resize(size);
-    QTRY_COMPARE(window->size(), size);
+    QVERIFY(m_window.resize(size));
     // The window opens or closes the drawer when its width changes; the row sets it after.
     setDrawer(drawerOpen);
     showPage(page);
@@ -283,8 +286,7 @@ void TestLayout::saveDialog()
 
     QVERIFY(useLanguage(language));
     QQuickWindow *window = m_window.window();
-    window->resize(size);
-    QTRY_COMPARE(window->size(), size);
+    QVERIFY(m_window.resize(size));
     setDrawer(drawerOpen);
     m_window.click(QStringLiteral("btnRDM"));
     QQuickItem *entry = m_window.item(rig ? QStringLiteral("menuSaveRig")
@@ -396,6 +398,117 @@ void TestLayout::busyMessagesKeepOneSize()
     }
     QVERIFY(QMetaObject::invokeMethod(converter, "setBusy", Q_ARG(bool, false)));
     QTRY_VERIFY(!overlay->isVisible());
+}
+
+void TestLayout::statusLineShowsWholeIdentity_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QByteArray>("name");
+    QTest::addColumn<QByteArray>("firmware");
+    QTest::addColumn<QByteArray>("serial");
+    const struct
+    {
+        const char *tag;
+        QByteArray name;
+        QByteArray firmware;
+        QByteArray serial;
+    } identities[] = {
+        // Empty: the simulated interface's own, as --simulate shows it.
+        {"simulated interface", {}, {}, {}},
+        // Both identity fields filled to their width, and a serial number of ten digits.
+        {"longest identity", "ZT460-ABCDEFGHIJ", "ZT460 firmware 1.3.0 build 20261218 ",
+         "4294967295"},
+    };
+    for (int language : {0, 1}) {
+        for (const QSize &size : {QSize(1050, 600), QSize(1600, 1000)}) {
+            for (const auto &identity : identities)
+                QTest::newRow(qPrintable(QStringLiteral("%1 %2x%3 %4")
+                                             .arg(language ? "Polish" : "English")
+                                             .arg(size.width())
+                                             .arg(size.height())
+                                             .arg(QLatin1String(identity.tag))))
+                    << language << size << identity.name << identity.firmware << identity.serial;
+        }
+    }
+}
+
+// The status line is the interface's texts, which the layout check does not judge: with the
+// drawer open, what the interface reports is shown whole beside the tabs, and the tabs keep
+// their captions whole.
+void TestLayout::statusLineShowsWholeIdentity()
+{
+    QFETCH(int, language);
+    QFETCH(QSize, size);
+    QFETCH(QByteArray, name);
+    QFETCH(QByteArray, firmware);
+    QFETCH(QByteArray, serial);
+
+    QVERIFY(useLanguage(language));
+    FaultPort &port = m_window.rig().faults;
+    port.reset();
+    if (!name.isEmpty()) {
+        QVERIFY(name.size() == 16 && firmware.size() == 36);
+        port.setIdentityBlock(LinkFixture::identityBlock(name, firmware));
+        QByteArray descriptor;
+        descriptor.append(char(2 + 2 * serial.size())).append('\x03');
+        for (char digit : serial)
+            descriptor.append(digit).append('\0');
+        port.setSerialDescriptor(descriptor);
+    }
+    const auto restore = qScopeGuard([&port, this] {
+        port.reset();
+        m_window.reconnect();
+    });
+    QVERIFY(m_window.reconnect());
+    KvConverter *converter = m_window.converter();
+    if (!name.isEmpty()) {
+        QTRY_COMPARE(converter->devicename(), QString::fromLatin1(name));
+        QCOMPARE(converter->firmware(), QString::fromLatin1(firmware));
+        QCOMPARE(converter->sn(), QString::fromLatin1(serial));
+    }
+
+    QQuickWindow *window = m_window.window();
+    QVERIFY(m_window.resize(size));
+    setDrawer(true);
+    QVERIFY2(LayoutInspector::waitUntilSettled(window), "the window does not stand still");
+    if (qEnvironmentVariableIsSet("ZT460_SHOTS"))
+        m_window.shot(QStringLiteral("status ")
+                      + QString::fromLatin1(QTest::currentDataTag())
+                            .replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9]+")),
+                                     QStringLiteral("_")));
+
+    QQuickItem *status = m_window.item(QStringLiteral("inforectangle"));
+    const QRectF area = status->mapRectToScene(QRectF(0, 0, status->width(), status->height()));
+    QVERIFY(area.right() <= window->width() + 0.5);
+    for (const char *label : {"lbldevicename", "labelsn", "labelfw"}) {
+        QQuickItem *item = m_window.item(QLatin1String(label));
+        const QString text = item->property("text").toString();
+        QVERIFY2(item->isVisible(), label);
+        QVERIFY2(!item->property("truncated").toBool(),
+                 qPrintable(text + QStringLiteral(" is cut")));
+        const QRectF shown = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+        // Side by side; the second line may hang a little below the strip, over the page's margin.
+        QVERIFY2(shown.left() >= area.left() - 0.5 && shown.right() <= area.right() + 0.5,
+                 qPrintable(text + QStringLiteral(" runs out of the status area")));
+        QVERIFY2(item->property("contentWidth").toReal() <= item->width() + 0.5,
+                 qPrintable(text + QStringLiteral(" runs past its width")));
+    }
+    QVERIFY(m_window.item(QStringLiteral("labelfw"))
+                ->property("text")
+                .toString()
+                .endsWith(converter->firmware()));
+    QQuickItem *tabs = m_window.item(QStringLiteral("tabBar"));
+    QVERIFY(tabs->mapRectToScene(QRectF(0, 0, tabs->width(), tabs->height())).right()
+            <= area.left() + 0.5);
+    for (const char *tab : {"tabRDM", "tabAddress", "tabDmxOut"}) {
+        auto *caption = m_window.item(QLatin1String(tab))
+                            ->property("contentItem")
+                            .value<QQuickItem *>();
+        QVERIFY(caption);
+        QVERIFY2(!caption->property("truncated").toBool(),
+                 qPrintable(caption->property("text").toString() + QStringLiteral(" is cut")));
+    }
 }
 
 QTEST_MAIN(TestLayout)

@@ -64,7 +64,6 @@ private:
     QVector<const RdmLogEntry *> rows() const;
     // Runs a core read of the responder, as the device list does when a tile is opened.
     bool readDevice(const QByteArray &uid);
-    bool reconnect();
     QString exportTo(const QString &name, bool capture);
 
     WindowFixture window;
@@ -87,7 +86,7 @@ void TestRdmLog::cleanup()
     window.rig().faults.reset();
     window.rig().sim.setResponderAnswering(rackUid, true);
     if (!window.converter()->connected())
-        QVERIFY(reconnect());
+        QVERIFY(window.reconnect());
     log()->clearFilters();
     const QStringList warnings = window.takeWarnings();
     QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(QLatin1Char('\n'))));
@@ -104,19 +103,6 @@ QVector<const RdmLogEntry *> TestRdmLog::rows() const
 bool TestRdmLog::readDevice(const QByteArray &uid)
 {
     return window.runBusy([this, uid] { window.converter()->getRootdeviceInfo(text(uid)); });
-}
-
-bool TestRdmLog::reconnect()
-{
-    RigFixture &rig = window.rig();
-    if (!rig.sim.isPlugged())
-        rig.sim.plug();
-    emit Zt460::instance()->deviceAttached(true);
-    if (!QTest::qWaitFor([&rig] { return rig.clock.pendingTimers() > 0; }, 5000))
-        return false;
-    rig.clock.advanceMs(2000);
-    RigFixture::syncLink();
-    return QTest::qWaitFor([this] { return window.converter()->connected(); }, 5000);
 }
 
 QString TestRdmLog::exportTo(const QString &name, bool capture)

@@ -56,6 +56,7 @@ class TestRdmLogModel : public QObject
 private slots:
     void ringDropsOldest_data();
     void ringDropsOldest();
+    void ringStoresEqualBytesOnce();
     void filters_data();
     void filters();
     void filterHoldsAcrossBatchesAndDrops();
@@ -104,6 +105,42 @@ void TestRdmLogModel::ringDropsOldest()
     }
     QVERIFY(!ring.bySerial(quint64(firstHeld) - 1) || firstHeld == 0);
     QVERIFY(!ring.bySerial(quint64(total)));
+}
+
+// Entries that carry equal UIDs and data share one copy of them, and every entry keeps its own
+// bytes: through a clear, and past the point where the ring lets go of the copies it holds.
+void TestRdmLogModel::ringStoresEqualBytesOnce()
+{
+    RdmLogRing ring(RdmLogRing::sharedLimit * 3);
+    RdmLogBatch batch;
+    for (int i = 0; i < RdmLogRing::sharedLimit * 2; ++i) {
+        RdmLogEntry made = entry(i % 2 ? uidA : uidB, quint16(i), Outcome::Data);
+        // Every fourth answer is the same; the others are their own, more than the ring keeps.
+        made.result.data = i % 4 ? QByteArray::number(i) : QByteArray("Wash");
+        made.request.parameterData = QByteArray(1, char(i % 2));
+        // Built anew for each entry, as the link does.
+        made.request.uid = QByteArray(made.request.uid.constData(), made.request.uid.size());
+        batch << made;
+    }
+    ring.append(batch.mid(0, 3));
+    ring.clear();
+    ring.append(batch);
+    QCOMPARE(ring.size(), batch.size());
+    for (int i = 0; i < ring.size(); ++i) {
+        const RdmLogEntry &held = ring.at(i);
+        QCOMPARE(held.request.pid, batch.at(i).request.pid);
+        QCOMPARE(held.request.uid, batch.at(i).request.uid);
+        QCOMPARE(held.request.parameterData, batch.at(i).request.parameterData);
+        QCOMPARE(held.result.data, batch.at(i).result.data);
+    }
+    const auto sameBytes = [](const QByteArray &one, const QByteArray &other) {
+        return one.constData() == other.constData();
+    };
+    QVERIFY(sameBytes(ring.at(0).request.uid, ring.at(2).request.uid));
+    QVERIFY(sameBytes(ring.at(1).request.uid, ring.at(3).request.uid));
+    QVERIFY(!sameBytes(ring.at(0).request.uid, ring.at(1).request.uid));
+    QVERIFY(sameBytes(ring.at(0).result.data, ring.at(4).result.data));
+    QVERIFY(sameBytes(ring.at(1).request.parameterData, ring.at(3).request.parameterData));
 }
 
 void TestRdmLogModel::filters_data()

@@ -340,6 +340,8 @@ void TestRdmPage::subdeviceRowsSelectSubdevices()
     // A plain discovery, so that the rack's parameters are read only when asked for.
     QVERIFY(m_window.discover(1));
     releaseTile(1);
+    // A folded tile holds no rows of its sub-devices.
+    QVERIFY(!WindowFixture::findIn(m_page.tile(1), QStringLiteral("subdeviceList")));
     m_window.click(m_page.tilePart(1, "tileArrow"));
     QQuickItem *row = m_page.tilePart(1, "subdeviceRow3");
     QTRY_VERIFY(row->isVisible() && row->height() == 25);

@@ -116,6 +116,15 @@ void TestRdmTwelveRig::checkRowsFollow(QQuickItem *list, bool statistics) const
     QMetaObject::invokeMethod(list, "positionViewAtBeginning");
     QTRY_VERIFY(row(shown.first()));
     QCOMPARE(row(shown.first())->y(), origin);
+    // A parameter the list does not show makes no editors there.
+    if (!statistics) {
+        for (int i = 0; i < parameters.size(); ++i) {
+            if (shown.contains(i) || !row(i))
+                continue;
+            QVERIFY(!WindowFixture::findIn(row(i), QStringLiteral("parameterDescription_%1").arg(i)));
+            QCOMPARE(row(i)->height(), 0.0);
+        }
+    }
     QMetaObject::invokeMethod(list, "positionViewAtEnd");
     const int end = parameters.size() - 1;
     QTRY_VERIFY(row(shown.last()) && row(end));

@@ -261,6 +261,19 @@ void TestSlotsAndStatus::warningShowsUntilCleared()
     QVERIFY(!WindowFixture::findIn(m_page.tile(1), QStringLiteral("tileStatus"))->isVisible());
     QVERIFY(!WindowFixture::findIn(m_page.tile(2), QStringLiteral("tileStatus"))->isVisible());
 
+    // Pointing at the marker says what it means; the tip goes when the pointer leaves.
+    QQuickItem *marker = WindowFixture::findIn(m_page.tile(0), QStringLiteral("tileStatus"));
+    QQuickItem *tipLoader = WindowFixture::findIn(marker, QStringLiteral("statusTipLoader"));
+    QVERIFY(!tipLoader->property("item").value<QObject *>());
+    QTest::mouseMove(m_window.window(), m_window.centre(marker));
+    QObject *tip = nullptr;
+    QTRY_VERIFY((tip = tipLoader->property("item").value<QObject *>())
+                && tip->property("visible").toBool());
+    QCOMPARE(tip->property("text").toString(),
+             QStringLiteral("The device reports a warning or an error"));
+    QTest::mouseMove(m_window.window(), m_window.centre(m_window.item(QStringLiteral("swipeView"))));
+    QTRY_VERIFY(!tipLoader->property("item").value<QObject *>());
+
     // The form of the moving head has the message; the wash reports none and has no section.
     m_window.click(WindowFixture::findIn(m_page.tile(2), QStringLiteral("tileArea")));
     QTRY_VERIFY(!m_window.item(QStringLiteral("sectionStatus"))->isVisible());

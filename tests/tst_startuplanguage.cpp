@@ -100,6 +100,9 @@ void TestStartupLanguage::catalogueResolves_data()
     QTest::newRow("copy dialog") << "CopyDialog" << "NO PARAMETERS TO COPY" << "BRAK PARAMETRÓW DO SKOPIOWANIA";
     QTest::newRow("info dialog") << "InfoDialog" << "Contact:" << "Kontakt:";
     QTest::newRow("context matters") << "Utils" << "Copy" << "";
+    QTest::newRow("command line") << "CommandLine" << "Displays this help." << "Wyświetla tę pomoc.";
+    QTest::newRow("rig file") << "RigLoader" << "unknown key" << "nieznany klucz";
+    QTest::newRow("status line without Polish") << "main" << " FW: " << "";
 }
 
 void TestStartupLanguage::catalogueResolves()

@@ -19,6 +19,7 @@ std::vector<double> timeFrames(QQuickWindow *window, int steps,
         QElapsedTimer timer;
         timer.start();
         step(i);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         window->update();
         while (frames.count() == before)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 5);

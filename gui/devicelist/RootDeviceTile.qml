@@ -84,11 +84,16 @@ Rectangle {
             acceptedButtons: Qt.NoButton
         }
 
-        KvToolTip {
-            objectName: "statusTip"
-            visible: statusHover.containsMouse
-            delay: 500
-            text: qsTr("The device reports a warning or an error")
+        // A tooltip is a popup of its own: made only while the pointer is on the marker.
+        Loader {
+            objectName: "statusTipLoader"
+            active: statusHover.containsMouse
+            sourceComponent: KvToolTip {
+                objectName: "statusTip"
+                visible: statusHover.containsMouse
+                delay: 500
+                text: qsTr("The device reports a warning or an error")
+            }
         }
     }
 
@@ -175,27 +180,33 @@ Rectangle {
         onToggled: tile.identifyToggled(checked)
     }
 
-    ListView {
+    // Made only while unfolded: a folded tile holds no view for its rows.
+    Loader {
         id: subList
-        objectName: "subdeviceList"
         y: 65
         width: tile.width
-        height: tile.expanded ? Math.max(0, tile.entries.length - 1) * (25 + spacing) : 0
-        visible: tile.expanded
-        spacing: 1
-        interactive: false
-        clip: true
-        model: tile.expanded ? tile.entries : []
+        // Every entry after the root has a row of 25 and a gap of 1 above the next.
+        height: tile.expanded ? Math.max(0, tile.entries.length - 1) * 26 : 0
+        active: tile.expanded
+        visible: active
 
-        delegate: SubDeviceRow {
-            objectName: "subdeviceRow" + index
-            width: subList.width
-            device: modelData
-            entry: index
-            selected: tile.selectedRow === index && index !== 0
-            leftInset: 2 * arrow.width + 5
-            rightInset: identify.width + marker.width + 5
-            onReleased: tile.rowReleased(index)
+        sourceComponent: ListView {
+            objectName: "subdeviceList"
+            spacing: 1
+            interactive: false
+            clip: true
+            model: tile.entries
+
+            delegate: SubDeviceRow {
+                objectName: "subdeviceRow" + index
+                width: subList.width
+                device: modelData
+                entry: index
+                selected: tile.selectedRow === index && index !== 0
+                leftInset: 2 * arrow.width + 5
+                rightInset: identify.width + marker.width + 5
+                onReleased: tile.rowReleased(index)
+            }
         }
     }
 }

@@ -10,10 +10,8 @@ Rectangle {
     property var form
     property QtObject parameter
     property int parindex
-    property bool shown: true
 
-    height: shown ? 60 : 0
-    visible: shown
+    height: 60
     color: Palette.background
 
     Rectangle {
@@ -46,7 +44,7 @@ Rectangle {
         interactive: false
         spacing: 5
         leftMargin: 10
-        model: row.shown && row.parameter ? row.parameter.value : []
+        model: row.parameter ? row.parameter.value : []
 
         delegate: ParameterCell {
             parameter: row.parameter

@@ -32,18 +32,20 @@ ListView {
     ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
 
     // The gap between rows is part of the row: a view's own spacing would stand around the
-    // hidden rows too.
+    // hidden rows too. A statistic or a hidden parameter stands 0 high and makes no row.
     delegate: Item {
         width: list.width - 50
-        height: row.shown ? row.height + list.rowGap : 0
+        height: row.item ? row.item.height + list.rowGap : 0
 
-        ParameterRow {
+        Loader {
             id: row
             width: parent.width
-            form: list.form
-            parameter: modelData
-            parindex: index
-            shown: list.shows(modelData)
+            active: list.shows(modelData)
+            sourceComponent: ParameterRow {
+                form: list.form
+                parameter: modelData
+                parindex: index
+            }
         }
     }
 

@@ -193,6 +193,54 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Try &apos;zt460 --help&apos; for the list of options.</source>
+        <translation>Wpisz &apos;zt460 --help&apos;, aby zobaczyć listę opcji.</translation>
+    </message>
+    <message>
+        <source>Configuration and test tool for the ZT460 DMX512/RDM interface.</source>
+        <translation>Narzędzie do konfiguracji i testów interfejsu ZT460 DMX512/RDM.</translation>
+    </message>
+    <message>
+        <source>Displays this help.</source>
+        <translation>Wyświetla tę pomoc.</translation>
+    </message>
+    <message>
+        <source>Displays the version.</source>
+        <translation>Wyświetla numer wersji.</translation>
+    </message>
+    <message>
+        <source>Checks the connected interface without a window, prints each step and saves the report.</source>
+        <translation>Testuje podłączony interfejs bez otwierania okna, wypisuje każdy krok i zapisuje raport.</translation>
+    </message>
+    <message>
+        <source>Lets --check-interface send its DMX test pattern on the line.</source>
+        <translation>Pozwala opcji --check-interface wysłać na linię wzorzec testowy DMX.</translation>
+    </message>
+    <message>
+        <source>--simulate: the rig file name is empty; use --simulate alone for the built-in rig</source>
+        <translation>--simulate: nazwa pliku zestawu jest pusta; wbudowany zestaw uruchamia samo --simulate</translation>
+    </message>
+    <message>
+        <source>Unexpected argument: %1</source>
+        <translation>Nieoczekiwany argument: %1</translation>
+    </message>
+    <message>
+        <source>--drive-line goes only with --check-interface</source>
+        <translation>--drive-line działa tylko razem z --check-interface</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <comment>the rig file</comment>
+        <translation>PLIK</translation>
+    </message>
+    <message>
+        <source>Runs on a simulated interface with the rig of responders in %1 (--simulate %1 or --simulate=%1); without %1, on the built-in rig.</source>
+        <translation>Uruchamia program na symulowanym interfejsie z zestawem urządzeń z pliku %1 (--simulate %1 lub --simulate=%1); bez pliku – na zestawie wbudowanym.</translation>
+    </message>
+</context>
+<context>
     <name>CopyDialog</name>
     <message>
         <source>Select parameters to copy:</source>
@@ -407,7 +455,7 @@
         <translation>Numer seryjny różny od 0, nazwa urządzenia i opis firmware.</translation>
     </message>
     <message>
-        <source>Serial number %1, name "%2", firmware "%3".</source>
+        <source>Serial number %1, name &quot;%2&quot;, firmware &quot;%3&quot;.</source>
         <translation>Numer seryjny %1, nazwa „%2”, firmware „%3”.</translation>
     </message>
     <message>
@@ -441,6 +489,10 @@ interfejsu ZT460 DMX512 / RDM</translation>
         <source>How to build, run and test it,&lt;br&gt;and where to report a problem:&lt;br&gt;see its &lt;b&gt;README.md&lt;/b&gt; file.</source>
         <translation>Jak go zbudować, uruchomić i przetestować&lt;br&gt;oraz gdzie zgłosić problem:&lt;br&gt;zobacz plik &lt;b&gt;README.md&lt;/b&gt;.</translation>
     </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
 </context>
 <context>
     <name>InterfaceCheck</name>
@@ -466,6 +518,10 @@ interfejsu ZT460 DMX512 / RDM</translation>
     <message>
         <source>Report saved to %1</source>
         <translation>Raport zapisano w %1</translation>
+    </message>
+    <message>
+        <source>simulated, rig %1</source>
+        <translation>symulowany, zestaw %1</translation>
     </message>
 </context>
 <context>
@@ -509,6 +565,13 @@ interfejsu ZT460 DMX512 / RDM</translation>
     <message>
         <source>Close</source>
         <translation>Zamknij</translation>
+    </message>
+</context>
+<context>
+    <name>InterfaceCheckSession</name>
+    <message>
+        <source>the window&apos;s (see the USB descriptors)</source>
+        <translation>połączony w oknie programu (zob. deskryptory USB)</translation>
     </message>
 </context>
 <context>
@@ -635,6 +698,13 @@ interfejsu ZT460 DMX512 / RDM</translation>
     <message>
         <source>Save patch sheet…</source>
         <translation>Zapisz plan adresów…</translation>
+    </message>
+</context>
+<context>
+    <name>LicenseFile</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -966,15 +1036,31 @@ interfejsu ZT460 DMX512 / RDM</translation>
         <source>Preset playback</source>
         <translation>Odtwórz preset</translation>
     </message>
+    <message>
+        <source>DiscUniqueBranch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DiscMute</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DiscUnmute</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pan tilt swap</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>RDMForm</name>
     <message>
-        <source>No devices found yet. Search the DMX line with "Discovery" or "Discovery with data" at the foot of the device list on the left.</source>
+        <source>No devices found yet. Search the DMX line with &quot;Discovery&quot; or &quot;Discovery with data&quot; at the foot of the device list on the left.</source>
         <translation>Nie znaleziono jeszcze urządzeń. Przeszukaj linię DMX przyciskiem „Wyszukaj” lub „Wyszukaj z danymi” u dołu listy urządzeń po lewej.</translation>
     </message>
     <message>
-        <source>No devices found yet. Open the device list with the arrow at the left edge of the window, then search the DMX line with "Discovery" or "Discovery with data" at the foot of the list.</source>
+        <source>No devices found yet. Open the device list with the arrow at the left edge of the window, then search the DMX line with &quot;Discovery&quot; or &quot;Discovery with data&quot; at the foot of the list.</source>
         <translation>Nie znaleziono jeszcze urządzeń. Otwórz listę urządzeń strzałką przy lewej krawędzi okna, a potem przeszukaj linię DMX przyciskiem „Wyszukaj” lub „Wyszukaj z danymi” u dołu listy.</translation>
     </message>
     <message>
@@ -1281,7 +1367,7 @@ interfejsu ZT460 DMX512 / RDM</translation>
 <context>
     <name>RdmLogPcapngWriter</name>
     <message>
-        <source>Request as handed to the interface; its checksum is the interface's (bytes summed as signed values), not E1.20's.</source>
+        <source>Request as handed to the interface; its checksum is the interface&apos;s (bytes summed as signed values), not E1.20&apos;s.</source>
         <translation>Żądanie w postaci przekazanej do interfejsu; jego suma kontrolna jest sumą interfejsu (bajty sumowane jako wartości ze znakiem), a nie sumą E1.20.</translation>
     </message>
     <message>
@@ -1345,6 +1431,205 @@ Zastąpić go?</translation>
     </message>
 </context>
 <context>
+    <name>RigLoader</name>
+    <message>
+        <source>%1: not a regular file; a rig is a JSON file</source>
+        <translation>%1: to nie jest zwykły plik; zestaw to plik JSON</translation>
+    </message>
+    <message>
+        <source>%1: larger than %2 MB, too large for a rig file</source>
+        <translation>%1: większy niż %2 MB, za duży na plik zestawu</translation>
+    </message>
+    <message>
+        <source>%1: cannot be read: %2</source>
+        <translation>%1: nie można odczytać: %2</translation>
+    </message>
+    <message>
+        <source>%1: not valid JSON at byte %2: %3</source>
+        <translation>%1: błędny JSON w bajcie %2: %3</translation>
+    </message>
+    <message>
+        <source>%1: the rig must be a JSON object</source>
+        <translation>%1: zestaw musi być obiektem JSON</translation>
+    </message>
+    <message>
+        <source>%1: %2: the key is given twice in one object</source>
+        <translation>%1: %2: klucz występuje dwa razy w jednym obiekcie</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>&quot;responders&quot; is missing</source>
+        <translation>brak klucza &quot;responders&quot;</translation>
+    </message>
+    <message>
+        <source>the rig holds more than %1 units, roots and sub-devices together</source>
+        <translation>liczba urządzeń w zestawie (głównych i podurządzeń łącznie) przekracza %1</translation>
+    </message>
+    <message>
+        <source>UID %1 is used twice</source>
+        <translation>UID %1 występuje dwa razy</translation>
+    </message>
+    <message>
+        <source>the serial number must be decimal digits</source>
+        <translation>numer seryjny musi się składać z cyfr dziesiętnych</translation>
+    </message>
+    <message>
+        <source>is missing</source>
+        <translation>nie podano</translation>
+    </message>
+    <message>
+        <source>a UID is 12 hexadecimal digits</source>
+        <translation>UID to 12 cyfr szesnastkowych</translation>
+    </message>
+    <message>
+        <source>UID %1 cannot stand for a device</source>
+        <translation>UID %1 nie może oznaczać urządzenia</translation>
+    </message>
+    <message>
+        <source>must be &quot;answers&quot;, &quot;phantom&quot; or &quot;listedTwice&quot;</source>
+        <translation>dozwolone wartości: &quot;answers&quot;, &quot;phantom&quot; lub &quot;listedTwice&quot;</translation>
+    </message>
+    <message>
+        <source>a unit with personalities takes the footprint of its personality</source>
+        <translation>urządzenie z profilami przyjmuje liczbę kanałów swojego profilu</translation>
+    </message>
+    <message>
+        <source>the unit has no personalities</source>
+        <translation>urządzenie nie ma profili</translation>
+    </message>
+    <message>
+        <source>each personality describes its own slots</source>
+        <translation>każdy profil opisuje własne sloty</translation>
+    </message>
+    <message>
+        <source>PID %1 is listed twice</source>
+        <translation>PID %1 występuje na liście dwa razy</translation>
+    </message>
+    <message>
+        <source>describes %1 slots of a footprint of %2</source>
+        <translation>liczba opisanych slotów (%1) nie zgadza się z liczbą kanałów (%2)</translation>
+    </message>
+    <message>
+        <source>a secondary slot names its primary slot</source>
+        <translation>slot pomocniczy wskazuje swój slot główny, nie etykietę</translation>
+    </message>
+    <message>
+        <source>only a secondary slot has a primary slot</source>
+        <translation>slot główny wskazuje się tylko dla slotu pomocniczego</translation>
+    </message>
+    <message>
+        <source>must be [value] or [value, value]</source>
+        <translation>wymagana postać: [wartość] lub [wartość, wartość]</translation>
+    </message>
+    <message>
+        <source>must be [lowest, highest]</source>
+        <translation>wymagana postać: [najniższa, najwyższa]</translation>
+    </message>
+    <message>
+        <source>the lowest value is above the highest</source>
+        <translation>najniższa wartość jest większa od najwyższej</translation>
+    </message>
+    <message>
+        <source>the sensor keeps no lowest and highest values</source>
+        <translation>czujnik nie przechowuje wartości najniższej i najwyższej</translation>
+    </message>
+    <message>
+        <source>must lie within the range</source>
+        <translation>musi się mieścić w zakresie</translation>
+    </message>
+    <message>
+        <source>the sensor keeps no recorded value</source>
+        <translation>czujnik nie przechowuje zapisanej wartości</translation>
+    </message>
+    <message>
+        <source>the low value is above the high one</source>
+        <translation>dolna wartość jest większa od górnej</translation>
+    </message>
+    <message>
+        <source>%1 is not a parameter a unit lists; labels, start address, personalities and sensors have their own keys</source>
+        <translation>%1 nie jest parametrem z listy urządzenia; etykiety, adres początkowy, profile i czujniki mają własne klucze</translation>
+    </message>
+    <message>
+        <source>%1 is neither a standard nor a manufacturer-specific PID</source>
+        <translation>%1 nie jest ani standardowym PID, ani PID specyficznym dla producenta</translation>
+    </message>
+    <message>
+        <source>unknown data type; one of NotDefined, BitField, Ascii, UnsignedByte, SignedByte, UnsignedWord, SignedWord, UnsignedDword, SignedDword</source>
+        <translation>nieznany typ danych; dozwolone: NotDefined, BitField, Ascii, UnsignedByte, SignedByte, UnsignedWord, SignedWord, UnsignedDword, SignedDword</translation>
+    </message>
+    <message>
+        <source>must be &quot;get&quot;, &quot;set&quot; or &quot;getset&quot;</source>
+        <translation>dozwolone wartości: &quot;get&quot;, &quot;set&quot; lub &quot;getset&quot;</translation>
+    </message>
+    <message>
+        <source>must be a whole number of %1-byte values</source>
+        <translation>musi być wielokrotnością rozmiaru wartości (%1 B)</translation>
+    </message>
+    <message>
+        <source>only numeric parameters have a range</source>
+        <translation>zakres mają tylko parametry liczbowe</translation>
+    </message>
+    <message>
+        <source>%1 values for room for %2</source>
+        <translation>za dużo wartości: %1, miejsca jest na %2</translation>
+    </message>
+    <message>
+        <source>must be hexadecimal bytes</source>
+        <translation>musi być ciągiem bajtów w zapisie szesnastkowym</translation>
+    </message>
+    <message>
+        <source>must be an object</source>
+        <translation>musi być obiektem</translation>
+    </message>
+    <message>
+        <source>must be a list</source>
+        <translation>musi być listą</translation>
+    </message>
+    <message>
+        <source>more than %1 entries</source>
+        <translation>liczba pozycji przekracza %1</translation>
+    </message>
+    <message>
+        <source>unknown key</source>
+        <translation>nieznany klucz</translation>
+    </message>
+    <message>
+        <source>must be a whole number</source>
+        <translation>musi być liczbą całkowitą</translation>
+    </message>
+    <message>
+        <source>%1 is outside %2 to %3</source>
+        <translation>%1 wykracza poza zakres od %2 do %3</translation>
+    </message>
+    <message>
+        <source>unknown name %1</source>
+        <translation>nieznana nazwa %1</translation>
+    </message>
+    <message>
+        <source>must be a name</source>
+        <translation>musi być nazwą</translation>
+    </message>
+    <message>
+        <source>must be a text</source>
+        <translation>musi być tekstem</translation>
+    </message>
+    <message>
+        <source>only Latin-1 characters travel in RDM texts</source>
+        <translation>teksty RDM mogą zawierać tylko znaki Latin-1</translation>
+    </message>
+    <message>
+        <source>longer than %1 characters</source>
+        <translation>za długi tekst (maks. %1 zn.)</translation>
+    </message>
+    <message>
+        <source>must be true or false</source>
+        <translation>dozwolone wartości: true lub false</translation>
+    </message>
+</context>
+<context>
     <name>RigWriter</name>
     <message>
         <source>not all of it could be written; the disk may be full</source>
@@ -1360,23 +1645,6 @@ Zastąpić go?</translation>
     <message>
         <source>Did not answer</source>
         <translation>Brak odpowiedzi</translation>
-    </message>
-</context>
-<context>
-    <name>ReplaceFileDialog</name>
-    <message>
-        <source>%1 already exists.
-Replace it?</source>
-        <translation>Plik %1 już istnieje.
-Zastąpić go?</translation>
-    </message>
-    <message>
-        <source>Replace</source>
-        <translation>Zastąp</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Anuluj</translation>
     </message>
 </context>
 <context>
@@ -1407,6 +1675,13 @@ Zastąpić go?</translation>
     <message>
         <source>Rig (JSON)</source>
         <translation>Zestaw (JSON)</translation>
+    </message>
+</context>
+<context>
+    <name>SceneGraphBackend</name>
+    <message>
+        <source>OpenGL is not available here; drawing with Qt Quick&apos;s software renderer.</source>
+        <translation>OpenGL jest tu niedostępny; okno jest rysowane programowym rendererem Qt Quick.</translation>
     </message>
 </context>
 <context>
@@ -1876,6 +2151,13 @@ Zastąpić go?</translation>
     <message>
         <source>Message 0x%1 (%2, %3)</source>
         <translation>Komunikat 0x%1 (%2, %3)</translation>
+    </message>
+</context>
+<context>
+    <name>SystemNativeEventFilter</name>
+    <message>
+        <source>USB device events are not available; plugging the interface in or out will not be noticed</source>
+        <translation>Zdarzenia urządzeń USB są niedostępne; program nie zauważy podłączenia ani odłączenia interfejsu</translation>
     </message>
 </context>
 <context>
@@ -2419,6 +2701,10 @@ Zastąpić go?</translation>
         <source>No program to open the user manual (PDF) was found.</source>
         <translation>Nie znaleziono programu do otwarcia instrukcji obsługi (PDF).</translation>
     </message>
+    <message>
+        <source>Items</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Zt460</name>
@@ -2464,6 +2750,14 @@ Firmware: %3</source>
         <translation>Interfejs: %1
 Numer seryjny: %2
 Oprogramowanie układowe: %3</translation>
+    </message>
+    <message>
+        <source>SN: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> FW: </source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

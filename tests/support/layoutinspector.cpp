@@ -101,6 +101,7 @@ bool LayoutInspector::loadCatalogue(const QString &path, QString *error)
     }
     QXmlStreamReader xml(&file);
     static const QRegularExpression placeholder(QStringLiteral("%L?\\d"));
+    static const QRegularExpression letter(QStringLiteral("\\p{L}"));
     QString source;
     while (!xml.atEnd()) {
         if (xml.readNext() != QXmlStreamReader::StartElement)
@@ -119,6 +120,11 @@ bool LayoutInspector::loadCatalogue(const QString &path, QString *error)
             m_texts.insert(text);
             continue;
         }
+        // A message of arguments and punctuation alone ("%1: %2") would claim whatever the
+        // interface or a responder reports with a colon in it: the status line's serial number
+        // and firmware, a device's label. It tells nothing of whose text it is.
+        if (!QString(text).remove(placeholder).contains(letter))
+            continue;
         // A message with arguments stands for every text made from it.
         QString pattern;
         int from = 0;

@@ -16,8 +16,8 @@ class QQuickWindow;
 // (neither inside the other) that overlap; a control or a text of the program that lies,
 // wholly or partly, outside what shows it with no way to scroll to it; and a text of the
 // program that is elided, runs out of its box or is drawn smaller than 7 pt. Texts of the
-// program are those of its translation catalogue, in either language; what a responder
-// reports is not judged.
+// program are those of its translation catalogue, in either language (a message of arguments
+// and punctuation alone claims none); what the interface or a responder reports is not judged.
 class LayoutInspector
 {
 public:

@@ -4,6 +4,7 @@
 #include "app/metatypes.h"
 #include "app/qtcatalogues.h"
 #include "controller/kvconverter.h"
+#include "link/zt460.h"
 #include "utils/licenseprovider.h"
 #include "utils/utils.h"
 #include "zt460version.h"
@@ -48,6 +49,20 @@ bool WindowFixture::start(QString *error)
 bool WindowFixture::connect()
 {
     return rig().connect(m_converter);
+}
+
+bool WindowFixture::reconnect()
+{
+    RigFixture &chain = rig();
+    if (!chain.sim.isPlugged())
+        chain.sim.plug();
+    emit Zt460::instance()->deviceAttached(true);
+    // The link closes the interface and arms its open timer before it runs what is posted
+    // after; waiting for any pending timer could advance the clock before that one is armed.
+    RigFixture::syncLink();
+    chain.clock.advanceMs(2000);
+    RigFixture::syncLink();
+    return QTest::qWaitFor([this] { return m_converter->connected(); }, 5000);
 }
 
 bool WindowFixture::reload(int language, QString *error)
@@ -131,6 +146,19 @@ bool WindowFixture::waitIdle()
         return false;
     RigFixture::syncLink();
     return !m_converter->busy();
+}
+
+bool WindowFixture::resize(const QSize &size)
+{
+    QSignalSpy widthReported(m_window, &QWindow::widthChanged);
+    QSignalSpy heightReported(m_window, &QWindow::heightChanged);
+    const bool newWidth = m_window->width() != size.width();
+    const bool newHeight = m_window->height() != size.height();
+    m_window->resize(size);
+    return QTest::qWaitFor([&] {
+        return m_window->size() == size && (!newWidth || !widthReported.isEmpty())
+                && (!newHeight || !heightReported.isEmpty());
+    });
 }
 
 QQuickItem *WindowFixture::find(const QString &objectName) const

@@ -32,6 +32,9 @@ public:
     bool start(QString *error);
     // Connects the controller to the simulated interface (about 2 s of virtual time).
     bool connect();
+    // Plugs the simulated interface in if it is out and has the controller connect to it again,
+    // as when it is plugged in: the link reads its identity afresh.
+    bool reconnect();
     // Loads the window again: 0 = English, 1 = Polish (the catalogue the program uses).
     bool reload(int language, QString *error);
 
@@ -43,6 +46,11 @@ public:
     bool runBusy(const std::function<void()> &action);
     // True once the controller is idle and what the link reported has reached the model.
     bool waitIdle();
+
+    // Resizes the window and returns true once the window system has reported the new size to
+    // the documents. QWindow::size() gives the new size at once, but its change signals (which
+    // open and close the drawer) may come a turn of the event loop later.
+    bool resize(const QSize &size);
 
     // The data rows of a test that looks at a screen in every setting a technician meets:
     // columns "language" (0 English, 1 Polish) and "size", the smallest window and a large one.

@@ -67,11 +67,18 @@ Steps summary(std::vector<double> times)
     return result;
 }
 
-// Scrolls the map a row a frame to its end and back.
+// Scrolls the map a row a frame to its end and back, five times: one pass is some thirty
+// frames, too few for a 95th percentile.
 Steps scroll(WindowFixture &fixture, AddressPageDriver &page)
 {
     QQuickItem *grid = page.grid();
-    return summary(scrollEndToEnd(fixture.window(), grid, grid->property("cellHeight").toDouble()));
+    std::vector<double> times;
+    for (int pass = 0; pass < 5; ++pass) {
+        const std::vector<double> one =
+            scrollEndToEnd(fixture.window(), grid, grid->property("cellHeight").toDouble());
+        times.insert(times.end(), one.begin(), one.end());
+    }
+    return summary(times);
 }
 
 QString stepsText(const Steps &steps)
@@ -204,15 +211,18 @@ int main(int argc, char **argv)
     fixture.window()->resize(QSize(1050, 600));
     page.show();
     QTest::qWait(300);
+    // "Before" is the map as it was (every part made in every cell, the view's usual cache), by
+    // this method on the same machine, the median of three runs of each figure: a page's
+    // documents cannot be switched within one build.
     const Steps scrolled = scroll(fixture, page);
     reportRow(QStringLiteral("ADDRESS scroll step, every channel overlapped: median / p95 / worst"),
-              QStringLiteral("-"), stepsText(scrolled), QStringLiteral("p95 <= 10 ms"),
-              scrolled.p95 <= 10);
+              QStringLiteral("13.2 / 16.6 / 33.5 ms"), stepsText(scrolled),
+              QStringLiteral("p95 <= 10 ms"), scrolled.p95 <= 10);
     page.grid()->setProperty("contentY", 0);
     QTest::qWait(300);
     const Steps dragged = measure(fixture, page, 1, 170);
     reportRow(QStringLiteral("ADDRESS drag step, every channel overlapped: median / p95 / worst"),
-              QStringLiteral("-"), stepsText(dragged), QStringLiteral("p95 <= 10 ms"),
-              dragged.p95 <= 10);
+              QStringLiteral("6.1 / 7.5 / 28.7 ms"), stepsText(dragged),
+              QStringLiteral("p95 <= 10 ms"), dragged.p95 <= 10);
     return 0;
 }

@@ -34,6 +34,12 @@ bool DmxChannel::hasDevice(const RdmDevice *device) const
     return false;
 }
 
+QObject *DmxChannel::firstoccupant() const
+{
+    return m_occupieddevices.isEmpty() ? nullptr
+                                       : const_cast<QObject *>(heldDevice(m_occupieddevices.first()));
+}
+
 void DmxChannel::setOccupied(bool occupied)
 {
     if (m_occupied == occupied)

@@ -19,6 +19,8 @@ class DmxChannel : public QObject
     Q_PROPERTY(bool occupied READ occupied NOTIFY occupiedChanged)
     Q_PROPERTY(bool multiplyoccupied READ multiplyoccupied NOTIFY multiplyoccupiedChanged)
     Q_PROPERTY(QVariantList occupieddevices READ occupieddevices NOTIFY occupieddevicesChanged)
+    // The first of them, or null: what a map cell shows, without a list made for each look.
+    Q_PROPERTY(QObject *firstoccupant READ firstoccupant NOTIFY occupieddevicesChanged)
     Q_PROPERTY(bool highlighted READ highlighted NOTIFY highlightedChanged)
 
 public:
@@ -29,6 +31,7 @@ public:
     bool occupied() const { return m_occupied; }
     bool multiplyoccupied() const { return m_multiplyoccupied; }
     QVariantList occupieddevices() const { return m_occupieddevices; }
+    QObject *firstoccupant() const;
     bool highlighted() const { return m_highlighted; }
 
     bool hasDevice(const RdmDevice *device) const;

@@ -331,6 +331,11 @@ Item {
             cellWidth: 50
             cellHeight: 50
             clip: true
+            // Only the cells in view are made: each cell costs memory, and a cache of rows
+            // beyond the view costs as many cells more for every frame of a scroll. A held cell
+            // must outlive any scrolling, or its drag ends with it: while a block is dragged
+            // every cell is kept (a row per cell reaches every cell whatever the columns).
+            cacheBuffer: blockDragged ? count * cellHeight : 0
             boundsBehavior: Flickable.StopAtBounds
             model: shownChannels.model
 
@@ -347,18 +352,7 @@ Item {
                 onDragEntered: address.enterCell(cell)
             }
 
-            // A held cell must outlive any scrolling, or its drag ends with it: while a block
-            // is dragged every cell is kept.
-            readonly property bool keepsCells: address.heldCell !== null && address.heldCell.dragged
-            property int usualCache: 0
-            onKeepsCellsChanged: {
-                if (keepsCells) {
-                    usualCache = cacheBuffer
-                    cacheBuffer = Math.max(contentHeight, height)
-                } else {
-                    cacheBuffer = usualCache
-                }
-            }
+            readonly property bool blockDragged: address.heldCell !== null && address.heldCell.dragged
 
             PatchPreview {
                 objectName: "patchPreview"
@@ -372,7 +366,7 @@ Item {
             WheelHandler {
                 objectName: "heldWheel"
                 target: null
-                enabled: grid.keepsCells
+                enabled: grid.blockDragged
                 onWheel: {
                     var last = grid.originY + Math.max(0, grid.contentHeight - grid.height)
                     var step = -event.angleDelta.y / 120 * grid.cellHeight

@@ -118,6 +118,11 @@ void TestDmxChannel::membership()
     for (const QVariant &entry : channel.occupieddevices())
         listed += entry.value<RdmDevice *>() == addressOfA ? 'A' : 'B';
     QCOMPARE(listed, devices);
+    // The first occupant is the list's first entry, or none.
+    QString first;
+    if (const QObject *device = channel.firstoccupant())
+        first = device == addressOfA ? QStringLiteral("A") : QStringLiteral("B");
+    QCOMPARE(first, devices.left(1));
     QCOMPARE(seen, signalsOfOperation);
     QCOMPARE(channel.occupied(), !devices.isEmpty());
     QCOMPARE(channel.multiplyoccupied(), devices.size() > 1);

@@ -1,9 +1,10 @@
 import QtQuick 2.15
 import "qrc:/gui/style"
-import "qrc:/gui/SlotName.js" as SlotName
 
 // One channel of the address map: which device sits on it, and the block that is dragged to
 // give that device another start address. The page owns the rules; the cell shows and reports.
+// A map makes a row of cells at each step of a scroll, so a cell carries only what every cell
+// shows; what only a pressed cell shows is made at its first press.
 Item {
     id: cell
 
@@ -25,8 +26,7 @@ Item {
     // Whether the block really moved since the press; a plain click places nothing.
     property bool dragged: false
 
-    readonly property QtObject occupant: channel && channel.occupied ? channel.occupieddevices[0]
-                                                                      : null
+    readonly property QtObject occupant: channel ? channel.firstoccupant : null
     readonly property bool multiple: channel !== null && channel.multiplyoccupied
     readonly property bool hovered: dropArea.containsDrag
     readonly property bool stretched: held && deviceChannels > columns
@@ -41,6 +41,9 @@ Item {
     readonly property bool underSlots: !held && occupant !== null && occupant === pressedDevice
                                        && !occupant.subdeviceslinked
                                        && occupant.dmxslots.length > 0
+
+    // The parts only a pressed cell shows; made at the first press and kept while the cell is.
+    property Item pressedParts: null
 
     signal pressedWith(Item cell, int button)
     signal releasedHere(Item cell)
@@ -84,6 +87,24 @@ Item {
         return occupant.nosubdevices || occupant.subdeviceslinked ? Palette.linked : Palette.occupied
     }
 
+    // While held the block leaves the cell for the map's layer, where it stays in place on
+    // screen; it comes back on release.
+    onHeldChanged: {
+        if (held) {
+            if (!pressedParts)
+                pressedParts = Qt.createComponent("qrc:/gui/address/PressedParts.qml")
+                               .createObject(cell, {cell: cell, bar: bar, z: 2})
+            var corner = block.mapToItem(dragLayer, 0, 0)
+            block.parent = dragLayer
+            block.x = corner.x
+            block.y = corner.y
+        } else {
+            block.parent = cell
+            block.x = 0
+            block.y = 0
+        }
+    }
+
     Rectangle {
         id: block
         objectName: "block"
@@ -113,19 +134,6 @@ Item {
             visible: cell.occupant !== null && !cell.hiddenPart
             color: cell.fill(true)
             border.color: cell.border(true)
-        }
-
-        Rectangle {
-            id: continuation
-            objectName: "continuationBar"
-            x: 0
-            anchors.top: bar.bottom
-            width: (cell.deviceChannels - Math.floor(cell.deviceChannels / cell.columns)
-                    * cell.columns) * 50 - 1
-            height: 49
-            visible: cell.stretched && cell.occupant !== null && width > 0
-            color: cell.fill(false)
-            border.color: cell.border(false)
         }
 
         Text {
@@ -160,30 +168,12 @@ Item {
             text: !cell.occupant || cell.hovered || (cell.multiple && !cell.held)
                   || cell.underSlots || cell.hiddenPart ? "" : cell.occupant.devicelabel
         }
-
-        // Slot n of the pressed device sits where the bar covers its n-th channel.
-        Repeater {
-            objectName: "pressedSlots"
-            model: cell.showsSlots ? cell.occupant.dmxslots : []
-
-            Text {
-                objectName: "pressedSlot" + index
-                x: (index % cell.columns) * 50 + 2
-                y: Math.floor(index / cell.columns) * 50 + 35
-                width: 46
-                horizontalAlignment: Text.AlignHCenter
-                elide: Text.ElideRight
-                textFormat: Text.PlainText
-                font.family: "robotoregular"
-                font.pointSize: 6
-                color: Palette.background
-                text: SlotName.of(utils, modelData)
-            }
-        }
     }
 
     Text {
         objectName: "channelNumber"
+        // Over the block, which is put back last on release, and under the pressed parts.
+        z: 1
         anchors.top: parent.top
         anchors.topMargin: 3
         anchors.horizontalCenter: parent.horizontalCenter
@@ -196,22 +186,6 @@ Item {
         font.pointSize: 8
         color: cell.textDark && !cell.held && !cell.occupant.hidechannel ? Palette.textOnColour : Palette.text
         text: cell.channelIndex + 1
-    }
-
-    Rectangle {
-        objectName: "overlapMarker"
-        width: 49
-        height: 49
-        color: Palette.overlap
-        visible: cell.held && cell.multiple
-
-        Text {
-            anchors.centerIn: parent
-            font.family: "robotoregular"
-            font.pointSize: 9
-            color: Palette.background
-            text: "*"
-        }
     }
 
     // Where the pointer is, in `item`'s coordinates, while the cell is pressed. Kept in the
@@ -254,11 +228,5 @@ Item {
         id: dropArea
         anchors.fill: parent
         onEntered: cell.dragEntered(cell, drag.source)
-    }
-
-    // While held the block leaves the cell for the map's layer; it comes back on release.
-    states: State {
-        when: cell.held
-        ParentChange { target: block; parent: cell.dragLayer }
     }
 }

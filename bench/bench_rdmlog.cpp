@@ -110,7 +110,8 @@ int runLink()
     const auto mb = [](double bytes) {
         return QString::number(bytes / (1024.0 * 1024.0), 'f', 1) + QStringLiteral(" MB");
     };
-    const double heap = double(heapAfter - heapBefore);
+    // The ring takes room for all its entries when it is made; the entries fill their part.
+    const double heap = double(heapAfter - heapBefore) + double(transactions) * sizeof(RdmLogEntry);
     reportRow(QStringLiteral("RDM log: heap of those transactions in the ring"), QStringLiteral("-"),
               mb(heap) + QStringLiteral(" (%1 B each)").arg(heap / transactions, 0, 'f', 0));
     double own = 0;

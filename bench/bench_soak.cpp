@@ -4,13 +4,17 @@
 // spot's sensors, every hour a tour of the pages (ADDRESS, DMX OUT, RDM with the device form's
 // sections, output off and on) and an add discovery with a device unplugged and plugged back.
 // Every DMX payload on the line is compared with the levels, every discovery with the line's
-// responders. After each hour the resident set, the heap in use and the live QObjects are
-// sampled; the rows give their growth from the end of the first hour, per simulated day.
+// responders. Every 10 minutes the resident set, the heap in use and the live QObjects are
+// sampled once the QML engine has collected its garbage; the rows give their growth per
+// simulated day (the slope of a straight line through the samples) from the end of the first
+// hour, or from the sample that found the RDM log's ring full when that is later: until then
+// the log takes in entries by design, up to its bound.
 //   bench_soak builtin [HOURS]     the built-in rig (24 hours unless HOURS)
 //   bench_soak generated [HOURS]   100 responders with 8 sub-devices each
 // Ends with an error when a check went wrong, so that a short run is a test.
 #include "controller/dmxchannel.h"
 #include "controller/kvconverter.h"
+#include "controller/rdmlogmodel.h"
 #include "model/rdmdevice.h"
 #include "model/rdmrootdevice.h"
 #include "support/benchreport.h"
@@ -20,6 +24,7 @@
 
 #include <QFile>
 #include <QGuiApplication>
+#include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QtTest>
@@ -57,9 +62,12 @@ double residentMb()
     return fields.value(1).toDouble() * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
 }
 
+// What the program has allocated and not freed, blocks the allocator mapped on their own
+// included (large ones, the RDM log's ring).
 double heapMb()
 {
-    return double(mallinfo2().uordblks) / (1024.0 * 1024.0);
+    const struct mallinfo2 info = mallinfo2();
+    return double(info.uordblks + info.hblkhd) / (1024.0 * 1024.0);
 }
 
 struct Sample
@@ -67,7 +75,37 @@ struct Sample
     double rssMb = 0;
     double heapMb = 0;
     long objects = 0;
+    bool logFull = false;
 };
+
+// A sample is taken every 10 simulated minutes, after the minute's work.
+const int sampleMinutes = 10;
+const int samplesPerHour = 60 / sampleMinutes;
+
+// Growth per simulated day of one figure over the samples from `first` on: the least-squares
+// slope, so that a sample taken at a high or low moment of the allocator (the heap's top
+// handed back or not after a tour) does not make the figure.
+double growthPerDay(const QVector<Sample> &samples, int first, double Sample::*figure)
+{
+    const int count = samples.size() - first;
+    if (count < 2)
+        return 0;
+    double meanIndex = 0;
+    double meanValue = 0;
+    for (int index = first; index < samples.size(); ++index) {
+        meanIndex += index;
+        meanValue += samples[index].*figure;
+    }
+    meanIndex /= count;
+    meanValue /= count;
+    double covariance = 0;
+    double variance = 0;
+    for (int index = first; index < samples.size(); ++index) {
+        covariance += (index - meanIndex) * (samples[index].*figure - meanValue);
+        variance += (index - meanIndex) * (index - meanIndex);
+    }
+    return covariance / variance * 24.0 * samplesPerHour;
+}
 
 class Soak
 {
@@ -76,8 +114,10 @@ public:
 
     int wrongPayloads = 0;
     int wrongDiscoveries = 0;
+    int wrongTours = 0;
     int levelChanges = 0;
     int discoveries = 0;
+    int tours = 0;
 
     void minute(int minute)
     {
@@ -89,16 +129,29 @@ public:
             unplugAndBack();
         levels(minute);
         sensors();
+        // The fixture's port keeps a copy of every transfer for the tests that read them back;
+        // a day of them would be the soak's own growth, not the program's.
+        m_window.rig().port.clear();
         m_window.rig().clock.advanceMs(60 * 1000);
     }
 
 private:
     KvConverter *converter() const { return m_window.converter(); }
 
-    void showPage(int index)
+    // True once the page has slid in: what is clicked on it before then is missed.
+    bool showPage(int index)
     {
         m_window.item(QStringLiteral("tabBar"))->setProperty("currentIndex", index);
-        QTest::qWait(20);
+        QQuickItem *view = m_window.item(QStringLiteral("swipeView"));
+        QQuickItem *page = nullptr;
+        QMetaObject::invokeMethod(view, "itemAt", Q_RETURN_ARG(QQuickItem *, page),
+                                  Q_ARG(int, index));
+        // Within half a pixel: the view's last step may leave a fraction.
+        const auto arrived = [&] {
+            return qAbs(page->mapToScene(QPointF(0, 0)).x() - view->mapToScene(QPointF(0, 0)).x())
+                   < 0.5;
+        };
+        return page && QTest::qWaitFor(arrived, 5000);
     }
 
     // The line's responders, all found, each once.
@@ -131,6 +184,10 @@ private:
         const int value = (minute * 7) % 256;
         converter()->setAllChannelsValue(value);
         ++levelChanges;
+        // The link holds a frame back until the line's frame time since the last one is up, and
+        // virtual time moves only when told (a frame of the output's restart after a tour may
+        // have just gone out).
+        m_window.rig().passFrameTime();
         const QByteArray expected = QByteArray(2, '\0') + QByteArray(512, char(value));
         if (!QTest::qWaitFor(
                 [&] { return m_window.rig().sim.lastDmxPayload() == expected; }, 5000)) {
@@ -151,20 +208,32 @@ private:
         m_window.waitIdle();
     }
 
+    // Every step of it must take, or the soak would measure a different day each hour.
     void tour()
     {
-        showPage(1);
+        ++tours;
+        QStringList missed;
+        const auto step = [&missed](bool done, const QString &what) {
+            if (!done)
+                missed << what;
+        };
+        step(showPage(1), QStringLiteral("ADDRESS"));
         QTest::qWait(200);
-        showPage(2);
+        step(showPage(2), QStringLiteral("DMX OUT"));
         converter()->setSenddmx(false);
         QTest::qWait(50);
         converter()->setSenddmx(true);
         QTest::qWait(200);
-        showPage(0);
-        m_page.selectRoot(0);
+        step(showPage(0), QStringLiteral("RDM"));
+        step(m_page.selectRoot(0), QStringLiteral("the first device"));
         for (const char *section : {"dropDownParamiters", "dropDownSensors", "dropDownStatistics"})
-            m_page.openSection(QString::fromLatin1(section));
+            step(m_page.openSection(QString::fromLatin1(section)), QString::fromLatin1(section));
         QTest::qWait(200);
+        if (!missed.isEmpty()) {
+            ++wrongTours;
+            std::fprintf(stderr, "tour %d: did not open %s\n", tours,
+                         qPrintable(missed.join(", ")));
+        }
     }
 
     // A responder stops answering for one add discovery, which must keep the list, and answers
@@ -181,6 +250,19 @@ private:
     WindowFixture &m_window;
     RdmPageDriver m_page;
 };
+
+// What is left once the window is idle: the controller's timers of the last minutes fired,
+// the QML engine's garbage collected and what was deleted later deleted. Until the collector
+// runs, the contexts of dropped delegates still count as objects and heap.
+Sample sample(WindowFixture &window)
+{
+    QTest::qWait(500);
+    qmlEngine(window.window())->collectGarbage();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+    const RdmLogModel *log = window.converter()->rdmlog();
+    return Sample{residentMb(), heapMb(), liveObjects.load(), log->held() == log->capacity()};
+}
 
 QString megabytes(double mb)
 {
@@ -208,36 +290,60 @@ int main(int argc, char *argv[])
 
     Soak soak(window);
     QVector<Sample> samples;
-    for (int hour = 0; hour < hours; ++hour) {
-        for (int minute = 0; minute < 60; ++minute)
-            soak.minute(hour * 60 + minute);
-        QTest::qWait(100);
-        samples << Sample{residentMb(), heapMb(), liveObjects.load()};
+    for (int minute = 0; minute < hours * 60; ++minute) {
+        soak.minute(minute);
+        if (minute % sampleMinutes == sampleMinutes - 1)
+            samples << sample(window);
     }
 
     const QString rig = generated ? QStringLiteral("100 x 8 rig") : QStringLiteral("built-in rig");
-    const QString day = QStringLiteral("soak, %1 h on the %2").arg(hours).arg(rig);
-    // Growth from the end of the first hour, scaled to a simulated day.
-    const double scale = hours > 1 ? 24.0 / (hours - 1) : 0;
-    const Sample first = samples.first();
-    const Sample last = samples.last();
-    const double rssGrowth = (last.rssMb - first.rssMb) * scale;
-    reportRow(day + QStringLiteral(": RSS growth per day after the first hour"),
-              QStringLiteral("-"), megabytes(rssGrowth), QStringLiteral("<= 1 MB"),
-              rssGrowth <= 1.0);
-    reportRow(day + QStringLiteral(": heap growth per day after the first hour"),
-              QStringLiteral("-"), megabytes((last.heapMb - first.heapMb) * scale));
-    reportRow(day + QStringLiteral(": live QObjects after the first hour, at the end"),
-              QStringLiteral("-"),
-              QStringLiteral("%1, %2").arg(first.objects).arg(last.objects),
-              QStringLiteral("flat"), last.objects <= first.objects);
-    const bool right = soak.wrongPayloads == 0 && soak.wrongDiscoveries == 0;
-    reportRow(day + QStringLiteral(": payloads and discoveries checked"), QStringLiteral("-"),
-              QStringLiteral("%1 of %2 and %3 of %4 right")
+    const QString day = QStringLiteral("soak %1 h, %2").arg(hours).arg(rig);
+    // The figures as measured before the fixture's port was cleared in the soak, from the end
+    // of the first hour to the last sample.
+    const QString rssBefore = generated ? QStringLiteral("150 MB") : QStringLiteral("5.45 MB");
+    const QString heapBefore = generated ? QStringLiteral("114 MB") : QStringLiteral("1.78 MB");
+    // The end of the first hour, or the sample that found the log full when that is later.
+    const int firstHour = samplesPerHour - 1;
+    int from = firstHour;
+    while (from < samples.size() && !samples[from].logFull)
+        ++from;
+    const bool logFilled = from < samples.size();
+    from = logFilled ? from : firstHour;
+    const QString fromHour = QString::number(double((from + 1) * sampleMinutes) / 60.0, 'f', 1);
+    const QString after = !logFilled ? QStringLiteral(" from hour 1 (log filling)")
+                          : from == firstHour
+                              ? QStringLiteral(" from hour 1")
+                              : QStringLiteral(" from hour %1 (log full)").arg(fromHour);
+    const double rssGrowth = growthPerDay(samples, from, &Sample::rssMb);
+    const double heapGrowth = growthPerDay(samples, from, &Sample::heapMb);
+    reportRow(day + QStringLiteral(": RSS growth a day") + after, rssBefore, megabytes(rssGrowth),
+              QStringLiteral("<= 1 MB"), rssGrowth <= 1.0);
+    reportRow(day + QStringLiteral(": heap growth a day") + after, heapBefore,
+              megabytes(heapGrowth), QStringLiteral("<= 1 MB"), heapGrowth <= 1.0);
+    if (from > firstHour) {
+        const int entries = window.converter()->rdmlog()->capacity();
+        reportRow(day
+                      + QStringLiteral(": heap the RDM log took to fill its %1 entries")
+                            .arg(entries),
+                  QStringLiteral("-"), megabytes(samples[from].heapMb - samples[firstHour].heapMb));
+    }
+    // A frame in flight can hold an object more at one sample; what leaks is there at every one.
+    const long first = samples[firstHour].objects;
+    long end = samples.last().objects;
+    for (int index = std::max(firstHour, int(samples.size()) - 3); index < samples.size(); ++index)
+        end = std::min(end, samples[index].objects);
+    reportRow(day + QStringLiteral(": live QObjects at hour 1, at the end"), QStringLiteral("-"),
+              QStringLiteral("%1, %2").arg(first).arg(end), QStringLiteral("flat"), end <= first);
+    const bool right = soak.wrongPayloads == 0 && soak.wrongDiscoveries == 0
+                       && soak.wrongTours == 0;
+    reportRow(day + QStringLiteral(": payloads, discoveries, tours right"), QStringLiteral("-"),
+              QStringLiteral("%1/%2, %3/%4, %5/%6")
                   .arg(soak.levelChanges - soak.wrongPayloads)
                   .arg(soak.levelChanges)
                   .arg(soak.discoveries - soak.wrongDiscoveries)
-                  .arg(soak.discoveries),
+                  .arg(soak.discoveries)
+                  .arg(soak.tours - soak.wrongTours)
+                  .arg(soak.tours),
               QStringLiteral("all"), right);
     return right ? 0 : 1;
 }

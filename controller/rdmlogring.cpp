@@ -5,11 +5,12 @@
 RdmLogRing::RdmLogRing(int capacity)
     : m_capacity(std::max(1, capacity))
 {
+    m_entries.reserve(size_t(m_capacity));
 }
 
 const RdmLogEntry &RdmLogRing::at(int index) const
 {
-    return m_entries[size_t(index)];
+    return m_entries[size_t((m_oldest + index) % m_capacity)];
 }
 
 const RdmLogEntry *RdmLogRing::bySerial(quint64 serial) const
@@ -27,11 +28,13 @@ int RdmLogRing::append(RdmLogBatch entries)
         entry.request.uid = shared(entry.request.uid);
         entry.request.parameterData = shared(entry.request.parameterData);
         entry.result.data = shared(entry.result.data);
-        if (int(m_entries.size()) == m_capacity) {
-            m_entries.pop_front();
-            ++dropped;
+        if (int(m_entries.size()) < m_capacity) {
+            m_entries.push_back(std::move(entry));
+            continue;
         }
-        m_entries.push_back(std::move(entry));
+        m_entries[size_t(m_oldest)] = std::move(entry);
+        m_oldest = (m_oldest + 1) % m_capacity;
+        ++dropped;
     }
     return dropped;
 }
@@ -39,6 +42,7 @@ int RdmLogRing::append(RdmLogBatch entries)
 void RdmLogRing::clear()
 {
     m_entries.clear();
+    m_oldest = 0;
     m_shared.clear();
 }
 

@@ -6,7 +6,7 @@
 #include <QByteArray>
 #include <QSet>
 
-#include <deque>
+#include <vector>
 
 // The log's bounded memory: the newest `capacity` entries, oldest first. Appending to a full
 // ring drops the oldest entries and nothing else. Entries keep the serial numbers they were
@@ -41,8 +41,12 @@ private:
     QByteArray shared(const QByteArray &bytes);
 
     int m_capacity;
-    // Grows and shrinks in small blocks: a full log never copies itself to grow.
-    std::deque<RdmLogEntry> m_entries;
+    // Room for the whole ring is taken at once, so the entries neither copy themselves to grow
+    // nor lie in blocks scattered among the rest of the heap, pinning it as they come and go;
+    // its pages become resident only as entries fill them. Once full, the newest entry takes
+    // the place of the oldest, at m_oldest, and the oldest is the one after it.
+    std::vector<RdmLogEntry> m_entries;
+    int m_oldest = 0;
     quint64 m_nextSerial = 0;
     // The UIDs and data seen lately: the units of a rig are few beside their transactions, and
     // units of one kind answer many requests alike. Emptied when full; the entries keep theirs.

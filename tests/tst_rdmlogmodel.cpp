@@ -70,11 +70,14 @@ void TestRdmLogModel::ringDropsOldest_data()
     QTest::addColumn<QList<int>>("batches"); // sizes, into a ring of 5
     QTest::addColumn<int>("dropped");        // by the last batch
     QTest::addColumn<int>("firstHeld");      // PID of the oldest entry held
+    QTest::addColumn<int>("clearedAfter");   // the ring is cleared after this batch (-1: never)
 
-    QTest::newRow("fits") << QList<int>({2, 3}) << 0 << 0;
-    QTest::newRow("one over") << QList<int>({5, 1}) << 1 << 1;
-    QTest::newRow("wraps twice") << QList<int>({4, 4, 4}) << 4 << 7;
-    QTest::newRow("batch larger than the ring") << QList<int>({1, 12}) << 8 << 8;
+    QTest::newRow("fits") << QList<int>({2, 3}) << 0 << 0 << -1;
+    QTest::newRow("one over") << QList<int>({5, 1}) << 1 << 1 << -1;
+    QTest::newRow("wraps twice") << QList<int>({4, 4, 4}) << 4 << 7 << -1;
+    QTest::newRow("batch larger than the ring") << QList<int>({1, 12}) << 8 << 8 << -1;
+    QTest::newRow("cleared after a wrap") << QList<int>({4, 4, 3}) << 0 << 8 << 1;
+    QTest::newRow("wraps again after a clear") << QList<int>({4, 4, 7}) << 2 << 10 << 1;
 }
 
 void TestRdmLogModel::ringDropsOldest()
@@ -82,12 +85,15 @@ void TestRdmLogModel::ringDropsOldest()
     QFETCH(QList<int>, batches);
     QFETCH(int, dropped);
     QFETCH(int, firstHeld);
+    QFETCH(int, clearedAfter);
     RdmLogRing ring(5);
     int total = 0;
     int lastDropped = 0;
-    for (int size : batches) {
-        lastDropped = ring.append(numbered(total, size));
-        total += size;
+    for (int batch = 0; batch < batches.size(); ++batch) {
+        lastDropped = ring.append(numbered(total, batches.at(batch)));
+        total += batches.at(batch);
+        if (batch == clearedAfter)
+            ring.clear();
     }
     QCOMPARE(lastDropped, dropped);
     QCOMPARE(ring.size(), total - firstHeld);

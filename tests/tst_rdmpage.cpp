@@ -1,11 +1,14 @@
 #include "controller/kvconverter.h"
+#include "model/devicesensor.h"
 #include "model/rdmdevice.h"
+#include "model/rdmdeviceparameter.h"
 #include "model/rdmrootdevice.h"
 #include "sim/simulatedinterface.h"
 #include "support/rdmpagedriver.h"
 #include "support/windowfixture.h"
 #include "utils/utils.h"
 
+#include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QScopeGuard>
@@ -40,6 +43,7 @@ private slots:
     void responderTextsArePlain();
     void phantomTileSaysItDidNotAnswer_data();
     void phantomTileSaysItDidNotAnswer();
+    void discoveriesLeaveOnlyTheListedObjects();
     void layoutFits_data();
     void layoutFits();
 
@@ -53,6 +57,9 @@ private:
     RdmDevice *entry(int rootindex, int subdevice) const;
     // Waits until the form's sections have stopped growing and shrinking.
     void waitSectionsSettled() const;
+    // Once collected and deleted, what is dropped is gone: the model objects alive under the
+    // controller are exactly those its list holds.
+    void verifyOnlyListedObjects() const;
 
     mutable WindowFixture m_window;
     RdmPageDriver m_page{m_window};
@@ -610,6 +617,46 @@ void TestRdmPage::phantomTileSaysItDidNotAnswer()
     QVERIFY(!m_page.tilePart(3, "tileModel")->property("truncated").toBool());
     QCOMPARE(text(m_page.tilePart(2, "tileModel")), QStringLiteral("LED wash 7 x 15 W"));
     m_window.shot(QStringLiteral("phantom-") + QString::fromLatin1(QTest::currentDataTag()));
+}
+
+void TestRdmPage::discoveriesLeaveOnlyTheListedObjects()
+{
+    // What the form showed of a device, with every section's rows made and read again by a
+    // refresh, is what a new discovery with data drops; nothing of it may stay alive.
+    for (int round = 0; round < 3; ++round) {
+        QVERIFY(m_window.discover(2));
+        verifyOnlyListedObjects();
+        QVERIFY(m_page.selectRoot(round));
+        for (const char *arrow : {"dropDownParamiters", "dropDownSensors", "dropDownStatistics"})
+            QVERIFY(m_page.openSection(QLatin1String(arrow)));
+        QVERIFY(m_window.runBusy([this] { m_window.click("btnRefresh"); }));
+    }
+    QVERIFY(m_window.discover(2));
+    verifyOnlyListedObjects();
+}
+
+void TestRdmPage::verifyOnlyListedObjects() const
+{
+    qmlEngine(m_window.window())->collectGarbage();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    int devices = 0;
+    int parameters = 0;
+    int sensors = 0;
+    const QVariantList roots = m_window.converter()->rdmdevices();
+    for (const QVariant &root : roots) {
+        for (const QVariant &entry : root.value<RdmRootDevice *>()->subdevices()) {
+            auto *device = entry.value<RdmDevice *>();
+            ++devices;
+            parameters += device->parameters().size();
+            sensors += device->sensors().size();
+        }
+    }
+    QVERIFY(parameters > 0 && sensors > 0);
+    KvConverter *converter = m_window.converter();
+    QCOMPARE(converter->findChildren<RdmRootDevice *>().size(), roots.size());
+    QCOMPARE(converter->findChildren<RdmDevice *>().size(), devices);
+    QCOMPARE(converter->findChildren<RdmDeviceParameter *>().size(), parameters);
+    QCOMPARE(converter->findChildren<DeviceSensor *>().size(), sensors);
 }
 
 void TestRdmPage::layoutFits_data()

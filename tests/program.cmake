@@ -119,17 +119,18 @@ set(_software_notice "drawing with Qt Quick's software renderer")
 add_test(NAME program_runs_without_opengl
   COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/support/run_and_close.sh $<TARGET_FILE:zt460> --simulate)
 set_tests_properties(program_runs_without_opengl PROPERTIES
-  ENVIRONMENT "${_without_backend};EXPECT_ONCE=${_software_notice}")
+  ENVIRONMENT "${_without_backend};EXPECT_ONCE=${_software_notice}" LABELS gui)
 set(_without_backend_polish ${ZT460_POLISH_ENV})
 list(FILTER _without_backend_polish EXCLUDE REGEX "^QT_QUICK_BACKEND=")
 add_test(NAME program_runs_without_opengl_polish
   COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/support/run_and_close.sh $<TARGET_FILE:zt460> --simulate)
 set_tests_properties(program_runs_without_opengl_polish PROPERTIES
-  ENVIRONMENT "${_without_backend_polish};EXPECT_ONCE=okno jest rysowane programowym rendererem Qt Quick")
+  ENVIRONMENT "${_without_backend_polish};EXPECT_ONCE=okno jest rysowane programowym rendererem Qt Quick"
+  LABELS gui)
 add_test(NAME program_keeps_chosen_renderer
   COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/support/run_and_close.sh $<TARGET_FILE:zt460> --simulate)
 set_tests_properties(program_keeps_chosen_renderer PROPERTIES
-  ENVIRONMENT "${ZT460_ENGLISH_ENV};FORBID=${_software_notice}")
+  ENVIRONMENT "${ZT460_ENGLISH_ENV};FORBID=${_software_notice}" LABELS gui)
 
 find_program(XVFB_RUN xvfb-run REQUIRED)
 set(_with_opengl ${_without_backend})
@@ -138,7 +139,8 @@ add_test(NAME program_runs_with_opengl
   COMMAND ${XVFB_RUN} -a ${CMAKE_CURRENT_SOURCE_DIR}/support/run_and_close.sh
           $<TARGET_FILE:zt460> --simulate)
 set_tests_properties(program_runs_with_opengl PROPERTIES
-  ENVIRONMENT "${_with_opengl};QT_QPA_PLATFORM=xcb;QSG_INFO=1;EXPECT_ONCE=GL_RENDERER;FORBID=${_software_notice}")
+  ENVIRONMENT "${_with_opengl};QT_QPA_PLATFORM=xcb;QSG_INFO=1;EXPECT_ONCE=GL_RENDERER;FORBID=${_software_notice}"
+  LABELS gui)
 
 # The interface check without a window, on the simulated bench rig: every step passes (exit code
 # 0) and the report is saved in the documents folder.

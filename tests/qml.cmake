@@ -5,4 +5,4 @@ add_executable(tst_qml ${CMAKE_CURRENT_SOURCE_DIR}/qml/qmltestrunner.cpp ${_qml_
 target_compile_definitions(tst_qml PRIVATE QUICK_TEST_SOURCE_DIR="${CMAKE_CURRENT_SOURCE_DIR}/qml")
 target_link_libraries(tst_qml PRIVATE zt460core Qt5::QuickTest)
 add_test(NAME tst_qml COMMAND tst_qml)
-set_tests_properties(tst_qml PROPERTIES ENVIRONMENT "${ZT460_TEST_ENV}" TIMEOUT 600)
+set_tests_properties(tst_qml PROPERTIES ENVIRONMENT "${ZT460_TEST_ENV}" TIMEOUT 600 LABELS gui)

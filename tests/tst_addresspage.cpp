@@ -3,6 +3,7 @@
 #include "model/rdmdevice.h"
 #include "model/rdmrootdevice.h"
 #include "support/addresspagedriver.h"
+#include "support/layoutinspector.h"
 #include "support/windowfixture.h"
 
 #include <QElapsedTimer>
@@ -12,8 +13,6 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QtTest>
-
-#include <utility>
 
 namespace {
 const QString spot = QStringLiteral("7ff000000101");
@@ -227,11 +226,12 @@ void TestAddressPage::deviceDraggedOutOfOverlapMovesAlone()
     QQuickItem *washStrip = m_fixture.find(QStringLiteral("occupantStrip1"));
     QVERIFY(washStrip);
     QTRY_VERIFY(menu("occupantMenu")->property("opened").toBool());
-    // The menu lays its items out after it has opened; grab the strip where it finally is.
-    QPointF placed;
-    QTRY_VERIFY(washStrip->isVisible() && washStrip->width() > 0
-                && std::exchange(placed, washStrip->mapToScene(QPointF(0, 0)))
-                       == washStrip->mapToScene(QPointF(0, 0)));
+    // The menu lays its items out, and places itself, on the frames after it has opened; on a
+    // slow run two looks at the strip can fall between two frames. Grab the strip where it
+    // finally is.
+    QTRY_VERIFY(washStrip->isVisible() && washStrip->width() > 0);
+    QVERIFY2(LayoutInspector::waitUntilSettled(m_fixture.window()),
+             "the menu does not stand still");
     QCOMPARE(washStrip->property("device").value<QObject *>(), m_page.unit(wash, 0));
 
     // The dragged strip's hot spot is 25, 25 from its corner; grab it 25, 15 from there.
@@ -240,7 +240,13 @@ void TestAddressPage::deviceDraggedOutOfOverlapMovesAlone()
     QTest::mousePress(m_fixture.window(), Qt::LeftButton, Qt::NoModifier, grip);
     m_page.moveMouse(grip, target, 10);
     QQuickItem *proxy = m_fixture.item(QStringLiteral("stripProxy"));
-    QVERIFY(proxy->isVisible());
+    const QPoint gripNow = washStrip->mapToScene(QPointF(25, 15)).toPoint();
+    QVERIFY2(proxy->isVisible(),
+             qPrintable(QStringLiteral("pressed at %1, %2; the strip's grip is at %3, %4")
+                            .arg(grip.x())
+                            .arg(grip.y())
+                            .arg(gripNow.x())
+                            .arg(gripNow.y())));
     QCOMPARE(proxy->width(), 8 * 50.0);
     QTRY_COMPARE(menu("occupantMenu")->property("opacity").toReal(), 0.0);
     QTest::mouseRelease(m_fixture.window(), Qt::LeftButton, Qt::NoModifier, target);

@@ -1,5 +1,7 @@
 #include "support/ioctlrecordingport.h"
 
+#include "support/unsharedcopy.h"
+
 IoctlRecordingPort::IoctlRecordingPort(UsbPort *target)
     : RelayPort(target)
 {
@@ -8,7 +10,7 @@ IoctlRecordingPort::IoctlRecordingPort(UsbPort *target)
 QVector<IoctlLog::Transfer> IoctlRecordingPort::transfers() const
 {
     const std::lock_guard<std::mutex> lock(m_mutex);
-    return m_transfers;
+    return unsharedCopy(m_transfers);
 }
 
 int IoctlRecordingPort::controlTransfer(UsbDeviceHandle *handle, quint8 requestType,

@@ -1,6 +1,7 @@
 #include "support/observerrecorder.h"
 
 #include "rdm/rdmuid.h"
+#include "support/unsharedcopy.h"
 
 void ObserverRecorder::transactionStarted(const Transaction &transaction)
 {
@@ -62,25 +63,25 @@ void ObserverRecorder::controlTransferDone(const ControlTransfer &transfer)
 QStringList ObserverRecorder::entries() const
 {
     const std::lock_guard<std::mutex> lock(m_mutex);
-    return m_entries;
+    return unsharedCopy(m_entries);
 }
 
 QVector<LinkObserver::Transaction> ObserverRecorder::started() const
 {
     const std::lock_guard<std::mutex> lock(m_mutex);
-    return m_started;
+    return unsharedCopy(m_started);
 }
 
 QVector<LinkObserver::Finished> ObserverRecorder::finished() const
 {
     const std::lock_guard<std::mutex> lock(m_mutex);
-    return m_finished;
+    return unsharedCopy(m_finished);
 }
 
 QVector<LinkObserver::ControlTransfer> ObserverRecorder::transfers() const
 {
     const std::lock_guard<std::mutex> lock(m_mutex);
-    return m_transfers;
+    return unsharedCopy(m_transfers);
 }
 
 bool ObserverRecorder::open() const

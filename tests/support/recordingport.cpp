@@ -1,6 +1,7 @@
 #include "support/recordingport.h"
 
 #include "link/zt460.h"
+#include "support/unsharedcopy.h"
 
 RecordingPort::RecordingPort(UsbPort *target)
     : RelayPort(target)
@@ -10,7 +11,7 @@ RecordingPort::RecordingPort(UsbPort *target)
 QVector<RecordingPort::VendorWrite> RecordingPort::vendorWrites() const
 {
     const std::lock_guard<std::mutex> lock(m_mutex);
-    return m_writes;
+    return unsharedCopy(m_writes);
 }
 
 QVector<RecordingPort::VendorWrite> RecordingPort::vendorWrites(quint8 request) const

@@ -2,6 +2,7 @@
 
 #include "link/linkclock.h"
 #include "link/zt460.h"
+#include "support/unsharedcopy.h"
 
 #include <QtEndian>
 
@@ -158,7 +159,7 @@ void ScriptedPort::script(quint8 request, const Reply &reply)
 QVector<ScriptedPort::Transfer> ScriptedPort::transfers() const
 {
     const std::lock_guard<std::mutex> lock(m_mutex);
-    return m_log;
+    return unsharedCopy(m_log);
 }
 
 QVector<ScriptedPort::Transfer> ScriptedPort::transfers(quint8 request) const
@@ -201,13 +202,13 @@ int ScriptedPort::openCalls() const
 QList<int> ScriptedPort::configurationsSet() const
 {
     const std::lock_guard<std::mutex> lock(m_mutex);
-    return m_configurations;
+    return unsharedCopy(m_configurations);
 }
 
 QList<int> ScriptedPort::interfacesClaimed() const
 {
     const std::lock_guard<std::mutex> lock(m_mutex);
-    return m_interfaces;
+    return unsharedCopy(m_interfaces);
 }
 
 ScriptedPort::RdmRequest ScriptedPort::decodeRdmRequest(const QByteArray &message)

@@ -80,6 +80,7 @@ private slots:
     void discoveryFromMenu_data();
     void discoveryFromMenu();
     void saveRigFromMenu();
+    void saveRigFolderShownWhileTheOldOneChanges();
     void saveRigNamesTheFile_data();
     void saveRigNamesTheFile();
     void saveRigAsksBeforeReplacing();
@@ -668,6 +669,30 @@ void TestMainWindow::saveRigFromMenu()
     QVERIFY2(RigLoader::load(path, &saved, &error), qPrintable(error));
     QCOMPARE(saved.responders.size(), m_converter->rdmdevices().size());
     QTRY_VERIFY_WITH_TIMEOUT(!m_converter->showinfo(), 6000);
+}
+
+void TestMainWindow::saveRigFolderShownWhileTheOldOneChanges()
+{
+    QObject *dialog = openSaveRigDialog();
+    QVERIFY(dialog);
+    QTemporaryDir left;
+    QTemporaryDir entered;
+    QVERIFY(QDir(entered.path()).mkdir(QStringLiteral("inside")));
+    // A file appears in the folder being left just as another is entered (another program
+    // writing there): the caption and the file's place follow the folder entered.
+    for (int round = 0; round < 10; ++round) {
+        QVERIFY(dialog->setProperty("folder", QUrl::fromLocalFile(left.path())));
+        QTRY_VERIFY(!shown(QStringLiteral("saveRigEntry_inside")));
+        QFile touched(left.filePath(QStringLiteral("touched%1.json").arg(round)));
+        QVERIFY(touched.open(QIODevice::WriteOnly));
+        touched.close();
+        QVERIFY(dialog->setProperty("folder", QUrl::fromLocalFile(entered.path())));
+        QTRY_VERIFY(shown(QStringLiteral("saveRigEntry_inside")));
+        QCOMPARE(shown(QStringLiteral("saveRigFolder"))->property("text").toString(),
+                 entered.path());
+    }
+    QMetaObject::invokeMethod(dialog, "close");
+    QTRY_VERIFY(!dialog->property("visible").toBool());
 }
 
 void TestMainWindow::saveRigNamesTheFile_data()

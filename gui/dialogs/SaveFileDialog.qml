@@ -17,8 +17,11 @@ Dialog {
     property var fileTypes: [{ label: "*", suffix: "" }]
     property int typeIndex: 0
     readonly property string suffix: fileTypes[typeIndex] ? fileTypes[typeIndex].suffix : ""
-    // The folder shown; it starts at the user's home.
-    property alias folder: folderModel.folder
+    // The folder shown; it starts at the user's home. The dialog keeps it itself: the folder
+    // model tells of a new folder only with a listing it does not always send (a change in the
+    // old folder, seen late, makes the new listing an update), and the caption and the file's
+    // place must not wait for it.
+    property url folder: utils.homeFolder
     // The name typed or picked, with the type's suffix added when it does not end in it.
     readonly property string chosenName: {
         const typed = nameField.text.trim()
@@ -43,7 +46,7 @@ Dialog {
     }
 
     function fileUrl() {
-        const folderText = folderModel.folder.toString().replace(/\/+$/, "")
+        const folderText = dialog.folder.toString().replace(/\/+$/, "")
         return folderText + "/" + encodeURIComponent(chosenName)
     }
 
@@ -65,7 +68,7 @@ Dialog {
     }
 
     function enter(url) {
-        folderModel.folder = url
+        dialog.folder = url
         folderView.contentY = 0
     }
 
@@ -83,7 +86,7 @@ Dialog {
 
     FolderListModel {
         id: folderModel
-        folder: utils.homeFolder
+        folder: dialog.folder
         nameFilters: [dialog.suffix === "" ? "*" : "*." + dialog.suffix]
         caseSensitive: false
         showDirsFirst: true
@@ -119,14 +122,14 @@ Dialog {
                 Layout.preferredWidth: Math.max(90, implicitWidth)
                 Layout.preferredHeight: 30
                 text: qsTr("Up")
-                enabled: folderModel.parentFolder.toString() !== ""
+                enabled: dialog.folder.toString().replace(/\/+$/, "") !== "file:"
                 onClicked: dialog.enter(folderModel.parentFolder)
             }
             KvLabel {
                 objectName: dialog.partNames + "Folder"
                 Layout.fillWidth: true
                 elide: Text.ElideLeft
-                text: decodeURIComponent(folderModel.folder.toString().replace(/^file:\/\//, ""))
+                text: decodeURIComponent(dialog.folder.toString().replace(/^file:\/\//, ""))
             }
         }
 

@@ -49,6 +49,14 @@ QByteArray deviceInfoGet()
     return message;
 }
 
+// Hands that GET to a port as the link sends it.
+void sendDeviceInfoGet(UsbPort &port)
+{
+    QByteArray data = deviceInfoGet();
+    port.controlTransfer(nullptr, 0x40, Zt460::RDM_NONDISCOVERY_REQUEST, 0, 0,
+                         reinterpret_cast<unsigned char *>(data.data()), quint16(data.size()), 100);
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Recorder)
@@ -63,12 +71,7 @@ void TestRecorders::readWhileTheLinkRecords_data()
 
     QTest::addColumn<Recorder>("recorder");
     QTest::newRow("recording port: RDM requests")
-        << Recorder{[](int) {
-                        QByteArray data = deviceInfoGet();
-                        recording.controlTransfer(nullptr, 0x40, Zt460::RDM_NONDISCOVERY_REQUEST, 0,
-                                                  0, reinterpret_cast<unsigned char *>(data.data()),
-                                                  quint16(data.size()), 100);
-                    },
+        << Recorder{[](int) { sendDeviceInfoGet(recording); },
                     [] {
                         int complete = 0;
                         for (const ScriptedPort::RdmRequest &request : recording.rdmRequests())
@@ -77,12 +80,7 @@ void TestRecorders::readWhileTheLinkRecords_data()
                         return complete;
                     }};
     QTest::newRow("scripted port: transfers")
-        << Recorder{[](int) {
-                        QByteArray data = deviceInfoGet();
-                        scripted.controlTransfer(nullptr, 0x40, Zt460::RDM_NONDISCOVERY_REQUEST, 0,
-                                                 0, reinterpret_cast<unsigned char *>(data.data()),
-                                                 quint16(data.size()), 100);
-                    },
+        << Recorder{[](int) { sendDeviceInfoGet(scripted); },
                     [] {
                         int complete = 0;
                         for (const ScriptedPort::Transfer &transfer : scripted.transfers())

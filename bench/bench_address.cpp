@@ -17,6 +17,7 @@
 #include "support/addresspagedriver.h"
 #include "support/benchrigs.h"
 #include "support/framesteps.h"
+#include "support/benchenvironment.h"
 #include "support/benchreport.h"
 #include "support/windowfixture.h"
 
@@ -28,7 +29,6 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QtTest>
 
 #include <algorithm>
@@ -147,12 +147,7 @@ bool occupiedThroughout(KvConverter *converter, bool several)
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("QT_QUICK_BACKEND", "software");
-    qputenv("QT_LOGGING_RULES", "qt.qpa.*=false");
-    // The fixture starts from empty settings: give it its own, never the user's.
-    QTemporaryDir settings;
-    qputenv("XDG_CONFIG_HOME", settings.path().toLocal8Bit());
+    BenchEnvironment environment;
     QGuiApplication app(argc, argv);
 
     WindowFixture fixture;

@@ -14,6 +14,7 @@
 #include "link/virtuallinkclock.h"
 #include "link/zt460.h"
 #include "sim/simulatedinterface.h"
+#include "support/benchenvironment.h"
 #include "support/benchreport.h"
 #include "support/benchrigs.h"
 #include "support/windowfixture.h"
@@ -21,7 +22,6 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QQuickWindow>
-#include <QTemporaryDir>
 #include <QtTest>
 
 #include <cstdio>
@@ -125,11 +125,7 @@ int runLink()
 
 int runView(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("QT_QUICK_BACKEND", "software");
-    qputenv("QT_LOGGING_RULES", "qt.qpa.*=false");
-    QTemporaryDir settings;
-    qputenv("XDG_CONFIG_HOME", settings.path().toLocal8Bit());
+    BenchEnvironment environment;
     QGuiApplication app(argc, argv);
 
     WindowFixture fixture;

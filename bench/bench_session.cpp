@@ -6,6 +6,7 @@
 // Prints tab-separated rows for scripts/bench; run with QT_QPA_PLATFORM=xcb under Xvfb for the
 // same session in an X11 window.
 #include "support/addresspagedriver.h"
+#include "support/benchenvironment.h"
 #include "support/benchreport.h"
 #include "support/benchrigs.h"
 #include "support/framesteps.h"
@@ -15,20 +16,14 @@
 #include <QGuiApplication>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QTemporaryDir>
 #include <QtTest>
 
 #include <cstdio>
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("QT_QUICK_BACKEND", "software");
-    qputenv("QT_LOGGING_RULES", "qt.qpa.*=false");
-    // The fixture starts from empty settings: give it its own, never the user's.
-    QTemporaryDir settings;
-    qputenv("XDG_CONFIG_HOME", settings.path().toLocal8Bit());
+    // Also run in an X11 window (Xvfb), with the platform set outside.
+    BenchEnvironment environment(true);
     QGuiApplication app(argc, argv);
 
     WindowFixture fixture;

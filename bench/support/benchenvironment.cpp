@@ -1,0 +1,12 @@
+#include "benchenvironment.h"
+
+#include <QtGlobal>
+
+BenchEnvironment::BenchEnvironment(bool keepPlatform)
+{
+    if (!keepPlatform || qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QT_QUICK_BACKEND", "software");
+    qputenv("QT_LOGGING_RULES", "qt.qpa.*=false");
+    qputenv("XDG_CONFIG_HOME", m_settings.path().toLocal8Bit());
+}

@@ -85,9 +85,7 @@ void TestAddressMap::everyOccupiedChannelIsDrawn()
 
 void TestAddressMap::screens_data()
 {
-    QTest::addColumn<int>("language");
-    QTest::newRow("English") << 0;
-    QTest::newRow("Polish") << 1;
+    WindowFixture::languageRows();
 }
 
 void TestAddressMap::screens()

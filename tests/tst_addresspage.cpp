@@ -101,9 +101,7 @@ void TestAddressPage::cleanup()
 
 void TestAddressPage::screens_data()
 {
-    QTest::addColumn<int>("language");
-    QTest::newRow("English") << 0;
-    QTest::newRow("Polish") << 1;
+    WindowFixture::languageRows();
 }
 
 void TestAddressPage::screens()

@@ -375,9 +375,7 @@ void TestAutoPatchPage::planOfChangedAddressesIsMadeAgain()
 
 void TestAutoPatchPage::patchSheet_data()
 {
-    QTest::addColumn<int>("language");
-    QTest::newRow("English") << 0;
-    QTest::newRow("Polish") << 1;
+    WindowFixture::languageRows();
 }
 
 void TestAutoPatchPage::patchSheet()

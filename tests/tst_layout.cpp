@@ -357,9 +357,7 @@ void TestLayout::saveDialog()
 
 void TestLayout::busyMessagesKeepOneSize_data()
 {
-    QTest::addColumn<int>("language");
-    QTest::newRow("English") << 0;
-    QTest::newRow("Polish") << 1;
+    WindowFixture::languageRows();
 }
 
 void TestLayout::busyMessagesKeepOneSize()

@@ -248,3 +248,10 @@ void WindowFixture::screenRows()
     QTest::newRow("English, large") << 0 << QSize(1600, 1000);
     QTest::newRow("Polish, large") << 1 << QSize(1600, 1000);
 }
+
+void WindowFixture::languageRows()
+{
+    QTest::addColumn<int>("language");
+    QTest::newRow("English") << 0;
+    QTest::newRow("Polish") << 1;
+}

@@ -55,6 +55,8 @@ public:
     // The data rows of a test that looks at a screen in every setting a technician meets:
     // columns "language" (0 English, 1 Polish) and "size", the smallest window and a large one.
     static void screenRows();
+    // The same in both languages only, for a test that sets its own window size: "language".
+    static void languageRows();
 
     // Items by objectName; null when there is none. Delegates of views are found too.
     QQuickItem *find(const QString &objectName) const;

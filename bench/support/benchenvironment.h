@@ -5,9 +5,9 @@
 
 // What a benchmark that shows the window sets before its application object is made: the
 // program's one heap for every thread, no display (offscreen, unless `keepPlatform` and a
-// platform is already chosen, as under Xvfb),
-// the software renderer the figures are taken with, no platform chatter, and empty settings of
-// its own, never the user's. It lives as long as the benchmark.
+// platform is already chosen, as under Xvfb), the software renderer the figures are taken
+// with, no platform chatter, and empty settings of its own, never the user's. It lives as long
+// as the benchmark.
 class BenchEnvironment
 {
 public:

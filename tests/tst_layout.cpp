@@ -46,6 +46,9 @@ private:
     void unfoldSection(const QString &name);
     QObject *popup(const QString &objectName) const;
     QStringList popupNames() const;
+    // A picture of the window under `name` (its runs of other characters made one "_"), when
+    // ZT460_SHOTS names a folder for them.
+    void shoot(const QString &name) const;
 
     WindowFixture m_window;
     LayoutInspector m_inspector;
@@ -81,6 +84,13 @@ QStringList TestLayout::popupNames() const
     names.sort();
     names.removeDuplicates();
     return names;
+}
+
+void TestLayout::shoot(const QString &name) const
+{
+    if (qEnvironmentVariableIsSet("ZT460_SHOTS"))
+        m_window.shot(QString(name).replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9]+")),
+                                            QStringLiteral("_")));
 }
 
 QObject *TestLayout::popup(const QString &objectName) const
@@ -197,9 +207,7 @@ void TestLayout::layout()
 
     const QString where = QString::fromLatin1(QTest::currentDataTag());
     // Every state the check looks at can be looked at by eye too.
-    if (qEnvironmentVariableIsSet("ZT460_SHOTS"))
-        m_window.shot(QString(where).replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9]+")),
-                                             QStringLiteral("_")));
+    shoot(where);
     QStringList faults = shown ? m_inspector.inspectPopup(window, shown)
                                : m_inspector.inspectWindow(window);
     if (!shown && page == 0) {
@@ -311,13 +319,7 @@ void TestLayout::saveDialog()
     QTest::qWait(50);
 
     const QString where = QString::fromLatin1(QTest::currentDataTag());
-    const auto shoot = [&](const QString &what) {
-        if (qEnvironmentVariableIsSet("ZT460_SHOTS"))
-            m_window.shot(QString(where + what)
-                              .replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9]+")),
-                                       QStringLiteral("_")));
-    };
-    shoot(QStringLiteral(" save"));
+    shoot(where + QStringLiteral(" save"));
     QStringList faults = m_inspector.inspectPopup(window, dialog);
 
     // The dialog speaks the window's language, none of Qt's own English.
@@ -344,7 +346,7 @@ void TestLayout::saveDialog()
     QVERIFY(QMetaObject::invokeMethod(replace, "open"));
     QTRY_VERIFY(replace->property("opened").toBool());
     QTest::qWait(50);
-    shoot(QStringLiteral(" replace"));
+    shoot(where + QStringLiteral(" replace"));
     for (const QString &fault : m_inspector.inspectPopup(window, replace))
         faults << QStringLiteral("replace: ") + fault;
     QVERIFY(QMetaObject::invokeMethod(replace, "reject"));
@@ -401,10 +403,7 @@ void TestLayout::checkDialog()
 
     const QString where = QString::fromLatin1(QTest::currentDataTag());
     const auto look = [&](const QString &what) {
-        if (qEnvironmentVariableIsSet("ZT460_SHOTS"))
-            m_window.shot(QString(QStringLiteral("check ") + where + what)
-                              .replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9]+")),
-                                       QStringLiteral("_")));
+        shoot(QStringLiteral("check ") + where + what);
         QStringList faults;
         for (const QString &fault : m_inspector.inspectPopup(window, dialog))
             faults << what + QStringLiteral(": ") + fault;
@@ -551,11 +550,7 @@ void TestLayout::statusLineShowsWholeIdentity()
     QVERIFY(m_window.resize(size));
     setDrawer(true);
     QVERIFY2(LayoutInspector::waitUntilSettled(window), "the window does not stand still");
-    if (qEnvironmentVariableIsSet("ZT460_SHOTS"))
-        m_window.shot(QStringLiteral("status ")
-                      + QString::fromLatin1(QTest::currentDataTag())
-                            .replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9]+")),
-                                     QStringLiteral("_")));
+    shoot(QStringLiteral("status ") + QString::fromLatin1(QTest::currentDataTag()));
 
     QQuickItem *status = m_window.item(QStringLiteral("inforectangle"));
     const QRectF area = status->mapRectToScene(QRectF(0, 0, status->width(), status->height()));

@@ -175,7 +175,8 @@ void TestCopyPaste::pasteWritesTheCopiedValues()
 {
     // The spot's display is upright and its pan offset -15; the wash's display is inverted and
     // it has no pan offset.
-    QCOMPARE(m_page.held(RdmPageDriver::washUid, 0, RdmPacket::DisplayInvert), QByteArray::fromHex("01"));
+    QCOMPARE(m_page.held(RdmPageDriver::washUid, 0, RdmPacket::DisplayInvert),
+             QByteArray::fromHex("01"));
     copyFrom(0, {RdmPacket::DisplayInvert, 0x8001});
 
     QVERIFY(m_page.selectRoot(2));
@@ -186,7 +187,8 @@ void TestCopyPaste::pasteWritesTheCopiedValues()
     QCOMPARE(sets.first().uid, QByteArray::fromHex(RdmPageDriver::washUid));
     QCOMPARE(sets.first().pid, quint16(RdmPacket::DisplayInvert));
     QCOMPARE(sets.first().parameterData, QByteArray::fromHex("00"));
-    QCOMPARE(m_page.held(RdmPageDriver::washUid, 0, RdmPacket::DisplayInvert), QByteArray::fromHex("00"));
+    QCOMPARE(m_page.held(RdmPageDriver::washUid, 0, RdmPacket::DisplayInvert),
+             QByteArray::fromHex("00"));
     // A paste is used once.
     QVERIFY(m_window.utils()->emptyParamToCopy());
     QVERIFY(!item(QStringLiteral("btnPaste"))->isEnabled());

@@ -139,9 +139,9 @@ void TestKvConverterCore::stateSettersNotifyOnChangeOnly()
 
     auto invoke = [&](const QVariant &v) {
         const bool isBool = v.type() == QVariant::Bool;
-        return isBool ? QMetaObject::invokeMethod(m_converter.get(), setter, Q_ARG(bool, v.toBool()))
-                      : QMetaObject::invokeMethod(m_converter.get(), setter,
-                                                  Q_ARG(QString, v.toString()));
+        QObject *converter = m_converter.get();
+        return isBool ? QMetaObject::invokeMethod(converter, setter, Q_ARG(bool, v.toBool()))
+                      : QMetaObject::invokeMethod(converter, setter, Q_ARG(QString, v.toString()));
     };
     QVERIFY(invoke(value));
     QVERIFY(invoke(value));

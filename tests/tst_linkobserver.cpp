@@ -77,7 +77,7 @@ void TestLinkObserver::discoveryWithData()
     m_responders.answer(uidA, 0, RdmPacket::DeviceLabel, "lab");
     m_responders.answer(uidA, 0, RdmPacket::SupportedParameters, QByteArray::fromHex("00e1"));
     m_responders.answer(uidA, 0, RdmPacket::DmxPersonalityDescription,
-                      QByteArray::fromHex("010004") + "Mode", QByteArray(1, 1));
+                        QByteArray::fromHex("010004") + "Mode", QByteArray(1, 1));
 
     m_f->link.searchRDMDevices(2);
 
@@ -90,7 +90,8 @@ void TestLinkObserver::discoveryWithData()
     QVERIFY(entries.contains("data 010004" + QByteArray("Mode").toHex() + " polls 1"));
     QVERIFY(!m_observer->open());
 
-    const QVector<ScriptedPort::Transfer> sent = m_f->port.transfers(Zt460::RDM_NONDISCOVERY_REQUEST);
+    const QVector<ScriptedPort::Transfer> sent =
+        m_f->port.transfers(Zt460::RDM_NONDISCOVERY_REQUEST);
     const QVector<LinkObserver::Transaction> started = m_observer->started();
     QCOMPARE(started.size(), sent.size() + 1);
     QCOMPARE(started[0].kind, LinkObserver::Kind::Discovery);

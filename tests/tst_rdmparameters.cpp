@@ -208,7 +208,8 @@ void TestRdmParameters::spinStepsSendOneValue()
     QCOMPARE(spin->property("to").toInt(), 270);
     QCOMPARE(spin->property("value").toInt(), -15);
     // Lamp power limit: a minimum of 300 lets the box start at 0.
-    QCOMPARE(m_page.editor(QStringLiteral("spinEditor"), spotParameter(0x8002))->property("from").toInt(), 0);
+    QQuickItem *limit = m_page.editor(QStringLiteral("spinEditor"), spotParameter(0x8002));
+    QCOMPARE(limit->property("from").toInt(), 0);
     m_window.shot(QStringLiteral("parameters"));
 
     m_window.rig().port.clear();
@@ -234,7 +235,8 @@ void TestRdmParameters::switchAndFixedValueSend()
     m_window.click(fan);
     QVERIFY(fan->property("checked").toBool());
     QTRY_COMPARE(m_page.requests(RdmPacket::SetCmd, 0x8003).size(), 1);
-    QCOMPARE(m_page.requests(RdmPacket::SetCmd, 0x8003).first().parameterData, QByteArray::fromHex("01"));
+    QCOMPARE(m_page.requests(RdmPacket::SetCmd, 0x8003).first().parameterData,
+             QByteArray::fromHex("01"));
     QTRY_COMPARE(m_page.held(RdmPageDriver::spotUid, 0, 0x8003), QByteArray::fromHex("01"));
 
     // "Recalibrate effects" has a single valid value and is SET-only.
@@ -242,7 +244,8 @@ void TestRdmParameters::switchAndFixedValueSend()
     QVERIFY(apply->isVisible());
     m_window.click(apply);
     QTRY_COMPARE(m_page.requests(RdmPacket::SetCmd, 0x8005).size(), 1);
-    QCOMPARE(m_page.requests(RdmPacket::SetCmd, 0x8005).first().parameterData, QByteArray::fromHex("00"));
+    QCOMPARE(m_page.requests(RdmPacket::SetCmd, 0x8005).first().parameterData,
+             QByteArray::fromHex("00"));
     QCOMPARE(m_page.requests(RdmPacket::SetCmd).size(), 2);
     QCOMPARE(m_window.rig().sim.rejectedRequests(), 0);
 }
@@ -286,7 +289,8 @@ void TestRdmParameters::resetSendsWarmAndCold()
     QVERIFY(warm->isVisible() && cold->isVisible());
     QVERIFY(!shows(QStringLiteral("spinEditor"), row));
 
-    const QByteArray cyclesBefore = m_page.held(RdmPageDriver::spotUid, 0, RdmPacket::DevicePowerCycles);
+    const QByteArray cyclesBefore =
+        m_page.held(RdmPageDriver::spotUid, 0, RdmPacket::DevicePowerCycles);
     m_window.rig().port.clear();
     m_window.click(warm);
     QTRY_COMPARE(m_page.requests(RdmPacket::SetCmd).size(), 1);
@@ -299,7 +303,8 @@ void TestRdmParameters::resetSendsWarmAndCold()
     // Only the cold reset is a power cycle of the responder.
     const quint32 before = qFromBigEndian<quint32>(cyclesBefore.constData());
     QTRY_COMPARE(qFromBigEndian<quint32>(
-                     m_page.held(RdmPageDriver::spotUid, 0, RdmPacket::DevicePowerCycles).constData()),
+                     m_page.held(RdmPageDriver::spotUid, 0, RdmPacket::DevicePowerCycles)
+                         .constData()),
                  before + 1);
 }
 

@@ -101,7 +101,9 @@ QVector<QByteArray> TestRdmRootDevice::sentMessages()
 {
     QCoreApplication::processEvents(); // runs the queued sendRdm calls
     QVector<QByteArray> messages;
-    for (const ScriptedPort::Transfer &transfer : m_port->transfers(Zt460::RDM_NONDISCOVERY_REQUEST))
+    const QVector<ScriptedPort::Transfer> sent =
+        m_port->transfers(Zt460::RDM_NONDISCOVERY_REQUEST);
+    for (const ScriptedPort::Transfer &transfer : sent)
         messages.append(transfer.data);
     m_port->clearTransfers();
     return messages;
@@ -444,9 +446,9 @@ void TestRdmRootDevice::responderReadByTheLink()
     m_responders.answer(id, 0, RdmPacket::ManufacturerLabel, QByteArray("Maker"));
     m_responders.answer(id, 0, RdmPacket::SoftwareVersionLabel, QByteArray("2.1 "));
     m_responders.answer(id, 0, RdmPacket::DmxPersonalityDescription,
-                      QByteArray::fromHex("010008") + "Standard", QByteArray::fromHex("01"));
+                        QByteArray::fromHex("010008") + "Standard", QByteArray::fromHex("01"));
     m_responders.answer(id, 0, RdmPacket::DmxPersonalityDescription,
-                      QByteArray::fromHex("020010") + "Extended", QByteArray::fromHex("02"));
+                        QByteArray::fromHex("020010") + "Extended", QByteArray::fromHex("02"));
     m_responders.answer(id, 1, RdmPacket::DeviceInfo, ResponderTable::deviceInfo(0, 0, 0));
     m_responders.answer(id, 1, RdmPacket::DeviceLabel, QByteArray("Head"));
     m_responders.answer(id, 0, RdmPacket::SupportedParameters,

@@ -364,7 +364,8 @@ void TestRdmTwelveRig::discoverySwitchesIdentifyOff()
         QVERIFY2(!m_window.rig().sim.responder(uid).unit(0).identify, uid.toHex().constData());
     // The new tiles agree with the fixtures.
     for (int i = 0; i < 4; ++i) {
-        QQuickItem *identify = WindowFixture::findIn(m_page.tile(i), QStringLiteral("tileIdentify"));
+        QQuickItem *identify =
+            WindowFixture::findIn(m_page.tile(i), QStringLiteral("tileIdentify"));
         QVERIFY(!identify->property("checked").toBool());
     }
 }

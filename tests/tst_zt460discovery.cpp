@@ -94,8 +94,8 @@ void TestZt460Discovery::levels()
     QFETCH(QStringList, polls);
     QFETCH(QStringList, signalsSeen);
     m_f->port.setCommandOutcome(level == 0 ? Zt460::RDM_ADD_DISCOVERY_REQUEST
-                                         : Zt460::RDM_FULL_DISCOVERY_REQUEST,
-                              outcome);
+                                           : Zt460::RDM_FULL_DISCOVERY_REQUEST,
+                                outcome);
 
     m_f->link.searchRDMDevices(level);
     const auto sent = m_f->port.transfers();
@@ -177,13 +177,13 @@ void TestZt460Discovery::readingByLevel()
     QFETCH(QStringList, signalsSeen);
     QFETCH(QString, requests);
     m_f->port.setCommandOutcome(level == 0 ? Zt460::RDM_ADD_DISCOVERY_REQUEST
-                                         : Zt460::RDM_FULL_DISCOVERY_REQUEST,
-                              Outcome::ok(uidA + uidB));
+                                           : Zt460::RDM_FULL_DISCOVERY_REQUEST,
+                                Outcome::ok(uidA + uidB));
     m_responders.answer(uidA, 0, RdmPacket::DeviceInfo, ResponderTable::deviceInfo(0, 0, 0));
     m_responders.answer(uidA, 0, RdmPacket::DeviceLabel, "lab");
     m_responders.answer(uidA, 0, RdmPacket::DeviceModeldescription, "Spot");
     m_responders.answer(uidA, 0, RdmPacket::SupportedParameters,
-                      QByteArray::fromHex(level == 2 ? "10000080" : "1000"));
+                        QByteArray::fromHex(level == 2 ? "10000080" : "1000"));
     m_responders.answer(uidB, 0, RdmPacket::DeviceLabel, "BB");
 
     m_f->link.searchRDMDevices(level);

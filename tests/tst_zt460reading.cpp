@@ -205,7 +205,7 @@ void TestZt460Reading::parameterRead()
 
     m_f->link.getDeviceParametersData(uid, 0);
     QCOMPARE(m_f->recorder.take(), QStringList("busy true") + values
-                                     + QStringList({unitSignal("parameters", 0), "busy false"}));
+                                       + QStringList({unitSignal("parameters", 0), "busy false"}));
 }
 
 // A root with 2 sub-devices and 3 personalities; the sub-devices report sub-devices too, which
@@ -341,7 +341,7 @@ void TestZt460Reading::sensorRead()
 
     m_f->link.getDeviceSensorsData(uid, 4);
     QCOMPARE(m_f->recorder.take(), QStringList("busy true") + values
-                                     + QStringList({unitSignal("sensors", 4), "busy false"}));
+                                       + QStringList({unitSignal("sensors", 4), "busy false"}));
 }
 
 void TestZt460Reading::notConnected_data()

@@ -117,7 +117,7 @@ void TestHardwareLink::interfaceCheckPasses()
     InterfaceCheck check(m_link.get());
     check.setDriveLine(m_emulated || qEnvironmentVariable("ZT460_HARDWARE_DRIVE_LINE") == "1");
     check.setInterfaceDescription(m_emulated ? QStringLiteral("emulated USB bus")
-                                           : QStringLiteral("USB"));
+                                             : QStringLiteral("USB"));
     const CheckDriver result = CheckDriver::run(check, nullptr);
     QVERIFY(result.finished);
     // The whole report, for the maintainers, whatever the outcome.

@@ -52,6 +52,7 @@ private slots:
     void patchesInEachOrder();
     void refusesWhatDoesNotFit();
     void patchesOnlyTheSelectedResponder();
+    void formShowsTheRootAddress();
     void undoEndsWithTheNextAddressChange();
     void planOfChangedAddressesIsMadeAgain();
     void patchSheetFailureSaysSo();
@@ -304,6 +305,30 @@ void TestAutoPatchPage::patchesOnlyTheSelectedResponder()
     checkBuiltinHeld();
     for (int dimmer = 1; dimmer <= 6; ++dimmer)
         QVERIFY(!m_page.unit(rack, dimmer)->subdeviceslinked());
+}
+
+void TestAutoPatchPage::formShowsTheRootAddress()
+{
+    // The device form shows the rack; its start-address box follows the patch and its undo.
+    m_fixture.click(QStringLiteral("tabRDM"));
+    QVERIFY(m_form.selectRoot(m_page.rootIndex(rack)));
+    QQuickItem *box = m_fixture.item(QStringLiteral("sbStartAddressRoot"));
+    QCOMPARE(box->property("value").toInt(), 101);
+    m_page.show();
+    openDialog(false);
+    setOptions(0, 200, 0);
+    accept();
+    const int first = m_page.unit(rack, 1)->dmxstart();
+    QVERIFY(first != 101);
+    QCOMPARE(box->property("value").toInt(), first);
+
+    m_fixture.click(QStringLiteral("btnRDM"));
+    QQuickItem *undo = m_fixture.item(QStringLiteral("menuUndoAutoPatch"));
+    QTRY_VERIFY(undo->isVisible());
+    m_fixture.click(undo);
+    QVERIFY(m_fixture.waitIdle());
+    checkBuiltinHeld();
+    QCOMPARE(box->property("value").toInt(), 101);
 }
 
 void TestAutoPatchPage::undoEndsWithTheNextAddressChange()

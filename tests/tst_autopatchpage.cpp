@@ -13,6 +13,7 @@
 #include <QProcess>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -410,6 +411,11 @@ void TestAutoPatchPage::patchSheet()
     QFETCH(int, language);
     QString error;
     QVERIFY2(m_fixture.reload(language, &error), qPrintable(error));
+    // A label as a responder may report it, with the CSV's quote and separator in it.
+    RdmDevice *washUnit = m_page.unit(wash, 0);
+    const QString washLabel = washUnit->devicelabel();
+    washUnit->updateDevicelabel(QStringLiteral("Wash \"A\", centre"));
+    const auto restoreLabel = qScopeGuard([&] { washUnit->updateDevicelabel(washLabel); });
     QTemporaryDir folder;
     const QString csv = folder.filePath(QStringLiteral("patch.csv"));
     const QString pdf = folder.filePath(QStringLiteral("patch.pdf"));

@@ -2,6 +2,7 @@
 #include "support/windowfixture.h"
 
 #include "controller/kvconverter.h"
+#include "controller/rdmlogmodel.h"
 #include "support/linkfixture.h"
 
 #include <QGuiApplication>
@@ -11,6 +12,7 @@
 #include <QtTest>
 
 #include <functional>
+#include <limits>
 
 // Every page and every dialog of the real window, at the minimum and a large size, in both
 // languages, with the drawer open and closed: no control covers another, none lies where it
@@ -29,6 +31,8 @@ private slots:
     void saveDialog();
     void busyMessagesKeepOneSize_data();
     void busyMessagesKeepOneSize();
+    void rdmLogStatusStaysWhole_data();
+    void rdmLogStatusStaysWhole();
     // Last: it connects to interfaces that report other identities.
     void statusLineShowsWholeIdentity_data();
     void statusLineShowsWholeIdentity();
@@ -396,6 +400,47 @@ void TestLayout::busyMessagesKeepOneSize()
     }
     QVERIFY(QMetaObject::invokeMethod(converter, "setBusy", Q_ARG(bool, false)));
     QTRY_VERIFY(!overlay->isVisible());
+}
+
+void TestLayout::rdmLogStatusStaysWhole_data()
+{
+    WindowFixture::screenRows();
+}
+
+// The log's status line counts what the session did: with the log full and after a long day of
+// output its figures are far longer than after one discovery, and the line still shows them
+// whole.
+void TestLayout::rdmLogStatusStaysWhole()
+{
+    QFETCH(int, language);
+    QFETCH(QSize, size);
+    QVERIFY(useLanguage(language));
+    QVERIFY(m_window.resize(size));
+    setDrawer(true);
+    RdmLogModel *log = m_window.converter()->rdmlog();
+    const auto restore = qScopeGuard([log] { log->clear(); });
+    log->clear();
+    log->add(RdmLogBatch(log->capacity()), std::numeric_limits<int>::max());
+
+    QObject *dialog = popup(QStringLiteral("rdmLogDialog"));
+    QVERIFY(dialog);
+    QVERIFY(QMetaObject::invokeMethod(dialog, "open"));
+    QTRY_VERIFY(dialog->property("opened").toBool());
+    QVERIFY2(LayoutInspector::waitUntilSettled(m_window.window()),
+             "the window does not stand still");
+    const QString status = m_window.item(QStringLiteral("logStatus"))->property("text").toString();
+    QVERIFY2(status.contains(QString::number(std::numeric_limits<int>::max()))
+                 && status.count(QString::number(log->capacity())) == 3,
+             qPrintable(status));
+    if (qEnvironmentVariableIsSet("ZT460_SHOTS"))
+        m_window.shot(QStringLiteral("rdmlog status ")
+                      + QString::fromLatin1(QTest::currentDataTag())
+                            .replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9]+")),
+                                     QStringLiteral("_")));
+    const QStringList faults = m_inspector.inspectPopup(m_window.window(), dialog);
+    QVERIFY(QMetaObject::invokeMethod(dialog, "close"));
+    QTRY_VERIFY(!dialog->property("visible").toBool());
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
 }
 
 void TestLayout::statusLineShowsWholeIdentity_data()

@@ -32,6 +32,8 @@ private slots:
     void busyMessagesKeepOneSize_data();
     void busyMessagesKeepOneSize();
     void rdmLogStatusStaysWhole_data();
+    void bannerMessagesFit_data();
+    void bannerMessagesFit();
     void rdmLogStatusStaysWhole();
     // Last: it connects to interfaces that report other identities.
     void statusLineShowsWholeIdentity_data();
@@ -440,6 +442,67 @@ void TestLayout::rdmLogStatusStaysWhole()
     const QStringList faults = m_inspector.inspectPopup(m_window.window(), dialog);
     QVERIFY(QMetaObject::invokeMethod(dialog, "close"));
     QTRY_VERIFY(!dialog->property("visible").toBool());
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+}
+
+void TestLayout::bannerMessagesFit_data()
+{
+    WindowFixture::languageRows();
+}
+
+// The banner is a small box of its own size: every message the program shows in it fits whole,
+// one naming a long file name too, which has no space to wrap at.
+void TestLayout::bannerMessagesFit()
+{
+    QFETCH(int, language);
+    QVERIFY(useLanguage(language));
+    QVERIFY(m_window.resize(QSize(1050, 600)));
+    const QString name = QStringLiteral("rig_of_the_whole_theatre_after_the_refit.json");
+    const auto converter = [](const char *text) {
+        return QCoreApplication::translate("KvConverter", text);
+    };
+    const QStringList messages{
+        QCoreApplication::translate("Zt460", "No devices found"),
+        QCoreApplication::translate("KvMainMenu",
+                                    "You have to restart the application so that this change "
+                                    "takes effect."),
+        QCoreApplication::translate("Utils", "The user manual is not installed."),
+        QCoreApplication::translate("Utils", "No program to open the user manual (PDF) was found."),
+        converter("Controller busy! Operation not permited"),
+        converter("Rig saved as %1").arg(name),
+        converter("Cannot save the rig as %1: %2").arg(name, QStringLiteral("Permission denied")),
+        converter("Patch sheet saved as %1").arg(name),
+        converter("Cannot save the patch sheet as %1: %2")
+            .arg(name, QStringLiteral("No space left on device")),
+    };
+    KvConverter *shown = m_window.converter();
+    QQuickItem *banner = m_window.item(QStringLiteral("infowindow"));
+    QQuickItem *text = m_window.item(QStringLiteral("infoText"));
+    QStringList faults;
+    for (const QString &message : messages) {
+        QVERIFY2(m_inspector.isOwnText(message), qPrintable(message));
+        if (language)
+            QVERIFY2(m_inspector.isTranslation(message) || message.contains(name),
+                     qPrintable(message));
+        // One message at a time: the banner queues them.
+        QTRY_VERIFY(!shown->showinfo());
+        shown->showInfo(message, 300);
+        QTRY_VERIFY(banner->isVisible());
+        QCOMPARE(text->property("text").toString(), message);
+        if (qEnvironmentVariableIsSet("ZT460_SHOTS"))
+            m_window.shot(QStringLiteral("banner %1 %2")
+                              .arg(QLatin1String(QTest::currentDataTag()))
+                              .arg(messages.indexOf(message)));
+        for (const QString &fault : m_inspector.inspectItem(m_window.window(), banner))
+            faults << fault;
+        const QRectF box = banner->mapRectToScene(QRectF(0, 0, banner->width(), banner->height()));
+        const QRectF drawn = text->mapRectToScene(QRectF(0, 0,
+                                                         text->property("contentWidth").toReal(),
+                                                         text->property("contentHeight").toReal()));
+        if (drawn.width() > box.width() || drawn.height() > box.height())
+            faults << QStringLiteral("\"%1\" runs out of the banner").arg(message);
+    }
+    QTRY_VERIFY(!banner->isVisible());
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
 }
 

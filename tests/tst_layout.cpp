@@ -514,11 +514,7 @@ void TestLayout::rdmLogStatusStaysWhole()
     QVERIFY2(status.contains(QString::number(std::numeric_limits<int>::max()))
                  && status.count(QString::number(log->capacity())) == 3,
              qPrintable(status));
-    if (qEnvironmentVariableIsSet("ZT460_SHOTS"))
-        m_window.shot(QStringLiteral("rdmlog status ")
-                      + QString::fromLatin1(QTest::currentDataTag())
-                            .replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9]+")),
-                                     QStringLiteral("_")));
+    shoot(QStringLiteral("rdmlog status ") + QString::fromLatin1(QTest::currentDataTag()));
     const QStringList faults = m_inspector.inspectPopup(m_window.window(), dialog);
     QVERIFY(QMetaObject::invokeMethod(dialog, "close"));
     QTRY_VERIFY(!dialog->property("visible").toBool());
@@ -569,10 +565,9 @@ void TestLayout::bannerMessagesFit()
         shown->showInfo(message, 300);
         QTRY_VERIFY(banner->isVisible());
         QCOMPARE(text->property("text").toString(), message);
-        if (qEnvironmentVariableIsSet("ZT460_SHOTS"))
-            m_window.shot(QStringLiteral("banner %1 %2")
-                              .arg(QLatin1String(QTest::currentDataTag()))
-                              .arg(messages.indexOf(message)));
+        shoot(QStringLiteral("banner %1 %2")
+                  .arg(QLatin1String(QTest::currentDataTag()))
+                  .arg(messages.indexOf(message)));
         for (const QString &fault : m_inspector.inspectItem(m_window.window(), banner))
             faults << fault;
         const QRectF box = banner->mapRectToScene(QRectF(0, 0, banner->width(), banner->height()));

@@ -3,6 +3,7 @@
 
 #include "controller/interfacechecksession.h"
 #include "controller/kvconverter.h"
+#include "controller/rdmlogmodel.h"
 #include "link/zt460.h"
 #include "support/linkfixture.h"
 
@@ -14,6 +15,7 @@
 #include <QtTest>
 
 #include <functional>
+#include <limits>
 
 // Every page and every dialog of the real window, at the minimum and a large size, in both
 // languages, with the drawer open and closed: no control covers another, none lies where it
@@ -34,6 +36,10 @@ private slots:
     void checkDialog();
     void busyMessagesKeepOneSize_data();
     void busyMessagesKeepOneSize();
+    void rdmLogStatusStaysWhole_data();
+    void rdmLogStatusStaysWhole();
+    void bannerMessagesFit_data();
+    void bannerMessagesFit();
     // Last: it connects to interfaces that report other identities.
     void statusLineShowsWholeIdentity_data();
     void statusLineShowsWholeIdentity();
@@ -476,6 +482,103 @@ void TestLayout::busyMessagesKeepOneSize()
     }
     QVERIFY(QMetaObject::invokeMethod(converter, "setBusy", Q_ARG(bool, false)));
     QTRY_VERIFY(!overlay->isVisible());
+}
+
+void TestLayout::rdmLogStatusStaysWhole_data()
+{
+    WindowFixture::screenRows();
+}
+
+// The log's status line counts what the session did: with the log full and after a long day of
+// output its figures are far longer than after one discovery, and the line still shows them
+// whole.
+void TestLayout::rdmLogStatusStaysWhole()
+{
+    QFETCH(int, language);
+    QFETCH(QSize, size);
+    QVERIFY(useLanguage(language));
+    QVERIFY(m_window.resize(size));
+    setDrawer(true);
+    RdmLogModel *log = m_window.converter()->rdmlog();
+    const auto restore = qScopeGuard([log] { log->clear(); });
+    log->clear();
+    log->add(RdmLogBatch(log->capacity()), std::numeric_limits<int>::max());
+
+    QObject *dialog = popup(QStringLiteral("rdmLogDialog"));
+    QVERIFY(dialog);
+    QVERIFY(QMetaObject::invokeMethod(dialog, "open"));
+    QTRY_VERIFY(dialog->property("opened").toBool());
+    QVERIFY2(LayoutInspector::waitUntilSettled(m_window.window()),
+             "the window does not stand still");
+    const QString status = m_window.item(QStringLiteral("logStatus"))->property("text").toString();
+    QVERIFY2(status.contains(QString::number(std::numeric_limits<int>::max()))
+                 && status.count(QString::number(log->capacity())) == 3,
+             qPrintable(status));
+    shoot(QStringLiteral("rdmlog status ") + QString::fromLatin1(QTest::currentDataTag()));
+    const QStringList faults = m_inspector.inspectPopup(m_window.window(), dialog);
+    QVERIFY(QMetaObject::invokeMethod(dialog, "close"));
+    QTRY_VERIFY(!dialog->property("visible").toBool());
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+}
+
+void TestLayout::bannerMessagesFit_data()
+{
+    WindowFixture::languageRows();
+}
+
+// The banner is a small box of its own size: every message the program shows in it fits whole,
+// one naming a long file name too, which has no space to wrap at.
+void TestLayout::bannerMessagesFit()
+{
+    QFETCH(int, language);
+    QVERIFY(useLanguage(language));
+    QVERIFY(m_window.resize(QSize(1050, 600)));
+    const QString name = QStringLiteral("rig_of_the_whole_theatre_after_the_refit.json");
+    const auto converter = [](const char *text) {
+        return QCoreApplication::translate("KvConverter", text);
+    };
+    const QStringList messages{
+        QCoreApplication::translate("Zt460", "No devices found"),
+        QCoreApplication::translate("KvMainMenu",
+                                    "You have to restart the application so that this change "
+                                    "takes effect."),
+        QCoreApplication::translate("Utils", "The user manual is not installed."),
+        QCoreApplication::translate("Utils", "No program to open the user manual (PDF) was found."),
+        converter("Controller busy! Operation not permited"),
+        converter("Rig saved as %1").arg(name),
+        converter("Cannot save the rig as %1: %2").arg(name, QStringLiteral("Permission denied")),
+        converter("Patch sheet saved as %1").arg(name),
+        converter("Cannot save the patch sheet as %1: %2")
+            .arg(name, QStringLiteral("No space left on device")),
+    };
+    KvConverter *shown = m_window.converter();
+    QQuickItem *banner = m_window.item(QStringLiteral("infowindow"));
+    QQuickItem *text = m_window.item(QStringLiteral("infoText"));
+    QStringList faults;
+    for (const QString &message : messages) {
+        QVERIFY2(m_inspector.isOwnText(message), qPrintable(message));
+        if (language)
+            QVERIFY2(m_inspector.isTranslation(message) || message.contains(name),
+                     qPrintable(message));
+        // One message at a time: the banner queues them.
+        QTRY_VERIFY(!shown->showinfo());
+        shown->showInfo(message, 300);
+        QTRY_VERIFY(banner->isVisible());
+        QCOMPARE(text->property("text").toString(), message);
+        shoot(QStringLiteral("banner %1 %2")
+                  .arg(QLatin1String(QTest::currentDataTag()))
+                  .arg(messages.indexOf(message)));
+        for (const QString &fault : m_inspector.inspectItem(m_window.window(), banner))
+            faults << fault;
+        const QRectF box = banner->mapRectToScene(QRectF(0, 0, banner->width(), banner->height()));
+        const QRectF drawn = text->mapRectToScene(QRectF(0, 0,
+                                                         text->property("contentWidth").toReal(),
+                                                         text->property("contentHeight").toReal()));
+        if (drawn.width() > box.width() || drawn.height() > box.height())
+            faults << QStringLiteral("\"%1\" runs out of the banner").arg(message);
+    }
+    QTRY_VERIFY(!banner->isVisible());
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
 }
 
 void TestLayout::statusLineShowsWholeIdentity_data()

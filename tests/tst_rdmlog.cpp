@@ -115,7 +115,7 @@ bool TestRdmLog::readDevice(const QByteArray &uid)
 
 RdmDevice *TestRdmLog::rootUnit(const QByteArray &uid) const
 {
-    for (const QVariant &entry : window.converter()->rdmdevices()) {
+    for (const QVariant &entry : m_window.converter()->rdmdevices()) {
         auto *root = entry.value<RdmRootDevice *>();
         if (root && root->uid() == text(uid))
             return root->subdevices().value(0).value<RdmDevice *>();
@@ -297,13 +297,13 @@ void TestRdmLog::csvReadsBack()
 void TestRdmLog::formulaLabelIsTextInBothExports()
 {
     const QString formula = QStringLiteral("=HYPERLINK(\"http://x\",\"y\")");
-    QVERIFY(window.discover(2));
+    QVERIFY(m_window.discover(2));
     RdmDevice *wash = rootUnit(washUid);
     QVERIFY(wash);
     const QString label = wash->devicelabel();
     wash->setDevicelabel(formula);
     RigFixture::syncLink();
-    QCOMPARE(window.rig().sim.responder(washUid).unit(0).label, formula.toUtf8());
+    QCOMPARE(m_window.rig().sim.responder(washUid).unit(0).label, formula.toUtf8());
     const auto restore = qScopeGuard([&] {
         if (RdmDevice *unit = rootUnit(washUid))
             unit->setDevicelabel(label);
@@ -334,8 +334,8 @@ void TestRdmLog::formulaLabelIsTextInBothExports()
     QVERIFY(washRows > 1);
     QVERIFY(labelReads > 0);
 
-    const QString sheetPath = dir.filePath("formula-patch.csv");
-    window.converter()->savePatchSheet(QUrl::fromLocalFile(sheetPath));
+    const QString sheetPath = m_dir.filePath("formula-patch.csv");
+    m_window.converter()->savePatchSheet(QUrl::fromLocalFile(sheetPath));
     QFile sheet(sheetPath);
     QVERIFY(sheet.open(QIODevice::ReadOnly));
     const QVector<QStringList> records = CsvReader::parse(QString::fromUtf8(sheet.readAll()));

@@ -1,7 +1,9 @@
 # The program itself, started the way a user starts it.
+# It prints the version project() gives, and nothing else.
+string(REPLACE "." "\\." _version_pattern "${PROJECT_VERSION}")
 add_test(NAME program_version COMMAND zt460 --version)
 set_tests_properties(program_version PROPERTIES
-  ENVIRONMENT "${ZT460_TEST_ENV}" PASS_REGULAR_EXPRESSION "^zt460 2\\.3\\.0\n$")
+  ENVIRONMENT "${ZT460_TEST_ENV}" PASS_REGULAR_EXPRESSION "^zt460 ${_version_pattern}\n$")
 
 # The program speaks the stored language from its first line on, so a test that reads what it
 # prints stores one in a settings folder of its own (other tests choose languages in theirs).

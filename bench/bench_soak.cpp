@@ -17,6 +17,7 @@
 #include "controller/rdmlogmodel.h"
 #include "model/rdmdevice.h"
 #include "model/rdmrootdevice.h"
+#include "support/benchenvironment.h"
 #include "support/benchreport.h"
 #include "support/benchrigs.h"
 #include "support/rdmpagedriver.h"
@@ -283,6 +284,7 @@ int main(int argc, char *argv[])
     countObjects();
     const bool generated = argc > 1 && qstrcmp(argv[1], "generated") == 0;
     const int hours = argc > 2 ? std::max(1, atoi(argv[2])) : 24;
+    BenchEnvironment environment;
     QGuiApplication app(argc, argv);
 
     WindowFixture window;

@@ -32,7 +32,8 @@ private slots:
     void textSettingIsSentOnlyWhenChanged();
     void reportedTextIsReadOnly();
     void commandIsSentWithEnter();
-    void clickOnTheFormEndsLabelEditing();
+    void clickElsewhereEndsLabelEditing_data();
+    void clickElsewhereEndsLabelEditing();
     void identifyLeavesTheSelection();
     void discoverySwitchesIdentifyOff();
     void everySectionHeaderFits_data();
@@ -325,20 +326,43 @@ void TestRdmTwelveRig::commandIsSentWithEnter()
     QVERIFY(sets.first().parameterData.startsWith("lamp on"));
 }
 
-void TestRdmTwelveRig::clickOnTheFormEndsLabelEditing()
+void TestRdmTwelveRig::clickElsewhereEndsLabelEditing_data()
 {
+    // Where the click lands, as an objectName; empty: free space of the form, above the
+    // information block. None of these takes the focus of its own.
+    QTest::addColumn<QString>("target");
+    QTest::newRow("free space of the form") << QString();
+    QTest::newRow("section arrow") << QStringLiteral("dropDownSensors");
+    QTest::newRow("device list title") << QStringLiteral("devicesTitle");
+    QTest::newRow("status line") << QStringLiteral("inforectangle");
+    QTest::newRow("page tab") << QStringLiteral("tabRDM");
+}
+
+void TestRdmTwelveRig::clickElsewhereEndsLabelEditing()
+{
+    QFETCH(QString, target);
     QVERIFY(m_page.selectRoot(spot));
     QQuickItem *label = item(QStringLiteral("tFDevicelabel"));
     const QString before = text(label);
     m_page.typeInto(label, QStringLiteral("Typed"));
+    // A press in the field itself goes on editing.
+    m_window.click(label);
+    QVERIFY(label->hasActiveFocus());
     QCOMPARE(text(label), QStringLiteral("Typed"));
 
-    // Free space of the form: above the information block.
-    QQuickItem *form = item(QStringLiteral("rdmwidget"));
-    const QPoint free = form->mapToScene(QPointF(form->width() / 2, 20)).toPoint();
-    QTest::mouseClick(m_window.window(), Qt::LeftButton, Qt::NoModifier, free);
+    QPoint at;
+    if (target.isEmpty()) {
+        QQuickItem *form = item(QStringLiteral("rdmwidget"));
+        at = form->mapToScene(QPointF(form->width() / 2, 20)).toPoint();
+    } else {
+        at = m_window.centre(item(target));
+    }
+    QTest::mouseClick(m_window.window(), Qt::LeftButton, Qt::NoModifier, at);
     QTRY_VERIFY(!label->hasActiveFocus());
     QCOMPARE(text(label), before);
+    // The click still does what it does without a label being typed.
+    if (target == QLatin1String("dropDownSensors"))
+        QVERIFY(item(target)->property("checked").toBool());
 
     // A later Enter has nothing to send.
     m_window.rig().port.clear();

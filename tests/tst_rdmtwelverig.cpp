@@ -12,8 +12,9 @@
 #include <QtTest>
 
 // The RDM page end to end on a rig of twelve responders (tests/rigs/twelve.json): more tiles
-// than the smallest window shows, long names, a unit without DMX slots, and manufacturer
-// text parameters of each kind (a setting, one the device only reports, a command line).
+// than the smallest window shows, long names, a unit without DMX slots, one that describes none
+// of its slots, and manufacturer text parameters of each kind (a setting, one the device only
+// reports, a command line).
 //
 // With ZT460_SHOTS set to a directory, the tests save what the window shows at each state.
 class TestRdmTwelveRig : public QObject
@@ -29,6 +30,7 @@ private slots:
     void plainDiscoverySelectsNothing();
     void tileShowsNoAddressWhileRead();
     void unitWithoutSlotsShowsNoStartAddress();
+    void slotsWithoutDescriptionsAreNamed();
     void textSettingIsSentOnlyWhenChanged();
     void reportedTextIsReadOnly();
     void commandIsSentWithEnter();
@@ -43,6 +45,8 @@ private:
     static constexpr const char *smokeUid = "7ff000000306";
     static constexpr int spot = 0;
     static constexpr int smoke = 5;
+    static constexpr const char *undescribedUid = "7ff00000030b";
+    static constexpr int undescribed = 10;
     static constexpr int last = 11;
 
     QQuickItem *item(const QString &name) const { return m_window.item(name); }
@@ -260,6 +264,44 @@ void TestRdmTwelveRig::unitWithoutSlotsShowsNoStartAddress()
     QCOMPARE(box->opacity(), 1.0);
     QCOMPARE(box->property("displayText").toString(),
              QString::number(box->property("value").toInt()));
+}
+
+// A wash that lists SLOT_INFO but no SLOT_DESCRIPTION: its slots are read and named from their
+// types and label IDs; a secondary slot that refines another secondary goes by its type.
+void TestRdmTwelveRig::slotsWithoutDescriptionsAreNamed()
+{
+    QVERIFY(m_page.selectRoot(undescribed));
+    m_window.rig().port.clear();
+    QVERIFY(m_window.runBusy([this] { m_window.click(QStringLiteral("btnRefresh")); }));
+    const QByteArray uid = QByteArray::fromHex(undescribedUid);
+    auto asked = [this, &uid](quint16 pid) {
+        int count = 0;
+        for (const ScriptedPort::RdmRequest &request : m_page.requests(RdmPacket::GetCmd, pid))
+            count += request.uid == uid ? 1 : 0;
+        return count;
+    };
+    QCOMPARE(asked(RdmPacket::SlotInfo), 1);
+    QCOMPARE(asked(RdmPacket::SlotDescription), 0);
+
+    m_window.click(QStringLiteral("tabDmxOut"));
+    QQuickItem *pages = item(QStringLiteral("swipeView"));
+    QQuickItem *output = item(QStringLiteral("dmxout"));
+    QTRY_COMPARE(output->mapToScene(QPointF(0, 0)).x(), pages->mapToScene(QPointF(0, 0)).x());
+    QQuickItem *grid = item(QStringLiteral("channelsGrid"));
+    const QStringList names = {"Red", "Green", "Blue", "White", "Intensity master",
+                               "Intensity master fine", "Macro", "Speed"};
+    const int first = 107; // channel 108
+    for (int i = 0; i < names.size(); ++i) {
+        QQuickItem *cell = m_page.inRow(grid, first + i, QStringLiteral("channelCell%1").arg(first + i));
+        QVERIFY(cell);
+        QTRY_COMPARE(text(m_page.child(cell, QStringLiteral("slotName"))), names.at(i));
+    }
+    m_window.shot(QStringLiteral("twelve-undescribed-slots"));
+    m_window.click(QStringLiteral("tabRDM"));
+    QTRY_VERIFY(!m_window.rig().sim.dmxOutputOn());
+    // The page slides back in.
+    QQuickItem *page = item(QStringLiteral("rdmwidget"));
+    QTRY_COMPARE(page->mapToScene(QPointF(0, 0)).x(), pages->mapToScene(QPointF(10, 0)).x());
 }
 
 void TestRdmTwelveRig::textSettingIsSentOnlyWhenChanged()

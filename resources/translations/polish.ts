@@ -796,7 +796,7 @@ interfejsu ZT460 DMX512 / RDM</translation>
     </message>
     <message>
         <source>Personality</source>
-        <translation>Charakter</translation>
+        <translation>Profil</translation>
     </message>
     <message>
         <source>Personality name</source>
@@ -2543,7 +2543,7 @@ Zastąpić go?</translation>
     </message>
     <message>
         <source>Volume</source>
-        <translation>Głośność</translation>
+        <translation>Objętość</translation>
     </message>
     <message>
         <source>Density</source>
@@ -2567,7 +2567,7 @@ Zastąpić go?</translation>
     </message>
     <message>
         <source>Pressure</source>
-        <translation>Nacisk</translation>
+        <translation>Ciśnienie</translation>
     </message>
     <message>
         <source>Time</source>
@@ -2599,7 +2599,7 @@ Zastąpić go?</translation>
     </message>
     <message>
         <source>Illuminance</source>
-        <translation>Oświetlenie</translation>
+        <translation>Natężenie oświetlenia</translation>
     </message>
     <message>
         <source>Chrominance red</source>
@@ -2619,11 +2619,11 @@ Zastąpić go?</translation>
     </message>
     <message>
         <source>Memory</source>
-        <translation>Pamięci</translation>
+        <translation>Pamięć</translation>
     </message>
     <message>
         <source>Humidity</source>
-        <translation>Wilgotności</translation>
+        <translation>Wilgotność</translation>
     </message>
     <message>
         <source>Counter 16 bit</source>
@@ -2663,7 +2663,7 @@ Zastąpić go?</translation>
     </message>
     <message>
         <source>Lamp stays off until directly instructed to strike</source>
-        <translation>Lampa pozostaje wyłączone, dopóki nie zostanie bezpośrednio wyzwolona</translation>
+        <translation>Lampa pozostaje wyłączona, dopóki nie zostanie bezpośrednio wyzwolona</translation>
     </message>
     <message>
         <source>Lamp strikes upon receiving a DMX signal</source>
@@ -2679,7 +2679,7 @@ Zastąpić go?</translation>
     </message>
     <message>
         <source>Completely disengages power to device. Device can no longer respond.</source>
-        <translation>Całkowicie odłącza zasilanie. Urządzenie  Urządzenie nie może już odpowiadać.</translation>
+        <translation>Całkowicie odłącza zasilanie. Urządzenie nie może już odpowiadać.</translation>
     </message>
     <message>
         <source>Reduced power mode, may require device reset to return to normal operation. Device still responds to messages.</source>

@@ -1,10 +1,12 @@
 #include "controller/kvconverter.h"
 #include "model/rdmdevice.h"
 #include "model/rdmrootdevice.h"
+#include "rdm/rdmpacket.h"
 #include "rig/rigloader.h"
 #include "sim/simulatedinterface.h"
 #include "support/rdmpagedriver.h"
 #include "support/windowfixture.h"
+#include "utils/utils.h"
 
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -40,10 +42,13 @@ private slots:
     void discoverySwitchesIdentifyOff();
     void everySectionHeaderFits_data();
     void everySectionHeaderFits();
+    void longCategoryIsWhole_data();
+    void longCategoryIsWhole();
 
 private:
     static constexpr const char *smokeUid = "7ff000000306";
     static constexpr int spot = 0;
+    static constexpr int longNames = 4;
     static constexpr int smoke = 5;
     static constexpr const char *undescribedUid = "7ff00000030b";
     static constexpr int undescribed = 10;
@@ -56,6 +61,9 @@ private:
     // Opens the ADVANCED section for the spot.
     void showSpotParameters();
     void setSize(int width, int height);
+    // Every section header of the form stands inside the window; STATUS MESSAGES is there only
+    // for a unit that reports its status.
+    void checkHeadersFit(bool withStatus) const;
     // The spot's rows of `list` (its STATISTIC or ADVANCED list) start at the top of the list
     // and end where the list ends: rows it does not show take no room.
     void checkRowsFollow(QQuickItem *list, bool statistics) const;
@@ -135,6 +143,18 @@ void TestRdmTwelveRig::checkRowsFollow(QQuickItem *list, bool statistics) const
     QTRY_VERIFY(row(shown.last()) && row(end));
     QCOMPARE(row(shown.last())->y() + row(shown.last())->height(), row(end)->y() + row(end)->height());
     QMetaObject::invokeMethod(list, "positionViewAtBeginning");
+}
+
+void TestRdmTwelveRig::checkHeadersFit(bool withStatus) const
+{
+    for (const char *name : {"sectionStatistics", "sectionSensors", "sectionParameters", "sectionStatus"}) {
+        QQuickItem *section = item(QLatin1String(name));
+        if (!withStatus && section == item(QStringLiteral("sectionStatus")))
+            continue;
+        QVERIFY2(section->isVisible(), name);
+        const qreal bottom = section->mapToScene(QPointF(0, section->height())).y();
+        QVERIFY2(bottom <= m_window.window()->height(), name);
+    }
 }
 
 void TestRdmTwelveRig::initTestCase()
@@ -482,13 +502,7 @@ void TestRdmTwelveRig::everySectionHeaderFits()
     QVERIFY(m_page.selectRoot(spot));
     QVERIFY(m_page.openSection(arrow));
 
-    // Every header of the form stands inside the window.
-    for (const char *name : {"sectionStatistics", "sectionSensors", "sectionParameters", "sectionStatus"}) {
-        QQuickItem *section = item(QLatin1String(name));
-        QVERIFY2(section->isVisible(), name);
-        const qreal bottom = section->mapToScene(QPointF(0, section->height())).y();
-        QVERIFY2(bottom <= m_window.window()->height(), name);
-    }
+    checkHeadersFit(true);
     // An open list stands without gaps: its rows follow each other, hidden ones take no room.
     if (arrow == QLatin1String("dropDownParamiters"))
         checkRowsFollow(item(QStringLiteral("lVParameters")), false);
@@ -496,6 +510,38 @@ void TestRdmTwelveRig::everySectionHeaderFits()
         checkRowsFollow(item(QStringLiteral("lVStatistics")), true);
     m_window.shot(QStringLiteral("twelve-%1-%2x%3-%4")
                       .arg(language == 0 ? "en" : "pl").arg(size.width()).arg(size.height()).arg(arrow));
+}
+
+void TestRdmTwelveRig::longCategoryIsWhole_data()
+{
+    WindowFixture::screenRows();
+}
+
+// The longest product category (data distribution) is the program's own text: it takes lines of
+// its own in the information block, whole, and the sections below still stand in the window.
+void TestRdmTwelveRig::longCategoryIsWhole()
+{
+    QFETCH(int, language);
+    QFETCH(QSize, size);
+    QString error;
+    if (m_language != language) {
+        QVERIFY2(m_window.reload(language, &error), qPrintable(error));
+        m_language = language;
+    }
+    setSize(size.width(), size.height());
+    QVERIFY(m_page.selectRoot(longNames));
+    QVERIFY(m_page.openSection(QStringLiteral("dropDownStatistics")));
+
+    QQuickItem *category = item(QStringLiteral("valueProductCategory"));
+    QCOMPARE(text(category), m_window.utils()->productCategoryText(RdmPacket::DataDistribution));
+    QVERIFY(!category->property("truncated").toBool());
+    // Every value of the block stays on its panel, above the free room at its bottom.
+    QQuickItem *block = item(QStringLiteral("deviceinformation"));
+    QTRY_VERIFY(item(QStringLiteral("valueRdmVersion"))->mapToItem(block, QPointF(0, 0)).y()
+                    + item(QStringLiteral("valueRdmVersion"))->height() <= block->height() - 20);
+    checkHeadersFit(false);
+    m_window.shot(QStringLiteral("twelve-category-%1-%2x%3")
+                      .arg(language == 0 ? "en" : "pl").arg(size.width()).arg(size.height()));
 }
 
 QTEST_MAIN(TestRdmTwelveRig)

@@ -101,9 +101,11 @@ void TestRdmTwelveRig::showSpotParameters()
 
 void TestRdmTwelveRig::setSize(int width, int height)
 {
-    m_window.window()->resize(width, height);
-    QTRY_COMPARE(item(QStringLiteral("rdmwidget"))->property("width").toReal() > 0, true);
-    QTest::qWait(50);
+    QVERIFY(m_window.resize(QSize(width, height)));
+    // The drawer follows the width, and slides there.
+    QQuickItem *drawer = item(QStringLiteral("drawer"));
+    const qreal target = drawer->property("opened").toBool() ? 15 : -(drawer->width() + 10);
+    QTRY_COMPARE(drawer->x(), target);
 }
 
 void TestRdmTwelveRig::checkRowsFollow(QQuickItem *list, bool statistics) const

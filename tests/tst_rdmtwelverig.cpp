@@ -437,12 +437,12 @@ void TestRdmTwelveRig::identifyLeavesTheSelection()
         QVERIFY(!m_page.tile(other)->property("highlighted").toBool());
     }
     // The highlighted tile's switch is off; its track keeps an edge on the tile's colour.
-    QQuickItem *identify = WindowFixture::findIn(tile(spot), QStringLiteral("tileIdentify"));
+    QQuickItem *identify = WindowFixture::findIn(m_page.tile(spot), QStringLiteral("tileIdentify"));
     QVERIFY(!identify->property("checked").toBool());
     const QObject *edge = identify->property("indicator").value<QQuickItem *>()
                               ->property("border").value<QObject *>();
     QVERIFY(edge->property("width").toReal() > 0);
-    QVERIFY(edge->property("color").value<QColor>() != tile(spot)->property("color").value<QColor>());
+    QVERIFY(edge->property("color").value<QColor>() != m_page.tile(spot)->property("color").value<QColor>());
     m_window.shot(QStringLiteral("twelve-identify"));
 }
 

@@ -383,7 +383,8 @@ void TestDmxOutPage::timingBoxesReachTheInterface()
     };
     QTRY_COMPARE(carried(), timing);
     const QQuickItem *shown = m_window.item(box);
-    QCOMPARE(shown->property("displayText").toString(), QString::number(shown->property("value").toInt()));
+    QCOMPARE(shown->property("displayText").toString(),
+             QString::number(shown->property("value").toInt()));
     QCOMPARE(m_window.converter()->dmxbreak(), double(timing[0]));
     QCOMPARE(m_window.converter()->markafterbreak(), double(timing[1]));
 }

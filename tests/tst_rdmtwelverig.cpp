@@ -134,7 +134,8 @@ void TestRdmTwelveRig::checkRowsFollow(QQuickItem *list, bool statistics) const
 
 void TestRdmTwelveRig::checkHeadersFit(bool withStatus) const
 {
-    for (const char *name : {"sectionStatistics", "sectionSensors", "sectionParameters", "sectionStatus"}) {
+    for (const char *name :
+         {"sectionStatistics", "sectionSensors", "sectionParameters", "sectionStatus"}) {
         QQuickItem *section = item(QLatin1String(name));
         if (!withStatus && section == item(QStringLiteral("sectionStatus")))
             continue;
@@ -299,7 +300,8 @@ void TestRdmTwelveRig::slotsWithoutDescriptionsAreNamed()
                                "Intensity master fine", "Macro", "Speed"};
     const int first = 107; // channel 108
     for (int i = 0; i < names.size(); ++i) {
-        QQuickItem *cell = m_page.inRow(grid, first + i, QStringLiteral("channelCell%1").arg(first + i));
+        QQuickItem *cell = m_page.inRow(grid, first + i,
+                                        QStringLiteral("channelCell%1").arg(first + i));
         QVERIFY(cell);
         QTRY_COMPARE(text(m_page.child(cell, QStringLiteral("slotName"))), names.at(i));
     }
@@ -439,10 +441,13 @@ void TestRdmTwelveRig::identifyLeavesTheSelection()
     // The highlighted tile's switch is off; its track keeps an edge on the tile's colour.
     QQuickItem *identify = WindowFixture::findIn(m_page.tile(spot), QStringLiteral("tileIdentify"));
     QVERIFY(!identify->property("checked").toBool());
-    const QObject *edge = identify->property("indicator").value<QQuickItem *>()
-                              ->property("border").value<QObject *>();
+    const QObject *edge = identify->property("indicator")
+                              .value<QQuickItem *>()
+                              ->property("border")
+                              .value<QObject *>();
     QVERIFY(edge->property("width").toReal() > 0);
-    QVERIFY(edge->property("color").value<QColor>() != m_page.tile(spot)->property("color").value<QColor>());
+    QVERIFY(edge->property("color").value<QColor>()
+            != m_page.tile(spot)->property("color").value<QColor>());
     m_window.shot(QStringLiteral("twelve-identify"));
 }
 
@@ -533,7 +538,8 @@ void TestRdmTwelveRig::longCategoryIsWhole()
     // Every value of the block stays on its panel, above the free room at its bottom.
     QQuickItem *block = item(QStringLiteral("deviceinformation"));
     QTRY_VERIFY(item(QStringLiteral("valueRdmVersion"))->mapToItem(block, QPointF(0, 0)).y()
-                    + item(QStringLiteral("valueRdmVersion"))->height() <= block->height() - 20);
+                    + item(QStringLiteral("valueRdmVersion"))->height()
+                <= block->height() - 20);
     checkHeadersFit(false);
     m_window.shot(QStringLiteral("twelve-category-%1-%2x%3")
                       .arg(language == 0 ? "en" : "pl").arg(size.width()).arg(size.height()));

@@ -7,6 +7,8 @@
 #include "controller/rdmlogmodel.h"
 #include "controller/rdmlogpcapngwriter.h"
 #include "link/zt460.h"
+#include "model/rdmdevice.h"
+#include "model/rdmrootdevice.h"
 #include "rdm/rdmpacket.h"
 #include "rdm/rdmuid.h"
 #include "support/csvreader.h"
@@ -18,9 +20,12 @@
 #include <QProcess>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <algorithm>
 
 using Outcome = LinkObserver::Outcome;
 
@@ -50,6 +55,7 @@ private slots:
     void filtersHoldAcrossNewRows();
     void dmxFramesCounted();
     void csvReadsBack();
+    void formulaLabelIsTextInBothExports();
     void captureDecodes();
     void exportFailureSaysSo();
     void deviceFormOpensItsLog();
@@ -64,6 +70,8 @@ private:
     QVector<const RdmLogEntry *> rows() const;
     // Runs a core read of the responder, as the device list does when a tile is opened.
     bool readDevice(const QByteArray &uid);
+    // The responder's root unit as the model holds it now (a read replaces it).
+    RdmDevice *rootUnit(const QByteArray &uid) const;
     QString exportTo(const QString &name, bool capture);
 
     WindowFixture m_window;
@@ -103,6 +111,16 @@ QVector<const RdmLogEntry *> TestRdmLog::rows() const
 bool TestRdmLog::readDevice(const QByteArray &uid)
 {
     return m_window.runBusy([this, uid] { m_window.converter()->getRootdeviceInfo(text(uid)); });
+}
+
+RdmDevice *TestRdmLog::rootUnit(const QByteArray &uid) const
+{
+    for (const QVariant &entry : m_window.converter()->rdmdevices()) {
+        auto *root = entry.value<RdmRootDevice *>();
+        if (root && root->uid() == text(uid))
+            return root->subdevices().value(0).value<RdmDevice *>();
+    }
+    return nullptr;
 }
 
 QString TestRdmLog::exportTo(const QString &name, bool capture)
@@ -272,6 +290,61 @@ void TestRdmLog::csvReadsBack()
         QCOMPARE(fields[10] + " ms", shown(RdmLogModel::DurationRole));
     }
     QVERIFY(records.last()[8].startsWith("no answer"));
+}
+
+// A label a spreadsheet would run as a formula, set through the program and read back from the
+// responder, is a text cell in the log's device column and in the patch sheet's label column.
+void TestRdmLog::formulaLabelIsTextInBothExports()
+{
+    const QString formula = QStringLiteral("=HYPERLINK(\"http://x\",\"y\")");
+    QVERIFY(m_window.discover(2));
+    RdmDevice *wash = rootUnit(washUid);
+    QVERIFY(wash);
+    const QString label = wash->devicelabel();
+    wash->setDevicelabel(formula);
+    RigFixture::syncLink();
+    QCOMPARE(m_window.rig().sim.responder(washUid).unit(0).label, formula.toUtf8());
+    const auto restore = qScopeGuard([&] {
+        if (RdmDevice *unit = rootUnit(washUid))
+            unit->setDevicelabel(label);
+        RigFixture::syncLink();
+    });
+    log()->clear();
+    QVERIFY(readDevice(washUid));
+
+    const QString logPath = exportTo("formula.csv", false);
+    QVERIFY(!logPath.isEmpty());
+    QFile logFile(logPath);
+    QVERIFY(logFile.open(QIODevice::ReadOnly));
+    int washRows = 0;
+    int labelReads = 0;
+    for (const QStringList &fields :
+         CsvReader::parse(QString::fromUtf8(logFile.readAll())).mid(1)) {
+        QCOMPARE(fields.size(), 11);
+        if (fields[2] != text(washUid))
+            continue;
+        ++washRows;
+        QCOMPARE(fields[1], QLatin1Char('\'') + formula);
+        // The decoded label stands in quotes, as the view shows it: a text already.
+        if (fields[5] == QLatin1String("0x0082") && fields[4] == QLatin1String("GET")) {
+            ++labelReads;
+            QCOMPARE(fields[7], QLatin1Char('"') + formula + QLatin1Char('"'));
+        }
+    }
+    QVERIFY(washRows > 1);
+    QVERIFY(labelReads > 0);
+
+    const QString sheetPath = m_dir.filePath("formula-patch.csv");
+    m_window.converter()->savePatchSheet(QUrl::fromLocalFile(sheetPath));
+    QFile sheet(sheetPath);
+    QVERIFY(sheet.open(QIODevice::ReadOnly));
+    const QVector<QStringList> records = CsvReader::parse(QString::fromUtf8(sheet.readAll()));
+    const auto row = std::find_if(records.begin(), records.end(), [](const QStringList &fields) {
+        return fields.value(8) == text(washUid);
+    });
+    QVERIFY(row != records.end());
+    QCOMPARE(row->size(), 11);
+    QCOMPARE(row->at(3), QLatin1Char('\'') + formula);
 }
 
 namespace {

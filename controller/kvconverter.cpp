@@ -1,6 +1,6 @@
 #include "controller/kvconverter.h"
 
-#include "controller/allocatorthresholds.h"
+#include "controller/heapsettings.h"
 #include "controller/autopatcher.h"
 #include "controller/dmxchannel.h"
 #include "controller/interfacechecksession.h"
@@ -49,7 +49,7 @@ KvConverter::KvConverter(QObject *parent)
     , m_autopatch(new AutoPatcher([this] { return m_rdmdevices; }, this))
 {
     // The program runs for a day at a time: what it frees goes back to the system.
-    AllocatorThresholds::fix();
+    HeapSettings::fixThresholds();
     // The check leaves the line at the default timing; the timing the DMX OUT page shows goes
     // back out after it.
     connect(m_interfacecheck, &InterfaceCheckSession::checkFinished, this,

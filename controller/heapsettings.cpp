@@ -1,4 +1,4 @@
-#include "controller/allocatorthresholds.h"
+#include "controller/heapsettings.h"
 
 // Any header of the C library says whether it is glibc's.
 #include <cstdlib>
@@ -6,7 +6,14 @@
 #include <malloc.h>
 #endif
 
-void AllocatorThresholds::fix()
+void HeapSettings::shareOneArena()
+{
+#ifdef __GLIBC__
+    mallopt(M_ARENA_MAX, 1);
+#endif
+}
+
+void HeapSettings::fixThresholds()
 {
 #ifdef __GLIBC__
     // glibc's own starting value for both, which it would otherwise raise.

@@ -1,5 +1,6 @@
 #include "app/commandline.h"
 #include "app/fonts.h"
+#include "app/heaparenas.h"
 #include "app/interfacecheckcommand.h"
 #include "app/metatypes.h"
 #include "app/quitsignals.h"
@@ -86,6 +87,7 @@ int checkInterface(int argc, char *argv[], const CommandLine &options)
 
 int main(int argc, char *argv[])
 {
+    shareOneHeapArena();
     const CommandLine options = readCommandLine(argc, argv);
     switch (options.action()) {
     case CommandLine::ShowHelp:

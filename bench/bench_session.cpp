@@ -63,7 +63,8 @@ int main(int argc, char **argv)
     QTest::qWait(500);
     const double sessionMb = peakRssMb();
 
-    reportRow(QStringLiteral("peak RSS, whole session, 100 x 8 rig"), QStringLiteral("-"),
+    // "Before" is the last stop's figure (bench/README.md): the steps since are not switches.
+    reportRow(QStringLiteral("peak RSS, whole session, 100 x 8 rig"), QStringLiteral("81.9 MB"),
               QStringLiteral("%1 MB").arg(sessionMb, 0, 'f', 1), QStringLiteral("<= 68 MB"),
               sessionMb <= 68);
     const double addressMb = sessionMb - beforeAddressMb;

@@ -187,35 +187,29 @@ PatchPlan AutoPatch::solveOverlaps(const QVector<PatchUnit> &units)
         return x.root != y.root ? x.root < y.root : x.subdevice < y.subdevice;
     });
 
-    QVector<Block> movers;
-    for (const Block &item : crowded) {
-        if (free(item))
-            take(item, plan.starts);
-        else
-            movers.append(item);
-    }
-
-    // A mover that finds no room stays, so its channels are not free for the others: place
-    // again with those channels kept until no further mover is left without room.
+    // A crowded unit that finds no free run stays where it is, so it keeps its channels like
+    // the others that stay, and what overlaps it must move in turn: decide again with it kept
+    // until no further unit is left without room.
     const QVector<bool> settled = taken;
-    QVector<bool> stays(movers.size(), false);
+    QVector<bool> stays(crowded.size(), false);
     for (bool again = true; again;) {
         again = false;
         taken = settled;
         plan.starts = startsOf(units);
-        for (int m = 0; m < movers.size(); ++m) {
-            if (stays.at(m))
-                take(movers.at(m), plan.starts);
+        QVector<int> movers;
+        for (int k = 0; k < crowded.size(); ++k) {
+            if (stays.at(k) || free(crowded.at(k)))
+                take(crowded.at(k), plan.starts);
+            else
+                movers.append(k);
         }
-        for (int m = 0; m < movers.size() && !again; ++m) {
-            if (stays.at(m))
-                continue;
-            const Block &item = movers.at(m);
+        for (int k : qAsConst(movers)) {
+            const Block &item = crowded.at(k);
             const int found = freeRun(taken, span(units, item));
             if (!found) {
-                stays[m] = true;
+                stays[k] = true;
                 again = true;
-                continue;
+                break;
             }
             int next = found;
             for (int i : item) {

@@ -41,7 +41,8 @@ public:
     static PatchPlan patch(const QVector<PatchUnit> &units, Order order, int first, int gap);
     // Of units that share channels, the one starting lowest (then the first discovered) stays,
     // as does every other that shares none with those staying; the rest move to the first free
-    // run of channels that fits them. Units that overlap nothing stay where they are.
+    // run of channels that fits them. One that finds no run stays, and counts as staying for
+    // the others. Units that overlap nothing stay where they are.
     static PatchPlan solveOverlaps(const QVector<PatchUnit> &units);
     // Channels that more than one unit takes with the units at `starts`.
     static int overlappingChannels(const QVector<PatchUnit> &units, const QVector<int> &starts);

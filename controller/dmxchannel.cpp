@@ -76,10 +76,9 @@ void DmxChannel::addDevice(RdmDevice *device)
 {
     if (hasDevice(device))
         return;
-    if (device) {
-        m_lifetimes.insert(device, connect(device, &QObject::destroyed, this,
-                                           [this, device] { dropDevice(device); }));
-    }
+    // A device deleted while it is listed leaves the list with its destruction.
+    if (device)
+        connect(device, &QObject::destroyed, this, &DmxChannel::dropDevice);
     m_occupieddevices.append(QVariant::fromValue(device));
     emit occupieddevicesChanged();
     setOccupied(true);
@@ -92,9 +91,10 @@ void DmxChannel::removeDevice(RdmDevice *device)
     dropDevice(device);
 }
 
-void DmxChannel::dropDevice(const QObject *device)
+void DmxChannel::dropDevice(QObject *device)
 {
-    disconnect(m_lifetimes.take(device));
+    if (device)
+        disconnect(device, &QObject::destroyed, this, &DmxChannel::dropDevice);
     const int before = m_occupieddevices.size();
     for (int i = m_occupieddevices.size() - 1; i >= 0; --i) {
         if (heldDevice(m_occupieddevices.at(i)) == device)
@@ -109,9 +109,10 @@ void DmxChannel::dropDevice(const QObject *device)
 
 void DmxChannel::clearDevices()
 {
-    for (const QMetaObject::Connection &lifetime : qAsConst(m_lifetimes))
-        disconnect(lifetime);
-    m_lifetimes.clear();
+    for (const QVariant &entry : qAsConst(m_occupieddevices)) {
+        if (QObject *device = const_cast<QObject *>(heldDevice(entry)))
+            disconnect(device, &QObject::destroyed, this, &DmxChannel::dropDevice);
+    }
     m_occupieddevices.clear();
     setOccupied(false);
     setMultiplyoccupied(false);

@@ -2,7 +2,6 @@
 #define DMXCHANNEL_H
 
 #include <QBasicTimer>
-#include <QHash>
 #include <QObject>
 #include <QVariantList>
 
@@ -60,7 +59,8 @@ protected:
     void timerEvent(QTimerEvent *event) override;
 
 private:
-    void dropDevice(const QObject *device);
+    // Also what a listed device's destruction calls: one plain connection a device and channel.
+    void dropDevice(QObject *device);
 
     // A bare timer: a universe has 512 channels, and a QTimer each would be 512 more objects.
     QBasicTimer m_highlighttimer;
@@ -70,8 +70,6 @@ private:
     bool m_multiplyoccupied = false;
     QVariantList m_occupieddevices;
     bool m_highlighted = false;
-    // A device deleted while it is listed leaves the list with its destruction.
-    QHash<const QObject *, QMetaObject::Connection> m_lifetimes;
 };
 
 #endif // DMXCHANNEL_H

@@ -3,6 +3,7 @@
 #include "model/devicepersonality.h"
 #include "model/rdmdevice.h"
 #include "model/rdmrootdevice.h"
+#include "utils/csv.h"
 #include "utils/pdfprinter.h"
 
 #include <QDate>
@@ -18,16 +19,6 @@
 namespace {
 
 constexpr int universe = 512;
-
-QString csvField(const QString &text)
-{
-    if (!text.contains(QLatin1Char(',')) && !text.contains(QLatin1Char('"'))
-        && !text.contains(QLatin1Char('\n')) && !text.contains(QLatin1Char('\r')))
-        return text;
-    QString quoted = text;
-    quoted.replace(QLatin1Char('"'), QStringLiteral("\"\""));
-    return QLatin1Char('"') + quoted + QLatin1Char('"');
-}
 
 QStringList fields(const PatchSheetRow &row)
 {
@@ -106,17 +97,10 @@ QStringList PatchSheet::headers()
 
 QByteArray PatchSheet::csv(const QVector<PatchSheetRow> &rows)
 {
-    QStringList lines;
-    auto line = [](const QStringList &values) {
-        QStringList quoted;
-        for (const QString &value : values)
-            quoted.append(csvField(value));
-        return quoted.join(QLatin1Char(','));
-    };
-    lines.append(line(headers()));
+    QString out = Csv::record(headers());
     for (const PatchSheetRow &row : rows)
-        lines.append(line(fields(row)));
-    return (lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8();
+        out += Csv::record(fields(row));
+    return out.toUtf8();
 }
 
 void PatchSheet::fill(QTextDocument *document, const QVector<PatchSheetRow> &rows,

@@ -189,7 +189,6 @@ Item {
         StatisticsList {
             id: lVStatistics
             objectName: "lVStatistics"
-            form: rdmform
             anchors.fill: parent
             anchors.margins: 5
             anchors.leftMargin: 35
@@ -218,7 +217,7 @@ Item {
         SensorsList {
             id: lVSensors
             objectName: "lVSensors"
-            form: rdmform
+            device: rdmform.currentDevice
             anchors.fill: parent
             anchors.leftMargin: 5
             anchors.rightMargin: 5

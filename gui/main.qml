@@ -364,8 +364,11 @@ ApplicationWindow {
                 anchors.margins: 5
                 horizontalAlignment: Text.AlignHCenter
                 verticalAlignment: Text.AlignVCenter
-                wrapMode: Text.WordWrap
+                // A file name has no space to break at: it breaks where the line ends, and a
+                // long one makes the text smaller, never smaller than can be read.
+                wrapMode: Text.Wrap
                 fontSizeMode: Text.Fit
+                minimumPointSize: 8
                 font.pointSize: 14
                 text: converter.currentinfo
             }

@@ -24,19 +24,19 @@ LibusbPort::~LibusbPort()
 
 void LibusbPort::freeList()
 {
-    if (list)
-        libusb_free_device_list(list, 1);
-    list = nullptr;
+    if (m_list)
+        libusb_free_device_list(m_list, 1);
+    m_list = nullptr;
     m_listLength = 0;
 }
 
 int LibusbPort::refreshDeviceList()
 {
-    const std::lock_guard<std::mutex> lock(listMutex);
+    const std::lock_guard<std::mutex> lock(m_listMutex);
     freeList();
-    const ssize_t count = libusb_get_device_list(nullptr, &list);
+    const ssize_t count = libusb_get_device_list(nullptr, &m_list);
     if (count < 0) {
-        list = nullptr;
+        m_list = nullptr;
         return int(count);
     }
     m_listLength = int(count);
@@ -45,11 +45,11 @@ int LibusbPort::refreshDeviceList()
 
 bool LibusbPort::deviceIds(int index, UsbDeviceIds *ids)
 {
-    const std::lock_guard<std::mutex> lock(listMutex);
-    if (!list || index < 0 || index >= m_listLength)
+    const std::lock_guard<std::mutex> lock(m_listMutex);
+    if (!m_list || index < 0 || index >= m_listLength)
         return false;
     libusb_device_descriptor descriptor;
-    if (libusb_get_device_descriptor(list[index], &descriptor) != LIBUSB_SUCCESS)
+    if (libusb_get_device_descriptor(m_list[index], &descriptor) != LIBUSB_SUCCESS)
         return false;
     ids->vendorId = descriptor.idVendor;
     ids->productId = descriptor.idProduct;

@@ -32,8 +32,8 @@ public:
 private:
     void freeList();
 
-    std::mutex listMutex; // the device list is refreshed from the GUI thread only, guarded anyway
-    libusb_device **list = nullptr;
+    std::mutex m_listMutex; // the device list is refreshed from the GUI thread only, guarded anyway
+    libusb_device **m_list = nullptr;
     int m_listLength = 0;
 };
 

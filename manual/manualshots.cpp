@@ -44,6 +44,8 @@ private:
     // Waits until the popup has finished opening, or closing.
     bool popupOpened(const QString &popup, bool opened) const;
     bool showTab(const QString &tab, const QString &page);
+    // Chooses `entry` (an objectName) in the RDM menu.
+    bool menuEntry(const QString &entry);
 
     WindowFixture &m_window;
     RdmPageDriver m_page;
@@ -146,7 +148,36 @@ QString ManualShots::take(const QString &dir)
     m_window.click(QStringLiteral("btnCloseSetSelected"));
     if (!popupOpened(QStringLiteral("setselected"), false))
         return QStringLiteral("setselected");
+
+    // The RDM log with the discovery's transactions.
+    if (!menuEntry(QStringLiteral("menuRdmLog"))
+        || !popupShot(QStringLiteral("rdmlog"), QStringLiteral("rdmLogDialog")))
+        return QStringLiteral("rdmlog");
+    m_window.click(QStringLiteral("logClose"));
+    if (!popupOpened(QStringLiteral("rdmLogDialog"), false))
+        return QStringLiteral("rdmlog");
+
+    // The interface check as it opens: a finished one would name where this build saved its
+    // report.
+    if (!menuEntry(QStringLiteral("menuCheckInterface"))
+        || !popupShot(QStringLiteral("interfacecheck"), QStringLiteral("interfaceCheckDialog")))
+        return QStringLiteral("interfacecheck");
+    m_window.click(QStringLiteral("checkClose"));
+    if (!popupOpened(QStringLiteral("interfaceCheckDialog"), false))
+        return QStringLiteral("interfacecheck");
     return QString();
+}
+
+bool ManualShots::menuEntry(const QString &entry)
+{
+    m_window.click(QStringLiteral("btnRDM"));
+    if (!popupOpened(QStringLiteral("menuRDM"), true))
+        return false;
+    QQuickItem *item = m_window.item(entry);
+    if (!QTest::qWaitFor([item] { return item->isVisible() && item->isEnabled(); }, 5000))
+        return false;
+    m_window.click(item);
+    return true;
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "model/devicestatusmessage.h"
 #include "model/parameterdata.h"
 #include "model/rdmdeviceparameter.h"
+#include "model/rdmrootdevice.h"
 
 #include <QVector>
 
@@ -248,8 +249,11 @@ void RdmDevice::updatePersonalityInfo(QByteArray info)
 void RdmDevice::setCurrentpersonality(int currentpersonality)
 {
     // The stored value follows only when the responder has been read again.
-    if (m_currentpersonality != currentpersonality)
-        emit changePersonality(currentpersonality);
+    if (m_currentpersonality == currentpersonality)
+        return;
+    emit changePersonality(currentpersonality);
+    if (RdmRootDevice *owner = root())
+        owner->changePersonality(this, currentpersonality);
 }
 
 void RdmDevice::setDevicelabel(QString devicelabel)
@@ -259,6 +263,8 @@ void RdmDevice::setDevicelabel(QString devicelabel)
     m_devicelabel = devicelabel;
     emit devicelabelChanged(devicelabel);
     emit changeDevicelabel(devicelabel);
+    if (RdmRootDevice *owner = root())
+        owner->changeDevicelabel(this, devicelabel);
 }
 
 void RdmDevice::setRootdevicelabel(QString rootdevicelabel)
@@ -274,6 +280,8 @@ void RdmDevice::setDmxstart(ushort dmxstart)
     m_dmxstart = dmxstart;
     emit dmxstartChanged(dmxstart);
     emit changeDmxstart(dmxstart);
+    if (RdmRootDevice *owner = root())
+        owner->changeDmxstart(this, dmxstart);
 }
 
 void RdmDevice::setNosubdevices(bool nosubdevices)
@@ -289,6 +297,8 @@ void RdmDevice::setSubdeviceslinked(bool subdeviceslinked)
 void RdmDevice::setRefreshsensor(int sensorNumber)
 {
     emit getSensorValues(sensorNumber);
+    if (RdmRootDevice *owner = root())
+        owner->updateDeviceSensor(this, sensorNumber);
 }
 
 void RdmDevice::setRefreshsensors(bool refresh)
@@ -342,6 +352,19 @@ void RdmDevice::setSensorsloaded(bool sensorsloaded)
 void RdmDevice::parameterEdited(ushort pid, const QByteArray &data)
 {
     emit changeManufacturerParam(pid, data);
+    if (RdmRootDevice *owner = root())
+        owner->changeParameter(this, pid, data);
+}
+
+void RdmDevice::getSensorsValues()
+{
+    if (RdmRootDevice *owner = root())
+        owner->updateDeviceSensors(this);
+}
+
+RdmRootDevice *RdmDevice::root() const
+{
+    return qobject_cast<RdmRootDevice *>(parent());
 }
 
 void RdmDevice::updateSupportedParameters(QByteArray parametersInfo)

@@ -12,12 +12,14 @@
 
 class DevicePersonality;
 class DeviceSensor;
+class RdmRootDevice;
 class DeviceSlot;
 class RdmDeviceParameter;
 
 // One addressable unit of a responder (its root or one sub-device): what the responder reported
 // about it, decoded from DEVICE_INFO and the parameter data, plus the view state the user
-// interface keeps on it. User edits leave as signals that the root device turns into SETs.
+// interface keeps on it. User edits leave as signals, and the unit hands each to the root device
+// that owns it, which turns it into a SET.
 class RdmDevice : public QObject
 {
     Q_OBJECT
@@ -93,10 +95,9 @@ public:
     void parameterEdited(ushort pid, const QByteArray &data);
 
 signals:
-    // The requests, first of the signals: each is connected on every device, and a sender's
-    // table of connections runs up to its highest connected signal.
+    // The requests. The unit hands each to its root device by a direct call as well: a
+    // connection of every unit to its root costs more than the unit's own data.
     void getSensorValues(int sensorsValue);
-    void getSensorsValues();
     void changePersonality(int personality);
     void changeDmxstart(ushort dmxstart);
     void changeDevicelabel(QString label);
@@ -157,6 +158,8 @@ public slots:
     void setHidechannel(bool hidechannel);
     void setParametersloaded(bool parametersloaded);
     void setSensorsloaded(bool sensorsloaded);
+    // Asks the root device for the value of every sensor of this unit.
+    void getSensorsValues();
 
 private slots:
     void updateSupportedParameters(QByteArray parametersInfo);
@@ -169,6 +172,8 @@ private slots:
     void updateStatusMessages(QByteArray messages);
 
 private:
+    // The root device this unit belongs to, or null for a unit on its own.
+    RdmRootDevice *root() const;
     DeviceSensor *sensorOf(const QByteArray &record) const;
     static void deleteLaterAll(QList<QObject *> &objects);
     // Puts `list` in place of `current` and announces it; the objects replaced go once the

@@ -42,7 +42,7 @@ qint32 signExtended(quint32 number, int width)
 // ParameterCommandClass, which the presets and the device's "0" value rule use.
 RdmDeviceParameter::ParameterCommandClass commandClassFromWire(quint8 code)
 {
-    if (code >= 0x01 && code <= 0x03)
+    if (code >= RdmStandard::DescribedGet && code <= RdmStandard::DescribedGetSet)
         return RdmDeviceParameter::ParameterCommandClass(code - 1);
     return RdmDeviceParameter::ParameterCommandClass(code);
 }

@@ -29,14 +29,8 @@ void RdmRootDevice::updateDeviceInfo(int subdevice, RdmDeviceInfo info)
     if (subdevice == 0 && m_subdevices.isEmpty()) {
         const int count = qMin(int(info.subDeviceCount()), largestSubdeviceCount);
         for (int i = 0; i <= count; ++i) {
+            // The unit hands its requests and edits to this object itself.
             auto *device = new RdmDevice(this);
-            connect(device, &RdmDevice::getSensorsValues, this, &RdmRootDevice::updateDeviceSensors);
-            connect(device, &RdmDevice::getSensorValues, this, &RdmRootDevice::updateDeviceSensor);
-            connect(device, &RdmDevice::changeDevicelabel, this, &RdmRootDevice::changeDevicelabel);
-            connect(device, &RdmDevice::changeDmxstart, this, &RdmRootDevice::changeDmxstart);
-            connect(device, &RdmDevice::changePersonality, this, &RdmRootDevice::changePersonality);
-            connect(device, &RdmDevice::changeManufacturerParam, this,
-                    &RdmRootDevice::changeParameter);
             m_subdevices.append(QVariant::fromValue(device));
             if (m_subdevices.size() == 1)
                 device->setNosubdevices(true);
@@ -129,70 +123,96 @@ void RdmRootDevice::updateFullInfo()
     emit downloadInfo(m_uid);
 }
 
-void RdmRootDevice::updateDeviceSensors()
+void RdmRootDevice::updateDeviceSensors(RdmDevice *unit)
 {
-    RdmDevice *device = senderDevice();
-    if (!device || isStale(device))
+    if (!unit || isStale(unit))
         return;
     const QByteArray uidBytes = QByteArray::fromHex(m_uid.toLatin1());
-    const int subdevice = subdeviceIndex(device);
-    const int count = device->sensors().size();
+    const int subdevice = subdeviceIndex(unit);
+    const int count = unit->sensors().size();
     for (int i = 0; i < count; ++i)
         emit getSensorValue(uidBytes, subdevice, i);
 }
 
-void RdmRootDevice::updateDeviceSensor(int sensorNumber)
+void RdmRootDevice::updateDeviceSensor(RdmDevice *unit, int sensorNumber)
 {
-    RdmDevice *device = senderDevice();
-    if (!device || isStale(device))
+    if (!unit || isStale(unit))
         return;
-    if (sensorNumber < 0 || sensorNumber >= device->sensors().size())
+    if (sensorNumber < 0 || sensorNumber >= unit->sensors().size())
         return;
-    emit getSensorValue(QByteArray::fromHex(m_uid.toLatin1()), subdeviceIndex(device),
-                        sensorNumber);
+    emit getSensorValue(QByteArray::fromHex(m_uid.toLatin1()), subdeviceIndex(unit), sensorNumber);
 }
 
-void RdmRootDevice::changeDevicelabel(QString label)
+void RdmRootDevice::changeDevicelabel(RdmDevice *unit, const QString &label)
 {
-    if (isStale(sender()))
+    if (isStale(unit))
         return;
     // Longer labels are cut: beyond that RDM has no room for them.
-    sendSet(RdmPacket::DeviceLabel, subdeviceIndex(sender()),
+    sendSet(RdmPacket::DeviceLabel, subdeviceIndex(unit),
             label.toLatin1().left(largestLabelLength));
 }
 
-void RdmRootDevice::changeDmxstart(ushort dmxstart)
+void RdmRootDevice::changeDmxstart(RdmDevice *unit, ushort dmxstart)
 {
-    if (isStale(sender()))
+    if (isStale(unit))
         return;
-    const quint16 subdevice = subdeviceIndex(sender());
+    const quint16 subdevice = subdeviceIndex(unit);
     QByteArray data;
     data.append(char(dmxstart >> 8));
     data.append(char(dmxstart & 0xFF));
     sendSet(RdmPacket::DmxStartAddress, subdevice, data);
-    if (RdmDevice *device = senderDevice())
-        emit changeOccupiedChannel(m_uid, subdevice, device->dmxstart() - 1,
-                                   device->dmxfootprint());
+    if (unit)
+        emit changeOccupiedChannel(m_uid, subdevice, unit->dmxstart() - 1, unit->dmxfootprint());
+}
+
+void RdmRootDevice::changePersonality(RdmDevice *unit, int personality)
+{
+    if (isStale(unit))
+        return;
+    // The views count personalities from 0, RDM from 1.
+    emit changeSubdevicePersonality(subdeviceIndex(unit), personality + 1);
+}
+
+void RdmRootDevice::changeParameter(RdmDevice *unit, ushort paramid, const QByteArray &data)
+{
+    if (isStale(unit))
+        return;
+    sendSet(RdmPacket::ParameterId(paramid), subdeviceIndex(unit), data);
+}
+
+void RdmRootDevice::updateDeviceSensors()
+{
+    updateDeviceSensors(senderDevice());
+}
+
+void RdmRootDevice::updateDeviceSensor(int sensorNumber)
+{
+    updateDeviceSensor(senderDevice(), sensorNumber);
+}
+
+void RdmRootDevice::changeDevicelabel(QString label)
+{
+    changeDevicelabel(senderDevice(), label);
+}
+
+void RdmRootDevice::changeDmxstart(ushort dmxstart)
+{
+    changeDmxstart(senderDevice(), dmxstart);
 }
 
 void RdmRootDevice::changePersonality(int personality)
 {
-    if (isStale(sender()))
-        return;
-    // The views count personalities from 0, RDM from 1.
-    emit changeSubdevicePersonality(subdeviceIndex(sender()), personality + 1);
+    changePersonality(senderDevice(), personality);
 }
 
 void RdmRootDevice::changeParameter(ushort paramid, QByteArray data)
 {
-    if (isStale(sender()))
-        return;
-    sendSet(RdmPacket::ParameterId(paramid), subdeviceIndex(sender()), data);
+    changeParameter(senderDevice(), paramid, data);
 }
 
-quint16 RdmRootDevice::subdeviceIndex(QObject *device) const
+quint16 RdmRootDevice::subdeviceIndex(RdmDevice *device) const
 {
-    if (!qobject_cast<RdmDevice *>(device))
+    if (!device)
         return 0;
     const int position = positionOf(device);
     return position < 0 ? 0 : quint16(position);
@@ -203,12 +223,12 @@ RdmDevice *RdmRootDevice::senderDevice() const
     return qobject_cast<RdmDevice *>(sender());
 }
 
-bool RdmRootDevice::isStale(QObject *device) const
+bool RdmRootDevice::isStale(RdmDevice *device) const
 {
-    return qobject_cast<RdmDevice *>(device) && positionOf(device) < 0;
+    return device && positionOf(device) < 0;
 }
 
-int RdmRootDevice::positionOf(QObject *device) const
+int RdmRootDevice::positionOf(const QObject *device) const
 {
     for (int i = 0; i < m_subdevices.size(); ++i) {
         if (m_subdevices.at(i).value<QObject *>() == device)

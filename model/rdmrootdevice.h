@@ -43,6 +43,14 @@ public:
     // Parameter data of a successful GET for unit `subdevice`.
     void updateDeviceParameter(int subdevice, RdmPacket::ParameterId parameter, QByteArray data);
 
+    // A unit's requests and edits, handed over by the unit itself; null stands for the root.
+    void updateDeviceSensors(RdmDevice *unit);
+    void updateDeviceSensor(RdmDevice *unit, int sensorNumber);
+    void changeDevicelabel(RdmDevice *unit, const QString &label);
+    void changeDmxstart(RdmDevice *unit, ushort dmxstart);
+    void changePersonality(RdmDevice *unit, int personality);
+    void changeParameter(RdmDevice *unit, ushort paramid, const QByteArray &data);
+
 signals:
     void identifyChanged(bool identify);
     void fullinfoavailableChanged(bool fullinfo);
@@ -68,6 +76,7 @@ public slots:
     void updateFullInfo();
 
 private slots:
+    // The same for a unit that sends a signal, or the root when none does.
     void updateDeviceSensors();
     void updateDeviceSensor(int sensorNumber);
     void changeDevicelabel(QString label);
@@ -76,12 +85,12 @@ private slots:
     void changeParameter(ushort paramid, QByteArray data);
 
 private:
-    quint16 subdeviceIndex(QObject *device) const;
+    quint16 subdeviceIndex(RdmDevice *device) const;
     // The sending unit, or null when the sender is not an RdmDevice.
     RdmDevice *senderDevice() const;
     // A unit that has left the list (replaced by updateFullInfo) speaks for no sub-device.
-    bool isStale(QObject *device) const;
-    int positionOf(QObject *device) const;
+    bool isStale(RdmDevice *device) const;
+    int positionOf(const QObject *device) const;
     void sendSet(RdmPacket::ParameterId pid, quint16 subdevice, const QByteArray &data) const;
     RdmDevice *deviceAt(int subdevice) const;
 

@@ -6,8 +6,8 @@
 
 // What E1.20 fixes about its standard parameters and records that the link and the model both
 // go by: the data types and command classes of PARAMETER_DESCRIPTION, the slot types of
-// SLOT_INFO, the status types of STATUS_MESSAGES, the PIDs a responder only takes a SET of, and
-// the PIDs the parameter read leaves to the other reads.
+// SLOT_INFO, the status types of STATUS_MESSAGES, the PIDs a responder only takes a SET of, the
+// PIDs whose GET takes parameter data, and the PIDs the parameter read leaves to the other reads.
 class RdmStandard
 {
     Q_GADGET
@@ -63,8 +63,11 @@ public:
     static bool isSetOnly(int pid);
     // Whether a PARAMETER_DESCRIPTION record says its PID takes SET only.
     static bool describesSetOnly(const QByteArray &description);
-    // A PID the parameter read leaves alone even when a responder lists it: discovery and
-    // status traffic, what the other reads fetch themselves, and commands that are not values.
+    // A standard PID whose GET carries parameter data saying what it asks for.
+    static bool getTakesParameterData(int pid);
+    // A PID the parameter read leaves alone even when a responder lists it: those whose GET
+    // takes data, discovery and status traffic, what the other reads fetch themselves, and
+    // commands that are not values.
     static bool isSkippedByParameterRead(int pid);
 };
 

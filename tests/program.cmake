@@ -1,7 +1,9 @@
 # The program itself, started the way a user starts it.
+# It prints the version project() gives, and nothing else.
+string(REPLACE "." "\\." _version_pattern "${PROJECT_VERSION}")
 add_test(NAME program_version COMMAND zt460 --version)
 set_tests_properties(program_version PROPERTIES
-  ENVIRONMENT "${ZT460_TEST_ENV}" PASS_REGULAR_EXPRESSION "^zt460 2\\.3\\.0\n$")
+  ENVIRONMENT "${ZT460_TEST_ENV}" PASS_REGULAR_EXPRESSION "^zt460 ${_version_pattern}\n$")
 
 # The program speaks the stored language from its first line on, so a test that reads what it
 # prints stores one in a settings folder of its own (other tests choose languages in theirs).
@@ -142,10 +144,12 @@ set_tests_properties(program_runs_with_opengl PROPERTIES
   ENVIRONMENT "${_with_opengl};QT_QPA_PLATFORM=xcb;QSG_INFO=1;EXPECT_ONCE=GL_RENDERER;FORBID=${_software_notice}"
   LABELS gui)
 
-# The interface check without a window, on the simulated bench rig: every step passes (exit code
-# 0) and the report is saved in the documents folder.
+# The interface check without a window, on the simulated bench rig: no step fails and the report
+# is saved in the documents folder (the program's last line, in either language, ends with the
+# path it saved to; a failed save names the path with the reason after it).
 add_test(NAME program_check_interface
   COMMAND zt460 --simulate ${CMAKE_CURRENT_SOURCE_DIR}/hardware/rig.json --check-interface --drive-line)
 set_tests_properties(program_check_interface PROPERTIES
   ENVIRONMENT "${ZT460_TEST_ENV};HOME=${CMAKE_BINARY_DIR}/test-home"
+  PASS_REGULAR_EXPRESSION " ${CMAKE_BINARY_DIR}/test-home/Documents/zt460-interface-check\\.txt\n"
   FAIL_REGULAR_EXPRESSION "FAILED|NIEZALICZONY|could not be saved|Nie udało się")

@@ -148,6 +148,11 @@ void TestAutoPatch::solveOverlaps_data()
     QTest::newRow("no landing on one that stays")
         << QVector<PatchUnit>{unit(0, 0, 1, 500), unit(1, 0, 2, 5), unit(2, 0, 495, 18)}
         << QVector<int>{1, 2, 495} << 2;
+    // The middle one cannot leave the big one, so the small one it overlaps has to go instead,
+    // to the channels left after it.
+    QTest::newRow("what overlaps one that cannot go moves")
+        << QVector<PatchUnit>{unit(0, 0, 1, 500), unit(1, 0, 490, 20), unit(2, 0, 505, 2)}
+        << QVector<int>{1, 490, 510} << 1;
 }
 
 void TestAutoPatch::solveOverlaps()

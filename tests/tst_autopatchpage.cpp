@@ -4,12 +4,16 @@
 #include "model/devicepersonality.h"
 #include "model/rdmdevice.h"
 #include "model/rdmrootdevice.h"
+#include "rdm/rdmpacket.h"
 #include "support/addresspagedriver.h"
+#include "support/csvreader.h"
+#include "support/rdmpagedriver.h"
 #include "support/windowfixture.h"
 
 #include <QProcess>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -32,29 +36,6 @@ struct Held
 const QList<Held> builtin = {{spot, 0, 1},   {wash, 0, 10},  {rack, 1, 101}, {rack, 2, 102},
                              {rack, 3, 103}, {rack, 4, 104}, {rack, 5, 105}, {rack, 6, 106}};
 
-// Splits one CSV line, with fields in double quotes where they need them.
-QStringList csvFields(const QString &line)
-{
-    QStringList fields;
-    QString field;
-    bool quoted = false;
-    for (int i = 0; i < line.size(); ++i) {
-        const QChar c = line.at(i);
-        if (quoted && c == QLatin1Char('"') && i + 1 < line.size() && line.at(i + 1) == c) {
-            field += c;
-            ++i;
-        } else if (c == QLatin1Char('"')) {
-            quoted = !quoted;
-        } else if (c == QLatin1Char(',') && !quoted) {
-            fields.append(field);
-            field.clear();
-        } else {
-            field += c;
-        }
-    }
-    fields.append(field);
-    return fields;
-}
 } // namespace
 
 // Auto-patch, overlap solving, undo and the patch sheet on the built-in rig, through the RDM
@@ -72,6 +53,7 @@ private slots:
     void patchesInEachOrder();
     void refusesWhatDoesNotFit();
     void patchesOnlyTheSelectedResponder();
+    void formShowsTheRootAddress();
     void undoEndsWithTheNextAddressChange();
     void planOfChangedAddressesIsMadeAgain();
     void patchSheetFailureSaysSo();
@@ -94,6 +76,7 @@ private:
 
     WindowFixture m_fixture;
     AddressPageDriver m_page{m_fixture};
+    RdmPageDriver m_form{m_fixture};
 };
 
 void TestAutoPatchPage::initTestCase()
@@ -274,6 +257,7 @@ void TestAutoPatchPage::patchesInEachOrder()
 
 void TestAutoPatchPage::refusesWhatDoesNotFit()
 {
+    m_fixture.rig().port.clear();
     openDialog(false);
     setOptions(0, 500, 0);
     // 30 channels from 500 end at 529.
@@ -282,6 +266,9 @@ void TestAutoPatchPage::refusesWhatDoesNotFit()
     QVERIFY(!m_fixture.item(QStringLiteral("autoPatchOk"))->isEnabled());
     QVERIFY(!patcher()->apply());
     m_fixture.click(QStringLiteral("autoPatchCancel"));
+    RigFixture::syncLink();
+    for (const ScriptedPort::RdmRequest &request : m_fixture.rig().port.rdmRequests())
+        QVERIFY(request.commandClass != RdmPacket::SetCmd);
     checkBuiltinHeld();
     QVERIFY(!patcher()->canUndo());
 }
@@ -321,6 +308,30 @@ void TestAutoPatchPage::patchesOnlyTheSelectedResponder()
         QVERIFY(!m_page.unit(rack, dimmer)->subdeviceslinked());
 }
 
+void TestAutoPatchPage::formShowsTheRootAddress()
+{
+    // The device form shows the rack; its start-address box follows the patch and its undo.
+    m_fixture.click(QStringLiteral("tabRDM"));
+    QVERIFY(m_form.selectRoot(m_page.rootIndex(rack)));
+    QQuickItem *box = m_fixture.item(QStringLiteral("sbStartAddressRoot"));
+    QCOMPARE(box->property("value").toInt(), 101);
+    m_page.show();
+    openDialog(false);
+    setOptions(0, 200, 0);
+    accept();
+    const int first = m_page.unit(rack, 1)->dmxstart();
+    QVERIFY(first != 101);
+    QCOMPARE(box->property("value").toInt(), first);
+
+    m_fixture.click(QStringLiteral("btnRDM"));
+    QQuickItem *undo = m_fixture.item(QStringLiteral("menuUndoAutoPatch"));
+    QTRY_VERIFY(undo->isVisible());
+    m_fixture.click(undo);
+    QVERIFY(m_fixture.waitIdle());
+    checkBuiltinHeld();
+    QCOMPARE(box->property("value").toInt(), 101);
+}
+
 void TestAutoPatchPage::undoEndsWithTheNextAddressChange()
 {
     openDialog(false);
@@ -336,6 +347,23 @@ void TestAutoPatchPage::undoEndsWithTheNextAddressChange()
     QTRY_VERIFY(undo->isVisible());
     QVERIFY(!undo->isEnabled());
     m_fixture.click(QStringLiteral("btnRDM"));
+
+    // So does a new start address typed into the device form.
+    openDialog(false);
+    setOptions(0, 1, 0);
+    accept();
+    QVERIFY(patcher()->canUndo());
+    m_fixture.click(QStringLiteral("tabRDM"));
+    QVERIFY(m_form.selectRoot(m_page.rootIndex(wash)));
+    QQuickItem *box = m_fixture.item(QStringLiteral("sbStartAddressRoot"));
+    QVERIFY(box && box->isVisible());
+    QVERIFY(m_form.typeInto(box->property("contentItem").value<QQuickItem *>(),
+                            QStringLiteral("450")));
+    QTest::keyClick(m_fixture.window(), Qt::Key_Return);
+    QVERIFY(m_fixture.waitIdle());
+    QCOMPARE(m_page.heldStart(wash, 0), 450);
+    QVERIFY(!patcher()->canUndo());
+    m_page.show();
 
     // A discovery ends it as well.
     openDialog(false);
@@ -383,6 +411,11 @@ void TestAutoPatchPage::patchSheet()
     QFETCH(int, language);
     QString error;
     QVERIFY2(m_fixture.reload(language, &error), qPrintable(error));
+    // A label as a responder may report it, with the CSV's quote and separator in it.
+    RdmDevice *washUnit = m_page.unit(wash, 0);
+    const QString washLabel = washUnit->devicelabel();
+    washUnit->updateDevicelabel(QStringLiteral("Wash \"A\", centre"));
+    const auto restoreLabel = qScopeGuard([&] { washUnit->updateDevicelabel(washLabel); });
     QTemporaryDir folder;
     const QString csv = folder.filePath(QStringLiteral("patch.csv"));
     const QString pdf = folder.filePath(QStringLiteral("patch.pdf"));
@@ -391,17 +424,18 @@ void TestAutoPatchPage::patchSheet()
 
     QFile file(csv);
     QVERIFY(file.open(QIODevice::ReadOnly));
-    QStringList lines = QString::fromUtf8(file.readAll()).split(QStringLiteral("\r\n"));
-    QCOMPARE(lines.takeLast(), QString());
-    QCOMPARE(csvFields(lines.takeFirst()).size(), 11);
+    const QByteArray bytes = file.readAll();
+    QVERIFY(bytes.endsWith("\r\n"));
+    QVector<QStringList> records = CsvReader::parse(QString::fromUtf8(bytes));
+    QVERIFY(!records.isEmpty());
+    QCOMPARE(records.takeFirst().size(), 11);
     // One row per addressed device (the rack's root takes no channels), by start address.
-    QCOMPARE(lines.size(), builtin.size());
+    QCOMPARE(records.size(), builtin.size());
     int previous = 0;
-    for (const QString &line : lines) {
-        const QStringList fields = csvFields(line);
+    for (const QStringList &fields : qAsConst(records)) {
         QCOMPARE(fields.size(), 11);
         RdmDevice *device = m_page.unit(fields.at(8), fields.at(9).toInt());
-        QVERIFY2(device, qPrintable(line));
+        QVERIFY2(device, qPrintable(fields.join(QLatin1Char(','))));
         QCOMPARE(fields.at(0).toInt(), int(device->dmxstart()));
         QVERIFY(fields.at(0).toInt() >= previous);
         previous = fields.at(0).toInt();
@@ -427,17 +461,27 @@ void TestAutoPatchPage::patchSheet()
     text.start(pdftotext, {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
     QVERIFY(text.waitForFinished(30000));
     const QStringList pdfLines = QString::fromUtf8(text.readAllStandardOutput()).split('\n');
-    QVERIFY(pdfLines.first().contains(language ? QStringLiteral("Plan adresów")
-                                               : QStringLiteral("Patch sheet")));
-    // Every CSV row is a line of the PDF's table, with the same values in the same order.
-    for (const QString &line : lines) {
-        QStringList fields = csvFields(line);
+    QVERIFY(pdfLines.size() > 2);
+    QCOMPARE(pdfLines.at(0).simplified(),
+             language ? QStringLiteral("Plan adresów") : QStringLiteral("Patch sheet"));
+    // The title names the day, the interface and how many rows follow.
+    const QString today = QDate::currentDate().toString(Qt::ISODate);
+    const QString serial = m_fixture.converter()->sn();
+    QVERIFY(!serial.isEmpty());
+    QCOMPARE(pdfLines.at(1).simplified(),
+             (language ? QStringLiteral("%1, interfejs %2, urządzenia: %3")
+                       : QStringLiteral("%1, interface %2, devices: %3"))
+                 .arg(today, serial)
+                 .arg(builtin.size()));
+    // Every CSV row is a line of the PDF's table, with the same values, in the same order.
+    int at = 2;
+    for (QStringList fields : qAsConst(records)) {
         fields.removeAll(QString());
-        const QString trimmed = fields.join(QLatin1Char(' ')).simplified();
-        const bool found = std::any_of(pdfLines.cbegin(), pdfLines.cend(), [&](const QString &l) {
-            return l.simplified() == trimmed;
-        });
-        QVERIFY2(found, qPrintable(trimmed));
+        const QString row = fields.join(QLatin1Char(' '));
+        while (at < pdfLines.size() && pdfLines.at(at).simplified() != row)
+            ++at;
+        QVERIFY2(at < pdfLines.size(), qPrintable(row));
+        ++at;
     }
 
     // Printed in the program's own face, embedded, so Polish letters print anywhere.

@@ -35,7 +35,6 @@ private:
     QQuickItem *check(int parindex) const;
     // Selects root `source`, checks the parameters with `pids` in the dialog and confirms.
     void copyFrom(int source, const QList<quint16> &pids);
-    QByteArray held(const char *uid, quint16 pid) const;
 
     mutable WindowFixture m_window;
     RdmPageDriver m_page{m_window};
@@ -71,13 +70,6 @@ void TestCopyPaste::copyFrom(int source, const QList<quint16> &pids)
     m_window.click(copy);
     QTRY_VERIFY(!dialog()->property("visible").toBool());
     QVERIFY(item(QStringLiteral("btnPaste"))->isEnabled());
-}
-
-QByteArray TestCopyPaste::held(const char *uid, quint16 pid) const
-{
-    const SimulatedUnit unit = m_page.unit(uid, 0);
-    const SimulatedParameter *parameter = unit.parameter(pid);
-    return parameter ? parameter->value(m_window.rig().clock.elapsedMs()) : QByteArray();
 }
 
 void TestCopyPaste::initTestCase()
@@ -183,7 +175,8 @@ void TestCopyPaste::pasteWritesTheCopiedValues()
 {
     // The spot's display is upright and its pan offset -15; the wash's display is inverted and
     // it has no pan offset.
-    QCOMPARE(held(RdmPageDriver::washUid, RdmPacket::DisplayInvert), QByteArray::fromHex("01"));
+    QCOMPARE(m_page.held(RdmPageDriver::washUid, 0, RdmPacket::DisplayInvert),
+             QByteArray::fromHex("01"));
     copyFrom(0, {RdmPacket::DisplayInvert, 0x8001});
 
     QVERIFY(m_page.selectRoot(2));
@@ -194,7 +187,8 @@ void TestCopyPaste::pasteWritesTheCopiedValues()
     QCOMPARE(sets.first().uid, QByteArray::fromHex(RdmPageDriver::washUid));
     QCOMPARE(sets.first().pid, quint16(RdmPacket::DisplayInvert));
     QCOMPARE(sets.first().parameterData, QByteArray::fromHex("00"));
-    QCOMPARE(held(RdmPageDriver::washUid, RdmPacket::DisplayInvert), QByteArray::fromHex("00"));
+    QCOMPARE(m_page.held(RdmPageDriver::washUid, 0, RdmPacket::DisplayInvert),
+             QByteArray::fromHex("00"));
     // A paste is used once.
     QVERIFY(m_window.utils()->emptyParamToCopy());
     QVERIFY(!item(QStringLiteral("btnPaste"))->isEnabled());

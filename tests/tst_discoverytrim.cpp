@@ -49,11 +49,11 @@ private:
             lines << path + " = null";
             return;
         }
-        if (paths.contains(object)) {
-            lines << path + " -> " + paths.value(object);
+        if (m_paths.contains(object)) {
+            lines << path + " -> " + m_paths.value(object);
             return;
         }
-        paths.insert(object, path);
+        m_paths.insert(object, path);
         const QMetaObject *mo = object->metaObject();
         lines << path + " : " + QString::fromLatin1(mo->className());
         for (int i = QObject::staticMetaObject.propertyCount(); i < mo->propertyCount(); ++i) {
@@ -62,7 +62,7 @@ private:
         }
     }
 
-    QHash<const QObject *, QString> paths;
+    QHash<const QObject *, QString> m_paths;
 };
 
 } // namespace
@@ -81,14 +81,14 @@ private:
     // it, the RDM requests sent and how many of them repeated one sent before.
     QStringList discover(bool asBefore, int *requests, int *repeats);
 
-    RigFixture *rig = nullptr;
-    std::unique_ptr<KvConverter> converter;
+    RigFixture *m_rig = nullptr;
+    std::unique_ptr<KvConverter> m_converter;
 };
 
 void TestDiscoveryTrim::initTestCase()
 {
     registerMetaTypes();
-    rig = &RigFixture::instance();
+    m_rig = &RigFixture::instance();
     // Sensor readings follow the clock; the two reads take different times, so they hold still.
     SimulatedRig builtin;
     QString error;
@@ -100,15 +100,15 @@ void TestDiscoveryTrim::initTestCase()
                 sensor.periodMs = 0;
         }
     }
-    rig->sim.setRig(builtin);
-    converter = std::make_unique<KvConverter>();
-    QVERIFY(rig->connect(converter.get()));
+    m_rig->sim.setRig(builtin);
+    m_converter = std::make_unique<KvConverter>();
+    QVERIFY(m_rig->connect(m_converter.get()));
 }
 
 void TestDiscoveryTrim::cleanupTestCase()
 {
     Zt460::instance()->setBehaviourPolicy(BehaviourPolicy());
-    converter.reset();
+    m_converter.reset();
 }
 
 QStringList TestDiscoveryTrim::discover(bool asBefore, int *requests, int *repeats)
@@ -118,16 +118,16 @@ QStringList TestDiscoveryTrim::discover(bool asBefore, int *requests, int *repea
     policy.sendsRequestsBoundToFail = asBefore;
     policy.asksAgainWithinRead = asBefore;
     Zt460::instance()->setBehaviourPolicy(policy);
-    rig->port.clear();
-    QSignalSpy busy(converter.get(), &KvConverter::busyChanged);
-    converter->discoverDevices(2);
+    m_rig->port.clear();
+    QSignalSpy busy(m_converter.get(), &KvConverter::busyChanged);
+    m_converter->discoverDevices(2);
     RigFixture::syncLink();
-    if (!QTest::qWaitFor([&] { return busy.count() >= 2 && !converter->busy(); }, 60000))
+    if (!QTest::qWaitFor([&] { return busy.count() >= 2 && !m_converter->busy(); }, 60000))
         return {"discovery did not end"};
     // Results still on their way to the model, and the deletions of the last run's objects.
     RigFixture::syncLink();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    const QVector<ScriptedPort::RdmRequest> sent = rig->port.rdmRequests();
+    const QVector<ScriptedPort::RdmRequest> sent = m_rig->port.rdmRequests();
     *requests = sent.size();
     QSet<QByteArray> asked;
     *repeats = 0;
@@ -142,8 +142,8 @@ QStringList TestDiscoveryTrim::discover(bool asBefore, int *requests, int *repea
     }
 
     ModelDump dump;
-    dump.addValue(QStringLiteral("rdmdevices"), converter->property("rdmdevices"));
-    dump.addValue(QStringLiteral("channels"), converter->property("channels"));
+    dump.addValue(QStringLiteral("rdmdevices"), m_converter->property("rdmdevices"));
+    dump.addValue(QStringLiteral("channels"), m_converter->property("channels"));
     return dump.lines;
 }
 

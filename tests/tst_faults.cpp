@@ -48,8 +48,8 @@ private:
     void checkListMatchesLine();
     void checkFullRead();
 
-    WindowFixture window;
-    RigFixture *rig = nullptr;
+    WindowFixture m_window;
+    RigFixture *m_rig = nullptr;
     SimulatedInterface *m_sim = nullptr;
     FaultPort *m_port = nullptr;
     KvConverter *m_converter = nullptr;
@@ -58,17 +58,17 @@ private:
 void TestFaults::initTestCase()
 {
     QString error;
-    QVERIFY2(window.start(&error), qPrintable(error));
-    QVERIFY(window.connect());
-    rig = &window.rig();
-    m_sim = &rig->sim;
-    m_port = &rig->faults;
-    m_converter = window.converter();
+    QVERIFY2(m_window.start(&error), qPrintable(error));
+    QVERIFY(m_window.connect());
+    m_rig = &m_window.rig();
+    m_sim = &m_rig->sim;
+    m_port = &m_rig->faults;
+    m_converter = m_window.converter();
 }
 
 void TestFaults::cleanup()
 {
-    const QStringList warnings = window.takeWarnings();
+    const QStringList warnings = m_window.takeWarnings();
     QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(QLatin1Char('\n'))));
 }
 
@@ -138,7 +138,7 @@ void TestFaults::checkListMatchesLine()
         for (const QVariant &device : channel->occupieddevices())
             QVERIFY2(reached.contains(device.value<QObject *>()), "a channel names a unit no list holds");
     }
-    const QStringList warnings = window.takeWarnings();
+    const QStringList warnings = m_window.takeWarnings();
     QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(QLatin1Char('\n'))));
 }
 
@@ -197,7 +197,7 @@ void TestFaults::faultDuringDiscovery()
         m_port->setAnswers(Answers::Empty);
     }
 
-    QVERIFY(window.runBusy([this] { m_converter->discoverDevices(2); }));
+    QVERIFY(m_window.runBusy([this] { m_converter->discoverDevices(2); }));
 
     if (fault == "unplug discovery") {
         // The answer never came: nothing found, and so nothing listed.
@@ -241,8 +241,8 @@ void TestFaults::faultDuringDiscovery()
     for (const QByteArray &uid : m_sim->responderUids())
         m_sim->setResponderAnswering(uid, true);
     if (fault.startsWith("unplug"))
-        QVERIFY(window.reconnect());
-    QVERIFY(window.runBusy([this] { m_converter->discoverDevices(2); }));
+        QVERIFY(m_window.reconnect());
+    QVERIFY(m_window.runBusy([this] { m_converter->discoverDevices(2); }));
     checkFullRead();
 }
 
@@ -285,7 +285,7 @@ void TestFaults::garbledIdentity()
     m_port->setIdentityBlock(block);
     m_port->setSerialDescriptor(descriptor);
 
-    QVERIFY(window.reconnect());
+    QVERIFY(m_window.reconnect());
     QTRY_COMPARE(m_converter->sn(), sn);
     if (name.startsWith('*')) {
         QCOMPARE(m_converter->devicename().size(), name.mid(1).toInt());
@@ -294,20 +294,20 @@ void TestFaults::garbledIdentity()
         QCOMPARE(m_converter->devicename(), name);
         QCOMPARE(m_converter->firmware(), firmware);
     }
-    QQuickItem *nameLabel = window.item(QStringLiteral("lbldevicename"));
-    QQuickItem *firmwareLabel = window.item(QStringLiteral("labelfw"));
+    QQuickItem *nameLabel = m_window.item(QStringLiteral("lbldevicename"));
+    QQuickItem *firmwareLabel = m_window.item(QStringLiteral("labelfw"));
     QTRY_COMPARE(nameLabel->property("text").toString(),
                  m_converter->devicename() + QStringLiteral(" CONNECTED"));
     QCOMPARE(firmwareLabel->property("text").toString(), " FW: " + m_converter->firmware());
-    for (QQuickItem *label : {nameLabel, firmwareLabel, window.item(QStringLiteral("labelsn"))})
+    for (QQuickItem *label : {nameLabel, firmwareLabel, m_window.item(QStringLiteral("labelsn"))})
         QCOMPARE(label->property("textFormat").toInt(), int(Qt::PlainText));
 
     // The devices on the line are read as ever.
-    QVERIFY(window.runBusy([this] { m_converter->discoverDevices(2); }));
+    QVERIFY(m_window.runBusy([this] { m_converter->discoverDevices(2); }));
     checkFullRead();
 
     m_port->reset();
-    QVERIFY(window.reconnect());
+    QVERIFY(m_window.reconnect());
     QTRY_COMPARE(m_converter->devicename(), QStringLiteral("ZT460"));
 }
 

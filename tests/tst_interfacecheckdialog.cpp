@@ -1,12 +1,15 @@
 #include "controller/interfacechecksession.h"
 #include "controller/kvconverter.h"
 #include "controller/rdmlogmodel.h"
+#include "link/zt460.h"
 #include "support/windowfixture.h"
 
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <functional>
 
 // The interface check from the window: the menu entry, the dialog showing each step as it
 // ends, the line driven only when ticked, the report saved, and the controller's line timing
@@ -18,6 +21,7 @@ class TestInterfaceCheckDialog : public QObject
 private slots:
     void initTestCase();
     void runsFromTheMenu();
+    void failedStepShowsWhatWasExpected();
     void screens_data();
     void screens();
 
@@ -26,6 +30,10 @@ private:
     // Moves virtual time on until the check is over.
     bool waitForCheck();
     void openDialog();
+    // The interface takes no line timing, so that the timing step fails.
+    void refuseLineTiming();
+    // The texts of what was expected that the dialog shows.
+    QStringList shownExpectations() const;
 
     WindowFixture m_fixture;
     QTemporaryDir m_dir;
@@ -59,6 +67,25 @@ void TestInterfaceCheckDialog::openDialog()
     m_fixture.click(entry);
     QTRY_VERIFY(m_fixture.find(QStringLiteral("checkStart")));
     QTRY_VERIFY(m_fixture.find(QStringLiteral("checkStart"))->isVisible());
+}
+
+void TestInterfaceCheckDialog::refuseLineTiming()
+{
+    m_fixture.rig().faults.setStall(
+        [](const FaultPort::Moment &moment) { return moment.request == Zt460::SET_DMX_TIMEOUTS; });
+}
+
+QStringList TestInterfaceCheckDialog::shownExpectations() const
+{
+    QStringList texts;
+    const std::function<void(QQuickItem *)> walk = [&](QQuickItem *item) {
+        if (item->objectName() == QLatin1String("checkStepExpected") && item->isVisible())
+            texts << item->property("text").toString();
+        for (QQuickItem *child : item->childItems())
+            walk(child);
+    };
+    walk(m_fixture.item(QStringLiteral("checkSteps")));
+    return texts;
 }
 
 void TestInterfaceCheckDialog::runsFromTheMenu()
@@ -102,6 +129,28 @@ void TestInterfaceCheckDialog::runsFromTheMenu()
     m_fixture.click(QStringLiteral("checkClose"));
 }
 
+// A failed step says what was expected beside what came back; the steps that passed do not.
+void TestInterfaceCheckDialog::failedStepShowsWhatWasExpected()
+{
+    openDialog();
+    refuseLineTiming();
+    m_fixture.click(QStringLiteral("checkStart"));
+    QVERIFY(waitForCheck());
+    m_fixture.rig().faults.reset();
+    QVERIFY(!session()->passed());
+
+    const QVariantMap timing = session()->steps().at(2).toMap();
+    QCOMPARE(timing.value(QStringLiteral("state")).toString(), QStringLiteral("failed"));
+    const QString expected = timing.value(QStringLiteral("expected")).toString();
+    QVERIFY(expected.contains(QStringLiteral("SET_DMX_TIMEOUTS")));
+    QTRY_COMPARE(shownExpectations().size(), 1);
+    QVERIFY2(shownExpectations().first().contains(expected),
+             qPrintable(shownExpectations().first()));
+    QVERIFY(m_fixture.waitIdle());
+    QCOMPARE(m_fixture.takeWarnings(), QStringList());
+    m_fixture.click(QStringLiteral("checkClose"));
+}
+
 void TestInterfaceCheckDialog::screens_data()
 {
     WindowFixture::screenRows();
@@ -126,6 +175,14 @@ void TestInterfaceCheckDialog::screens()
     QVERIFY(waitForCheck());
     QVERIFY(session()->passed());
     QVERIFY(m_fixture.shot(name));
+    // A failed step has the most to say.
+    refuseLineTiming();
+    m_fixture.click(QStringLiteral("checkStart"));
+    QVERIFY(waitForCheck());
+    m_fixture.rig().faults.reset();
+    QVERIFY(!session()->passed());
+    QVERIFY(m_fixture.shot(name + QStringLiteral("-failed")));
+    QVERIFY(m_fixture.waitIdle());
     QCOMPARE(m_fixture.takeWarnings(), QStringList());
     m_fixture.click(QStringLiteral("checkClose"));
 }

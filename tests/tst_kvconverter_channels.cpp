@@ -29,7 +29,7 @@ private:
     // Indices, in slot order, of the channels whose level changed while `action` ran.
     QList<int> levelChanges(const std::function<void()> &action) const;
 
-    std::unique_ptr<KvConverter> converter;
+    std::unique_ptr<KvConverter> m_converter;
 };
 
 void TestKvConverterChannels::initTestCase()
@@ -40,17 +40,17 @@ void TestKvConverterChannels::initTestCase()
 
 void TestKvConverterChannels::init()
 {
-    converter = std::make_unique<KvConverter>();
+    m_converter = std::make_unique<KvConverter>();
 }
 
 void TestKvConverterChannels::cleanup()
 {
-    converter.reset();
+    m_converter.reset();
 }
 
 DmxChannel *TestKvConverterChannels::channel(int index) const
 {
-    return converter->channels().at(index).value<DmxChannel *>();
+    return m_converter->channels().at(index).value<DmxChannel *>();
 }
 
 QList<int> TestKvConverterChannels::levelChanges(const std::function<void()> &action) const
@@ -58,7 +58,7 @@ QList<int> TestKvConverterChannels::levelChanges(const std::function<void()> &ac
     QList<int> changed;
     QList<QMetaObject::Connection> connections;
     for (int i = 0; i < 512; ++i) {
-        connections << connect(channel(i), &DmxChannel::valueChanged, converter.get(),
+        connections << connect(channel(i), &DmxChannel::valueChanged, m_converter.get(),
                                [&changed, i] { changed << i; });
     }
     action();
@@ -105,14 +105,14 @@ void TestKvConverterChannels::steppedRange()
     QFETCH(int, count);
     QFETCH(QList<int>, indices);
 
-    QCOMPARE(converter->countChannelsInRange(start, end, step), count);
+    QCOMPARE(m_converter->countChannelsInRange(start, end, step), count);
 
     const QList<int> changed =
-        levelChanges([&] { converter->setChannelsInRangeValue(start, end, step, 77); });
+        levelChanges([&] { m_converter->setChannelsInRangeValue(start, end, step, 77); });
     QCOMPARE(changed, indices);
 
     QList<int> selected;
-    converter->selectChannelsInRange(start, end, step, true);
+    m_converter->selectChannelsInRange(start, end, step, true);
     for (int i = 0; i < 512; ++i) {
         if (channel(i)->selected())
             selected << i;
@@ -122,7 +122,7 @@ void TestKvConverterChannels::steppedRange()
 
     // Deselecting the same range leaves the marks of other channels alone.
     channel(100)->setSelected(true);
-    converter->selectChannelsInRange(start, end, step, false);
+    m_converter->selectChannelsInRange(start, end, step, false);
     for (int i = 0; i < 512; ++i)
         QCOMPARE(channel(i)->selected(), i == 100 && !indices.contains(100));
 }
@@ -131,35 +131,35 @@ void TestKvConverterChannels::rangeLevelSkipsChannelsAlreadyAtIt()
 {
     channel(14)->setValue(7);
     const QList<int> changed =
-        levelChanges([&] { converter->setChannelsInRangeValue(9, 20, 5, 7); });
+        levelChanges([&] { m_converter->setChannelsInRangeValue(9, 20, 5, 7); });
     QCOMPARE(changed, (QList<int>{9, 19}));
 }
 
 void TestKvConverterChannels::wholeUniverseLevel()
 {
-    QList<int> changed = levelChanges([&] { converter->setAllChannelsValue(255); });
+    QList<int> changed = levelChanges([&] { m_converter->setAllChannelsValue(255); });
     QCOMPARE(changed.size(), 512);
     QCOMPARE(changed.first(), 0);
     QCOMPARE(changed.last(), 511);
     QVERIFY(std::is_sorted(changed.begin(), changed.end()));
 
-    changed = levelChanges([&] { converter->setAllChannelsValue(255); });
+    changed = levelChanges([&] { m_converter->setAllChannelsValue(255); });
     QVERIFY(changed.isEmpty());
 
     // Only the low 8 bits of the level count.
-    converter->setAllChannelsValue(256 + 5);
+    m_converter->setAllChannelsValue(256 + 5);
     QCOMPARE(int(channel(0)->value()), 5);
     QCOMPARE(int(channel(511)->value()), 5);
 }
 
 void TestKvConverterChannels::selectedChannelsLevel()
 {
-    QList<int> changed = levelChanges([&] { converter->setSelectedChannelsValues(128); });
+    QList<int> changed = levelChanges([&] { m_converter->setSelectedChannelsValues(128); });
     QVERIFY(changed.isEmpty());
 
     channel(3)->setSelected(true);
     channel(300)->setSelected(true);
-    changed = levelChanges([&] { converter->setSelectedChannelsValues(128); });
+    changed = levelChanges([&] { m_converter->setSelectedChannelsValues(128); });
     QCOMPARE(changed, (QList<int>{3, 300}));
     QCOMPARE(int(channel(300)->value()), 128);
     QCOMPARE(int(channel(4)->value()), 0);
@@ -167,11 +167,11 @@ void TestKvConverterChannels::selectedChannelsLevel()
 
 void TestKvConverterChannels::selectAll()
 {
-    converter->setAllChannelsSelected(true);
+    m_converter->setAllChannelsSelected(true);
     for (int i = 0; i < 512; ++i)
         QVERIFY(channel(i)->selected());
     QSignalSpy one(channel(42), &DmxChannel::selectedChanged);
-    converter->setAllChannelsSelected(false);
+    m_converter->setAllChannelsSelected(false);
     QCOMPARE(one.count(), 1);
     for (int i = 0; i < 512; ++i)
         QVERIFY(!channel(i)->selected());

@@ -31,7 +31,7 @@ private slots:
 private:
     QTimer *infotimer() const;
 
-    std::unique_ptr<KvConverter> converter;
+    std::unique_ptr<KvConverter> m_converter;
 };
 
 void TestKvConverterCore::initTestCase()
@@ -42,29 +42,29 @@ void TestKvConverterCore::initTestCase()
 
 void TestKvConverterCore::init()
 {
-    converter = std::make_unique<KvConverter>();
+    m_converter = std::make_unique<KvConverter>();
 }
 
 void TestKvConverterCore::cleanup()
 {
-    converter.reset();
+    m_converter.reset();
 }
 
 QTimer *TestKvConverterCore::infotimer() const
 {
-    const auto timers = converter->findChildren<QTimer *>(QString(), Qt::FindDirectChildrenOnly);
+    const auto timers = m_converter->findChildren<QTimer *>(QString(), Qt::FindDirectChildrenOnly);
     return timers.size() == 1 ? timers.first() : nullptr;
 }
 
 void TestKvConverterCore::constructionBuildsTheUniverseAndMovesTheLink()
 {
-    const QVariantList channels = converter->channels();
+    const QVariantList channels = m_converter->channels();
     QCOMPARE(channels.size(), 512);
     QSet<DmxChannel *> distinct;
     for (const QVariant &entry : channels) {
         auto *channel = entry.value<DmxChannel *>();
         QVERIFY(channel);
-        QCOMPARE(channel->parent(), converter.get());
+        QCOMPARE(channel->parent(), m_converter.get());
         QCOMPARE(int(channel->value()), 0);
         distinct.insert(channel);
     }
@@ -75,34 +75,34 @@ void TestKvConverterCore::constructionBuildsTheUniverseAndMovesTheLink()
     QVERIFY(linkThread != QThread::currentThread());
     QVERIFY(linkThread->isRunning());
 
-    QCOMPARE(converter->dmxbreak(), 176.0);
-    QCOMPARE(converter->markafterbreak(), 60.0);
-    QCOMPARE(converter->spacebetweenslots(), 0.0);
-    QCOMPARE(converter->spacebetweenpackets(), 0.0);
-    QVERIFY(!converter->busy());
-    QVERIFY(!converter->showinfo());
-    QVERIFY(!converter->connected());
-    QVERIFY(converter->sn().isEmpty());
-    QVERIFY(converter->rdmdevices().isEmpty());
+    QCOMPARE(m_converter->dmxbreak(), 176.0);
+    QCOMPARE(m_converter->markafterbreak(), 60.0);
+    QCOMPARE(m_converter->spacebetweenslots(), 0.0);
+    QCOMPARE(m_converter->spacebetweenpackets(), 0.0);
+    QVERIFY(!m_converter->busy());
+    QVERIFY(!m_converter->showinfo());
+    QVERIFY(!m_converter->connected());
+    QVERIFY(m_converter->sn().isEmpty());
+    QVERIFY(m_converter->rdmdevices().isEmpty());
     QVERIFY(infotimer());
     QVERIFY(infotimer()->isSingleShot());
     QVERIFY(!infotimer()->isActive());
 
     // The channel list is built once; later operations never replace it.
-    converter->setAllChannelsValue(9);
-    QCOMPARE(converter->channels(), channels);
+    m_converter->setAllChannelsValue(9);
+    QCOMPARE(m_converter->channels(), channels);
 }
 
 void TestKvConverterCore::destructionStopsTheLinkThread()
 {
     QPointer<QThread> linkThread = Zt460::instance()->thread();
     QVERIFY(linkThread);
-    converter.reset();
+    m_converter.reset();
     QVERIFY(!linkThread);
     QVERIFY(!Zt460::instance()->thread());
 
     // The next controller takes the link over onto a thread of its own.
-    converter = std::make_unique<KvConverter>();
+    m_converter = std::make_unique<KvConverter>();
     QThread *next = Zt460::instance()->thread();
     QVERIFY(next);
     QVERIFY(next != QThread::currentThread());
@@ -132,22 +132,22 @@ void TestKvConverterCore::stateSettersNotifyOnChangeOnly()
     QFETCH(QByteArray, property);
     QFETCH(QVariant, value);
 
-    const QMetaObject *meta = converter->metaObject();
+    const QMetaObject *meta = m_converter->metaObject();
     const QMetaProperty prop = meta->property(meta->indexOfProperty(property));
-    QSignalSpy spy(converter.get(), prop.notifySignal());
+    QSignalSpy spy(m_converter.get(), prop.notifySignal());
     QVERIFY(spy.isValid());
 
     auto invoke = [&](const QVariant &v) {
         const bool isBool = v.type() == QVariant::Bool;
-        return isBool ? QMetaObject::invokeMethod(converter.get(), setter, Q_ARG(bool, v.toBool()))
-                      : QMetaObject::invokeMethod(converter.get(), setter,
-                                                  Q_ARG(QString, v.toString()));
+        QObject *converter = m_converter.get();
+        return isBool ? QMetaObject::invokeMethod(converter, setter, Q_ARG(bool, v.toBool()))
+                      : QMetaObject::invokeMethod(converter, setter, Q_ARG(QString, v.toString()));
     };
     QVERIFY(invoke(value));
     QVERIFY(invoke(value));
     QCOMPARE(spy.count(), 1);
     QCOMPARE(spy.at(0).at(0), value);
-    QCOMPARE(converter->property(property), value);
+    QCOMPARE(m_converter->property(property), value);
 
     // Back to the initial value notifies again.
     QVERIFY(invoke(value.type() == QVariant::Bool ? QVariant(false) : QVariant(QString())));
@@ -181,11 +181,11 @@ void TestKvConverterCore::bannerQueue()
     QFETCH(QStringList, shownAfterEachStep);
     QFETCH(QList<int>, intervalAfterEachStep);
 
-    QSignalSpy shows(converter.get(), &KvConverter::showinfoChanged);
+    QSignalSpy shows(m_converter.get(), &KvConverter::showinfoChanged);
     for (int i = 0; i < texts.size(); ++i) {
-        converter->showInfo(texts.at(i), durations.at(i));
+        m_converter->showInfo(texts.at(i), durations.at(i));
         // Whatever arrives while a message is on display waits its turn.
-        QCOMPARE(converter->currentinfo(), texts.first());
+        QCOMPARE(m_converter->currentinfo(), texts.first());
     }
 
     QTimer *timer = infotimer();
@@ -194,11 +194,11 @@ void TestKvConverterCore::bannerQueue()
         if (step > 0) {
             // What the banner timer does when it runs out.
             timer->stop();
-            QVERIFY(QMetaObject::invokeMethod(converter.get(), "checkInfolist"));
+            QVERIFY(QMetaObject::invokeMethod(m_converter.get(), "checkInfolist"));
         }
         const QString shown = shownAfterEachStep.at(step);
-        QCOMPARE(converter->currentinfo(), shown);
-        QCOMPARE(converter->showinfo(), !shown.isEmpty());
+        QCOMPARE(m_converter->currentinfo(), shown);
+        QCOMPARE(m_converter->showinfo(), !shown.isEmpty());
         const int interval = intervalAfterEachStep.at(step);
         QCOMPARE(timer->isActive(), interval >= 0);
         if (interval >= 0)
@@ -210,31 +210,31 @@ void TestKvConverterCore::bannerQueue()
     QCOMPARE(shows.at(1).at(0).toBool(), false);
 
     // Idle again: the next message shows at once.
-    converter->showInfo(QStringLiteral("next"), 1000);
-    QCOMPARE(converter->currentinfo(), QStringLiteral("next"));
-    QVERIFY(converter->showinfo());
+    m_converter->showInfo(QStringLiteral("next"), 1000);
+    QCOMPARE(m_converter->currentinfo(), QStringLiteral("next"));
+    QVERIFY(m_converter->showinfo());
 }
 
 void TestKvConverterCore::bannerRunsOnItsOwnTimer()
 {
     QStringList shown;
-    connect(converter.get(), &KvConverter::currentinfoChanged, this,
+    connect(m_converter.get(), &KvConverter::currentinfoChanged, this,
             [&](const QString &text) { shown << text; });
-    QSignalSpy shows(converter.get(), &KvConverter::showinfoChanged);
+    QSignalSpy shows(m_converter.get(), &KvConverter::showinfoChanged);
 
-    converter->showInfo(QStringLiteral("a"), 40);
-    converter->showInfo(QStringLiteral("b"), 60);
-    converter->showInfo(QStringLiteral("c"), 40);
-    QTRY_VERIFY_WITH_TIMEOUT(!converter->showinfo(), 5000);
+    m_converter->showInfo(QStringLiteral("a"), 40);
+    m_converter->showInfo(QStringLiteral("b"), 60);
+    m_converter->showInfo(QStringLiteral("c"), 40);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_converter->showinfo(), 5000);
 
     QCOMPARE(shown, (QStringList{"a", "b", "c", ""}));
     QCOMPARE(shows.count(), 2);
 
     // A message without a display time passes on and holds up nothing behind it.
     shown.clear();
-    converter->showInfo(QStringLiteral("none"), -5);
-    converter->showInfo(QStringLiteral("after"), 40);
-    QTRY_VERIFY_WITH_TIMEOUT(!converter->showinfo(), 5000);
+    m_converter->showInfo(QStringLiteral("none"), -5);
+    m_converter->showInfo(QStringLiteral("after"), 40);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_converter->showinfo(), 5000);
     QCOMPARE(shown, (QStringList{"none", "after", ""}));
     QCOMPARE(shows.count(), 4);
     QVERIFY(!infotimer()->isActive());

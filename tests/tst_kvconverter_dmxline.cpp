@@ -31,77 +31,77 @@ private:
     // What reaches the interface once the switch-on steps have run and the link caught up.
     void settle();
 
-    RigFixture *rig = nullptr;
-    std::unique_ptr<KvConverter> converter;
+    RigFixture *m_rig = nullptr;
+    std::unique_ptr<KvConverter> m_converter;
 };
 
 void TestKvConverterDmxLine::initTestCase()
 {
     registerMetaTypes();
-    rig = &RigFixture::instance();
-    converter = std::make_unique<KvConverter>();
+    m_rig = &RigFixture::instance();
+    m_converter = std::make_unique<KvConverter>();
 }
 
 void TestKvConverterDmxLine::cleanupTestCase()
 {
-    converter.reset();
+    m_converter.reset();
 }
 
 DmxChannel *TestKvConverterDmxLine::channel(int index) const
 {
-    return converter->channels().at(index).value<DmxChannel *>();
+    return m_converter->channels().at(index).value<DmxChannel *>();
 }
 
 void TestKvConverterDmxLine::settle()
 {
     QTest::qWait(600);
-    rig->passFrameTime();
+    m_rig->passFrameTime();
 }
 
 void TestKvConverterDmxLine::nothingReachesAnInterfaceNotYetOpen()
 {
     // The link has been asked to connect, but its open attempt is not due yet.
-    QVERIFY(QTest::qWaitFor([&] { return rig->clock.pendingTimers() > 0; }, 5000));
-    converter->setSenddmx(true);
-    converter->setAllChannelsValue(9);
-    converter->setDmxbreak(300);
+    QVERIFY(QTest::qWaitFor([&] { return m_rig->clock.pendingTimers() > 0; }, 5000));
+    m_converter->setSenddmx(true);
+    m_converter->setAllChannelsValue(9);
+    m_converter->setDmxbreak(300);
     settle();
-    converter->setSenddmx(false);
-    converter->setDefaultTimeouts();
+    m_converter->setSenddmx(false);
+    m_converter->setDefaultTimeouts();
     settle();
 
-    QCOMPARE(rig->sim.transferCount(), 0);
-    QVERIFY(!rig->sim.dmxOutputOn());
-    QVERIFY(rig->sim.lastDmxPayload().isEmpty());
+    QCOMPARE(m_rig->sim.transferCount(), 0);
+    QVERIFY(!m_rig->sim.dmxOutputOn());
+    QVERIFY(m_rig->sim.lastDmxPayload().isEmpty());
 
-    QVERIFY(rig->connect(converter.get()));
-    QCOMPARE(converter->sn(), QStringLiteral("46017"));
+    QVERIFY(m_rig->connect(m_converter.get()));
+    QCOMPARE(m_converter->sn(), QStringLiteral("46017"));
 }
 
 void TestKvConverterDmxLine::switchOnStartsTheLineWithTimingAndLevels()
 {
-    converter->setAllChannelsValue(0);
+    m_converter->setAllChannelsValue(0);
     channel(0)->setValue(40);
     channel(511)->setValue(41);
-    rig->port.clear();
+    m_rig->port.clear();
 
-    converter->setSenddmx(true);
+    m_converter->setSenddmx(true);
     settle();
 
-    QVERIFY(rig->sim.dmxOutputOn());
-    const auto timing = rig->sim.dmxTimeouts();
+    QVERIFY(m_rig->sim.dmxOutputOn());
+    const auto timing = m_rig->sim.dmxTimeouts();
     QCOMPARE(timing.breakUs, 176u);
     QCOMPARE(timing.markAfterBreakUs, 60u);
     QCOMPARE(timing.interSlotUs, 0u);
     QCOMPARE(timing.interPacketUs, 0u);
-    const QByteArray payload = rig->sim.lastDmxPayload();
+    const QByteArray payload = m_rig->sim.lastDmxPayload();
     QCOMPARE(payload.size(), 514);
     QCOMPARE(payload.left(3), QByteArray::fromHex("000028"));
     QCOMPARE(payload.right(1), QByteArray::fromHex("29"));
 
     // Start first, then the timing, then the levels.
     QVector<quint8> order;
-    for (const auto &w : rig->port.vendorWrites())
+    for (const auto &w : m_rig->port.vendorWrites())
         order << w.request;
     QCOMPARE(order, (QVector<quint8>{Zt460::START_DMX, Zt460::SET_DMX_TIMEOUTS,
                                      Zt460::TRANSMIT_DMX}));
@@ -126,11 +126,11 @@ void TestKvConverterDmxLine::levelPayloads()
     QFETCH(QString, levels);
     QFETCH(QByteArray, payload);
 
-    converter->setAllChannelsValue(0);
+    m_converter->setAllChannelsValue(0);
     settle();
-    rig->port.clear();
+    m_rig->port.clear();
     if (levels == "full") {
-        converter->setAllChannelsValue(255);
+        m_converter->setAllChannelsValue(255);
     } else if (levels == "123") {
         for (int i = 0; i < 3; ++i)
             channel(i)->setValue(uchar(i + 1));
@@ -141,11 +141,11 @@ void TestKvConverterDmxLine::levelPayloads()
         QVERIFY(QMetaObject::invokeMethod(Zt460::instance(), "sendDMXValues",
                                           Qt::QueuedConnection, Q_ARG(QList<quint8>, many)));
     }
-    rig->passFrameTime();
+    m_rig->passFrameTime();
 
-    QCOMPARE(rig->sim.lastDmxPayload(), payload);
+    QCOMPARE(m_rig->sim.lastDmxPayload(), payload);
     // Every frame the interface got is a whole one.
-    const auto frames = rig->port.vendorWrites(Zt460::TRANSMIT_DMX);
+    const auto frames = m_rig->port.vendorWrites(Zt460::TRANSMIT_DMX);
     QVERIFY(!frames.isEmpty());
     for (const auto &frame : frames)
         QCOMPARE(frame.data.size(), 514);
@@ -156,51 +156,51 @@ void TestKvConverterDmxLine::levelPayloads()
 
 void TestKvConverterDmxLine::defaultTimingGoesOutOnce()
 {
-    converter->setDmxbreak(92);
-    converter->setMarkafterbreak(12);
-    converter->setSpacebetweenslots(100);
-    converter->setSpacebetweenpackets(1820);
+    m_converter->setDmxbreak(92);
+    m_converter->setMarkafterbreak(12);
+    m_converter->setSpacebetweenslots(100);
+    m_converter->setSpacebetweenpackets(1820);
     RigFixture::syncLink();
-    QCOMPARE(rig->sim.dmxTimeouts().interPacketUs, 1820u);
-    rig->port.clear();
+    QCOMPARE(m_rig->sim.dmxTimeouts().interPacketUs, 1820u);
+    m_rig->port.clear();
 
-    converter->setDefaultTimeouts();
+    m_converter->setDefaultTimeouts();
     RigFixture::syncLink();
 
-    const auto writes = rig->port.vendorWrites();
+    const auto writes = m_rig->port.vendorWrites();
     QCOMPARE(writes.size(), 1);
     QCOMPARE(int(writes.first().request), int(Zt460::SET_DMX_TIMEOUTS));
     QCOMPARE(writes.first().data, QByteArray::fromHex("b00000003c0000000000000000000000"));
-    QCOMPARE(rig->sim.dmxTimeouts().breakUs, 176u);
+    QCOMPARE(m_rig->sim.dmxTimeouts().breakUs, 176u);
 }
 
 void TestKvConverterDmxLine::switchOffStopsTheLine()
 {
-    converter->setSenddmx(false);
+    m_converter->setSenddmx(false);
     RigFixture::syncLink();
-    QVERIFY(!rig->sim.dmxOutputOn());
+    QVERIFY(!m_rig->sim.dmxOutputOn());
 
-    rig->port.clear();
-    converter->setAllChannelsValue(3);
+    m_rig->port.clear();
+    m_converter->setAllChannelsValue(3);
     settle();
-    QVERIFY(rig->port.vendorWrites().isEmpty());
+    QVERIFY(m_rig->port.vendorWrites().isEmpty());
 }
 
 void TestKvConverterDmxLine::nothingReachesAClosedInterface()
 {
     // What the arrival watcher does when the interface goes away.
     emit Zt460::instance()->deviceAttached(false);
-    QVERIFY(QTest::qWaitFor([&] { return !converter->connected(); }, 5000));
-    QVERIFY(converter->sn().isEmpty());
-    const int before = rig->sim.transferCount();
+    QVERIFY(QTest::qWaitFor([&] { return !m_converter->connected(); }, 5000));
+    QVERIFY(m_converter->sn().isEmpty());
+    const int before = m_rig->sim.transferCount();
 
-    converter->setSenddmx(true);
-    converter->setAllChannelsValue(200);
-    converter->setSpacebetweenslots(50);
+    m_converter->setSenddmx(true);
+    m_converter->setAllChannelsValue(200);
+    m_converter->setSpacebetweenslots(50);
     settle();
 
-    QCOMPARE(rig->sim.transferCount(), before);
-    QVERIFY(rig->port.vendorWrites().isEmpty());
+    QCOMPARE(m_rig->sim.transferCount(), before);
+    QVERIFY(m_rig->port.vendorWrites().isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestKvConverterDmxLine)

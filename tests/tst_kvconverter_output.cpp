@@ -35,7 +35,7 @@ private:
     static Timing timing(const QList<QVariant> &emission);
     DmxChannel *channel(int index) const;
 
-    std::unique_ptr<KvConverter> converter;
+    std::unique_ptr<KvConverter> m_converter;
 };
 
 void TestKvConverterOutput::initTestCase()
@@ -46,12 +46,12 @@ void TestKvConverterOutput::initTestCase()
 
 void TestKvConverterOutput::init()
 {
-    converter = std::make_unique<KvConverter>();
+    m_converter = std::make_unique<KvConverter>();
 }
 
 void TestKvConverterOutput::cleanup()
 {
-    converter.reset();
+    m_converter.reset();
 }
 
 Timing TestKvConverterOutput::timing(const QList<QVariant> &emission)
@@ -64,7 +64,7 @@ Timing TestKvConverterOutput::timing(const QList<QVariant> &emission)
 
 DmxChannel *TestKvConverterOutput::channel(int index) const
 {
-    return converter->channels().at(index).value<DmxChannel *>();
+    return m_converter->channels().at(index).value<DmxChannel *>();
 }
 
 void TestKvConverterOutput::timingSetters_data()
@@ -104,17 +104,17 @@ void TestKvConverterOutput::timingSetters()
     QFETCH(bool, notifies);
     QFETCH(Timing, sent);
 
-    const QMetaObject *meta = converter->metaObject();
+    const QMetaObject *meta = m_converter->metaObject();
     const QMetaProperty prop = meta->property(meta->indexOfProperty(property));
-    QSignalSpy notified(converter.get(), prop.notifySignal());
-    QSignalSpy requests(converter.get(), &KvConverter::setDMXTimeouts);
+    QSignalSpy notified(m_converter.get(), prop.notifySignal());
+    QSignalSpy requests(m_converter.get(), &KvConverter::setDMXTimeouts);
 
-    QVERIFY(prop.write(converter.get(), value));
+    QVERIFY(prop.write(m_converter.get(), value));
 
     QCOMPARE(notified.count(), notifies ? 1 : 0);
     if (notifies)
         QCOMPARE(notified.at(0).at(0).toDouble(), value);
-    QCOMPARE(converter->property(property).toDouble(), value);
+    QCOMPARE(m_converter->property(property).toDouble(), value);
     QCOMPARE(requests.count(), sent.isEmpty() ? 0 : 1);
     if (!sent.isEmpty())
         QCOMPARE(timing(requests.at(0)), sent);
@@ -131,18 +131,18 @@ void TestKvConverterOutput::defaultTimeouts()
 {
     QFETCH(bool, changedFirst);
     if (changedFirst) {
-        converter->setDmxbreak(300);
-        converter->setMarkafterbreak(100);
-        converter->setSpacebetweenslots(10);
-        converter->setSpacebetweenpackets(500);
+        m_converter->setDmxbreak(300);
+        m_converter->setMarkafterbreak(100);
+        m_converter->setSpacebetweenslots(10);
+        m_converter->setSpacebetweenpackets(500);
     }
-    QSignalSpy breaks(converter.get(), &KvConverter::dmxbreakChanged);
-    QSignalSpy marks(converter.get(), &KvConverter::markafterbreakChanged);
-    QSignalSpy gaps(converter.get(), &KvConverter::spacebetweenslotsChanged);
-    QSignalSpy packets(converter.get(), &KvConverter::spacebetweenpacketsChanged);
-    QSignalSpy requests(converter.get(), &KvConverter::setDMXTimeouts);
+    QSignalSpy breaks(m_converter.get(), &KvConverter::dmxbreakChanged);
+    QSignalSpy marks(m_converter.get(), &KvConverter::markafterbreakChanged);
+    QSignalSpy gaps(m_converter.get(), &KvConverter::spacebetweenslotsChanged);
+    QSignalSpy packets(m_converter.get(), &KvConverter::spacebetweenpacketsChanged);
+    QSignalSpy requests(m_converter.get(), &KvConverter::setDMXTimeouts);
 
-    converter->setDefaultTimeouts();
+    m_converter->setDefaultTimeouts();
 
     const int notifies = changedFirst ? 1 : 0;
     QCOMPARE(breaks.count(), notifies);
@@ -153,19 +153,19 @@ void TestKvConverterOutput::defaultTimeouts()
     // the last request is the one that goes out.
     QVERIFY(!requests.isEmpty());
     QCOMPARE(timing(requests.last()), (Timing{176, 60, 0, 0}));
-    QCOMPARE(converter->dmxbreak(), 176.0);
-    QCOMPARE(converter->spacebetweenpackets(), 0.0);
+    QCOMPARE(m_converter->dmxbreak(), 176.0);
+    QCOMPARE(m_converter->spacebetweenpackets(), 0.0);
 }
 
 void TestKvConverterOutput::switchOnSendsTimingThenLevels()
 {
     channel(0)->setValue(10);
     channel(511)->setValue(20);
-    QSignalSpy switches(converter.get(), &KvConverter::senddmxChanged);
-    QSignalSpy requests(converter.get(), &KvConverter::setDMXTimeouts);
-    QSignalSpy frames(converter.get(), &KvConverter::newDMXValues);
+    QSignalSpy switches(m_converter.get(), &KvConverter::senddmxChanged);
+    QSignalSpy requests(m_converter.get(), &KvConverter::setDMXTimeouts);
+    QSignalSpy frames(m_converter.get(), &KvConverter::newDMXValues);
 
-    converter->setSenddmx(true);
+    m_converter->setSenddmx(true);
     QCOMPARE(switches.count(), 1);
     QCOMPARE(switches.at(0).at(0).toBool(), true);
     QVERIFY(requests.isEmpty());
@@ -182,7 +182,7 @@ void TestKvConverterOutput::switchOnSendsTimingThenLevels()
     QCOMPARE(int(frame.last()), 20);
 
     // Already on: nothing more happens.
-    converter->setSenddmx(true);
+    m_converter->setSenddmx(true);
     QTest::qWait(600);
     QCOMPARE(switches.count(), 1);
     QCOMPARE(requests.count(), 1);
@@ -191,12 +191,12 @@ void TestKvConverterOutput::switchOnSendsTimingThenLevels()
 
 void TestKvConverterOutput::switchOffBeforeTheLevelsAreDue()
 {
-    QSignalSpy switches(converter.get(), &KvConverter::senddmxChanged);
-    QSignalSpy requests(converter.get(), &KvConverter::setDMXTimeouts);
-    QSignalSpy frames(converter.get(), &KvConverter::newDMXValues);
+    QSignalSpy switches(m_converter.get(), &KvConverter::senddmxChanged);
+    QSignalSpy requests(m_converter.get(), &KvConverter::setDMXTimeouts);
+    QSignalSpy frames(m_converter.get(), &KvConverter::newDMXValues);
 
-    converter->setSenddmx(true);
-    converter->setSenddmx(false);
+    m_converter->setSenddmx(true);
+    m_converter->setSenddmx(false);
     QCOMPARE(switches.count(), 2);
     QCOMPARE(switches.at(1).at(0).toBool(), false);
 
@@ -209,11 +209,11 @@ void TestKvConverterOutput::switchOffBeforeTheLevelsAreDue()
 
 void TestKvConverterOutput::levelsChangedWhileOffGoOutAtSwitchOn()
 {
-    QSignalSpy frames(converter.get(), &KvConverter::newDMXValues);
-    converter->setAllChannelsValue(255);
+    QSignalSpy frames(m_converter.get(), &KvConverter::newDMXValues);
+    m_converter->setAllChannelsValue(255);
     QVERIFY(frames.isEmpty());
 
-    converter->setSenddmx(true);
+    m_converter->setSenddmx(true);
     QVERIFY(frames.wait(2000));
     QCOMPARE(frames.count(), 1);
     const auto frame = frames.at(0).at(0).value<QList<quint8>>();
@@ -223,13 +223,13 @@ void TestKvConverterOutput::levelsChangedWhileOffGoOutAtSwitchOn()
 
 void TestKvConverterOutput::levelChangesWhileOnGoOutAsOneFrame()
 {
-    QSignalSpy frames(converter.get(), &KvConverter::newDMXValues);
-    converter->setSenddmx(true);
+    QSignalSpy frames(m_converter.get(), &KvConverter::newDMXValues);
+    m_converter->setSenddmx(true);
     QVERIFY(frames.wait(2000));
     frames.clear();
 
     // The frame goes out once the change is done, with every level it made.
-    converter->setChannelsInRangeValue(0, 3, 1, 9);
+    m_converter->setChannelsInRangeValue(0, 3, 1, 9);
     QVERIFY(frames.isEmpty());
     QVERIFY(frames.wait(2000));
     QTest::qWait(50);
@@ -238,7 +238,7 @@ void TestKvConverterOutput::levelChangesWhileOnGoOutAsOneFrame()
     QCOMPARE(frame.size(), 512);
     QCOMPARE(frame.mid(0, 4), QList<quint8>({9, 9, 9, 0}));
 
-    converter->setAllChannelsValue(200);
+    m_converter->setAllChannelsValue(200);
     QVERIFY(frames.wait(2000));
     QTest::qWait(50);
     QCOMPARE(frames.count(), 2);
@@ -254,15 +254,15 @@ void TestKvConverterOutput::levelChangesWhileOnGoOutAsOneFrame()
 void TestKvConverterOutput::levelsChangedBeforeAStopGoOutBeforeIt()
 {
     QStringList seen;
-    connect(converter.get(), &KvConverter::newDMXValues, this,
+    connect(m_converter.get(), &KvConverter::newDMXValues, this,
             [&](QList<quint8> values) { seen << QStringLiteral("frame %1").arg(values.at(5)); });
-    connect(converter.get(), &KvConverter::senddmxChanged, this,
+    connect(m_converter.get(), &KvConverter::senddmxChanged, this,
             [&](bool send) { seen << (send ? "start" : "stop"); });
-    converter->setSenddmx(true);
+    m_converter->setSenddmx(true);
     QTRY_COMPARE_WITH_TIMEOUT(seen.size(), 2, 2000);
 
     channel(5)->setValue(7);
-    converter->setSenddmx(false);
+    m_converter->setSenddmx(false);
     QTest::qWait(50);
     QCOMPARE(seen, QStringList({"start", "frame 0", "frame 7", "stop"}));
 }
@@ -273,13 +273,13 @@ void TestKvConverterOutput::frameEveryLevelChange()
 {
     BehaviourPolicy policy;
     policy.frameEveryLevelChange = true;
-    converter->setBehaviourPolicy(policy);
-    QSignalSpy frames(converter.get(), &KvConverter::newDMXValues);
-    converter->setSenddmx(true);
+    m_converter->setBehaviourPolicy(policy);
+    QSignalSpy frames(m_converter.get(), &KvConverter::newDMXValues);
+    m_converter->setSenddmx(true);
     QVERIFY(frames.wait(2000));
     frames.clear();
 
-    converter->setChannelsInRangeValue(0, 3, 1, 9);
+    m_converter->setChannelsInRangeValue(0, 3, 1, 9);
     QCOMPARE(frames.count(), 3);
     for (int k = 0; k < 3; ++k) {
         const auto frame = frames.at(k).at(0).value<QList<quint8>>();

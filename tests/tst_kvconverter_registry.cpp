@@ -70,7 +70,7 @@ private:
     QList<int> channelsOf(RdmDevice *device) const;
     void feed(const QByteArray &uid, int subdevice, const RdmDeviceInfo &info);
 
-    std::unique_ptr<KvConverter> converter;
+    std::unique_ptr<KvConverter> m_converter;
 };
 
 void TestKvConverterRegistry::initTestCase()
@@ -81,17 +81,17 @@ void TestKvConverterRegistry::initTestCase()
 
 void TestKvConverterRegistry::init()
 {
-    converter = std::make_unique<KvConverter>();
+    m_converter = std::make_unique<KvConverter>();
 }
 
 void TestKvConverterRegistry::cleanup()
 {
-    converter.reset();
+    m_converter.reset();
 }
 
 RdmRootDevice *TestKvConverterRegistry::root(int index) const
 {
-    return converter->rdmdevices().value(index).value<RdmRootDevice *>();
+    return m_converter->rdmdevices().value(index).value<RdmRootDevice *>();
 }
 
 RdmDevice *TestKvConverterRegistry::unit(int rootindex, int subdevice) const
@@ -102,7 +102,7 @@ RdmDevice *TestKvConverterRegistry::unit(int rootindex, int subdevice) const
 
 DmxChannel *TestKvConverterRegistry::channel(int index) const
 {
-    return converter->channels().at(index).value<DmxChannel *>();
+    return m_converter->channels().at(index).value<DmxChannel *>();
 }
 
 QList<int> TestKvConverterRegistry::channelsOf(RdmDevice *device) const
@@ -117,52 +117,52 @@ QList<int> TestKvConverterRegistry::channelsOf(RdmDevice *device) const
 
 void TestKvConverterRegistry::feed(const QByteArray &uid, int subdevice, const RdmDeviceInfo &info)
 {
-    QVERIFY(QMetaObject::invokeMethod(converter.get(), "setDeviceInfo", Q_ARG(QByteArray, uid),
+    QVERIFY(QMetaObject::invokeMethod(m_converter.get(), "setDeviceInfo", Q_ARG(QByteArray, uid),
                                       Q_ARG(int, subdevice), Q_ARG(RdmDeviceInfo, info)));
 }
 
 void TestKvConverterRegistry::discoveryRegistersEachUidOnce()
 {
-    QSignalSpy changes(converter.get(), &KvConverter::rdmdevicesChanged);
+    QSignalSpy changes(m_converter.get(), &KvConverter::rdmdevicesChanged);
 
-    converter->rdmdevicesFound({uidA, uidB, uidA});
+    m_converter->rdmdevicesFound({uidA, uidB, uidA});
     QCOMPARE(changes.count(), 1);
-    QCOMPARE(converter->rdmdevices().size(), 2);
+    QCOMPARE(m_converter->rdmdevices().size(), 2);
     QCOMPARE(root(0)->uid(), QStringLiteral("4b4f00000001"));
     QCOMPARE(root(1)->uid(), QStringLiteral("4b4f00000002"));
-    QCOMPARE(root(0)->parent(), converter.get());
+    QCOMPARE(root(0)->parent(), m_converter.get());
 
     // An additional discovery appends only what is new; known devices keep their index.
     RdmRootDevice *first = root(0);
     RdmRootDevice *second = root(1);
-    converter->rdmdevicesFound({uidB, uidC});
+    m_converter->rdmdevicesFound({uidB, uidC});
     QCOMPARE(changes.count(), 2);
-    QCOMPARE(converter->rdmdevices().size(), 3);
+    QCOMPARE(m_converter->rdmdevices().size(), 3);
     QCOMPARE(root(0), first);
     QCOMPARE(root(1), second);
     QCOMPARE(root(2)->uid(), QStringLiteral("12345678abcd"));
 
-    converter->rdmdevicesFound({});
+    m_converter->rdmdevicesFound({});
     QCOMPARE(changes.count(), 3);
-    QCOMPARE(converter->rdmdevices().size(), 3);
+    QCOMPARE(m_converter->rdmdevices().size(), 3);
 }
 
 void TestKvConverterRegistry::resultsAreRoutedByUid()
 {
-    converter->rdmdevicesFound({uidA, uidB});
+    m_converter->rdmdevicesFound({uidA, uidB});
     feed(uidB, 0, deviceInfo(1, 1, 1));
     feed(uidC, 0, deviceInfo(5, 1, 3));
     QVERIFY(root(0)->subdevices().isEmpty());
     QCOMPARE(root(1)->subdevices().size(), 2);
 
     QVERIFY(QMetaObject::invokeMethod(
-        converter.get(), "setDeviceParameter", Q_ARG(QByteArray, uidB), Q_ARG(int, 0),
+        m_converter.get(), "setDeviceParameter", Q_ARG(QByteArray, uidB), Q_ARG(int, 0),
         Q_ARG(RdmPacket::ParameterId, RdmPacket::DeviceLabel), Q_ARG(QByteArray, " Wash 1 ")));
     QCOMPARE(root(1)->name(), QStringLiteral("Wash 1"));
     QVERIFY(root(0)->name().isEmpty());
 
-    QSignalSpy read(converter.get(), &KvConverter::rootdeviceRead);
-    QVERIFY(QMetaObject::invokeMethod(converter.get(), "setFullinfostatus",
+    QSignalSpy read(m_converter.get(), &KvConverter::rootdeviceRead);
+    QVERIFY(QMetaObject::invokeMethod(m_converter.get(), "setFullinfostatus",
                                       Q_ARG(QByteArray, uidB)));
     QVERIFY(root(1)->fullinfoavailable());
     QVERIFY(!root(0)->fullinfoavailable());
@@ -170,15 +170,15 @@ void TestKvConverterRegistry::resultsAreRoutedByUid()
     QCOMPARE(read.count(), 1);
     QCOMPARE(read.at(0).at(0).toInt(), 1);
     for (const QByteArray &again : {uidB, uidC}) {
-        QVERIFY(QMetaObject::invokeMethod(converter.get(), "setFullinfostatus",
+        QVERIFY(QMetaObject::invokeMethod(m_converter.get(), "setFullinfostatus",
                                           Q_ARG(QByteArray, again)));
     }
     QCOMPARE(read.count(), 1);
 
     for (int subdevice : {1, 2, -1}) {
-        QVERIFY(QMetaObject::invokeMethod(converter.get(), "setDeviceParametersloaded",
+        QVERIFY(QMetaObject::invokeMethod(m_converter.get(), "setDeviceParametersloaded",
                                           Q_ARG(QByteArray, uidB), Q_ARG(int, subdevice)));
-        QVERIFY(QMetaObject::invokeMethod(converter.get(), "setDeviceSensorsloaded",
+        QVERIFY(QMetaObject::invokeMethod(m_converter.get(), "setDeviceSensorsloaded",
                                           Q_ARG(QByteArray, uidB), Q_ARG(int, subdevice)));
     }
     QVERIFY(unit(1, 1)->parametersloaded());
@@ -189,16 +189,16 @@ void TestKvConverterRegistry::resultsAreRoutedByUid()
 
 void TestKvConverterRegistry::resultsForAClearedListAreDropped()
 {
-    converter->rdmdevicesFound({uidA});
+    m_converter->rdmdevicesFound({uidA});
     feed(uidA, 0, deviceInfo(1, 8));
     QPointer<RdmRootDevice> old = root(0);
     QPointer<RdmDevice> oldUnit = unit(0, 0);
     QCOMPARE(channelsOf(oldUnit).size(), 8);
 
-    QSignalSpy changes(converter.get(), &KvConverter::rdmdevicesChanged);
-    converter->clearDevices();
+    QSignalSpy changes(m_converter.get(), &KvConverter::rdmdevicesChanged);
+    m_converter->clearDevices();
     QCOMPARE(changes.count(), 1);
-    QVERIFY(converter->rdmdevices().isEmpty());
+    QVERIFY(m_converter->rdmdevices().isEmpty());
     QVERIFY(!channel(0)->occupied());
     QVERIFY(channel(0)->occupieddevices().isEmpty());
     // Deleted through the event loop, not while the views may still hold it.
@@ -209,9 +209,9 @@ void TestKvConverterRegistry::resultsForAClearedListAreDropped()
 
     // The link may still be reporting on the old list.
     feed(uidA, 0, deviceInfo(1, 8));
-    QVERIFY(QMetaObject::invokeMethod(converter.get(), "setFullinfostatus",
+    QVERIFY(QMetaObject::invokeMethod(m_converter.get(), "setFullinfostatus",
                                       Q_ARG(QByteArray, uidA)));
-    QVERIFY(converter->rdmdevices().isEmpty());
+    QVERIFY(m_converter->rdmdevices().isEmpty());
     QVERIFY(!channel(0)->occupied());
 }
 
@@ -238,8 +238,8 @@ void TestKvConverterRegistry::occupationFromDeviceInfo()
     QFETCH(int, first);
     QFETCH(int, last);
 
-    converter->rdmdevicesFound({uidA});
-    QSignalSpy addressed(converter.get(), &KvConverter::devicesAddressed);
+    m_converter->rdmdevicesFound({uidA});
+    QSignalSpy addressed(m_converter.get(), &KvConverter::devicesAddressed);
     feed(uidA, 0, deviceInfo(start, footprint));
 
     QList<int> expected;
@@ -257,8 +257,8 @@ void TestKvConverterRegistry::occupationFromDeviceInfo()
 
 void TestKvConverterRegistry::overlapAndTheRootsLastDevice()
 {
-    converter->rdmdevicesFound({uidA});
-    QSignalSpy addressed(converter.get(), &KvConverter::devicesAddressed);
+    m_converter->rdmdevicesFound({uidA});
+    QSignalSpy addressed(m_converter.get(), &KvConverter::devicesAddressed);
     feed(uidA, 0, deviceInfo(10, 4, 1));
     QCOMPARE(addressed.count(), 0);
     feed(uidA, 1, deviceInfo(12, 3));
@@ -281,12 +281,12 @@ void TestKvConverterRegistry::overlapAndTheRootsLastDevice()
 
 void TestKvConverterRegistry::startAddressEditMovesTheOccupation()
 {
-    converter->rdmdevicesFound({uidA, uidB});
+    m_converter->rdmdevicesFound({uidA, uidB});
     feed(uidA, 0, deviceInfo(1, 2, 1));
     feed(uidA, 1, deviceInfo(20, 3));
     feed(uidB, 0, deviceInfo(200, 3));
     RdmDevice *sub = unit(0, 1);
-    QSignalSpy addressed(converter.get(), &KvConverter::devicesAddressed);
+    QSignalSpy addressed(m_converter.get(), &KvConverter::devicesAddressed);
 
     // The edit travels device -> root device -> controller, as the user interface drives it.
     sub->setDmxstart(100);
@@ -310,7 +310,7 @@ void TestKvConverterRegistry::startAddressEditMovesTheOccupation()
     QCOMPARE(addressed.count(), 0);
 
     // The controller's own slot, with the arguments the root device sends.
-    QVERIFY(QMetaObject::invokeMethod(converter.get(), "changeChannelOccupation",
+    QVERIFY(QMetaObject::invokeMethod(m_converter.get(), "changeChannelOccupation",
                                       Q_ARG(QString, root(0)->uid()), Q_ARG(int, 1),
                                       Q_ARG(int, 510), Q_ARG(int, 5)));
     QCOMPARE(channelsOf(sub), (QList<int>{510, 511}));
@@ -318,7 +318,7 @@ void TestKvConverterRegistry::startAddressEditMovesTheOccupation()
 
 void TestKvConverterRegistry::moveRequestsThatResolveToNothing()
 {
-    converter->rdmdevicesFound({uidA});
+    m_converter->rdmdevicesFound({uidA});
     feed(uidA, 0, deviceInfo(1, 2));
     const struct
     {
@@ -327,7 +327,7 @@ void TestKvConverterRegistry::moveRequestsThatResolveToNothing()
     } requests[] = {{QStringLiteral("123456789abc"), 0}, {root(0)->uid(), 1},
                     {root(0)->uid(), -1}, {QStringLiteral("not hex"), 0}};
     for (const auto &r : requests) {
-        QVERIFY(QMetaObject::invokeMethod(converter.get(), "changeChannelOccupation",
+        QVERIFY(QMetaObject::invokeMethod(m_converter.get(), "changeChannelOccupation",
                                           Q_ARG(QString, r.uid), Q_ARG(int, r.subdevice),
                                           Q_ARG(int, 50), Q_ARG(int, 2)));
     }
@@ -357,13 +357,13 @@ void TestKvConverterRegistry::highlight()
     QFETCH(int, subdevindex);
     QFETCH(QList<int>, lit);
 
-    converter->rdmdevicesFound({uidA, uidB});
+    m_converter->rdmdevicesFound({uidA, uidB});
     feed(uidA, 0, deviceInfo(1, 2, 2));
     feed(uidA, 1, deviceInfo(11, 2));
     feed(uidA, 2, deviceInfo(21, 2));
     feed(uidB, 0, deviceInfo(31, 2));
 
-    converter->highlightOccupiedChannel(rootindex, subdevindex);
+    m_converter->highlightOccupiedChannel(rootindex, subdevindex);
     QList<int> highlighted;
     for (int i = 0; i < 512; ++i) {
         if (channel(i)->highlighted())
@@ -374,7 +374,7 @@ void TestKvConverterRegistry::highlight()
 
 void TestKvConverterRegistry::personalityChangeEmptiesAndRefills()
 {
-    converter->rdmdevicesFound({uidA, uidB});
+    m_converter->rdmdevicesFound({uidA, uidB});
     feed(uidA, 0, deviceInfo(1, 4, 1));
     feed(uidA, 1, deviceInfo(5, 4));
     feed(uidB, 0, deviceInfo(100, 2));
@@ -382,7 +382,7 @@ void TestKvConverterRegistry::personalityChangeEmptiesAndRefills()
     QSignalSpy downloads(root(0), &RdmRootDevice::downloadInfo);
 
     // A slot called from anything but a root device has no device to speak of.
-    QVERIFY(QMetaObject::invokeMethod(converter.get(), "changeDevicePersonality", Q_ARG(int, 0),
+    QVERIFY(QMetaObject::invokeMethod(m_converter.get(), "changeDevicePersonality", Q_ARG(int, 0),
                                       Q_ARG(int, 2)));
     QCOMPARE(channelsOf(unit(0, 0)).size(), 4);
 
@@ -411,34 +411,34 @@ void TestKvConverterRegistry::personalityChangeEmptiesAndRefills()
 
 void TestKvConverterRegistry::discoveryWhileBusyIsRefused()
 {
-    converter->rdmdevicesFound({uidA});
-    QVERIFY(QMetaObject::invokeMethod(converter.get(), "setBusy", Q_ARG(bool, true)));
-    QSignalSpy changes(converter.get(), &KvConverter::rdmdevicesChanged);
+    m_converter->rdmdevicesFound({uidA});
+    QVERIFY(QMetaObject::invokeMethod(m_converter.get(), "setBusy", Q_ARG(bool, true)));
+    QSignalSpy changes(m_converter.get(), &KvConverter::rdmdevicesChanged);
 
     for (int level : {1, 2, 0})
-        converter->discoverDevices(level);
+        m_converter->discoverDevices(level);
 
-    QCOMPARE(converter->currentinfo(), QStringLiteral("Controller busy! Operation not permited"));
-    QVERIFY(converter->showinfo());
-    QCOMPARE(converter->rdmdevices().size(), 1);
+    QCOMPARE(m_converter->currentinfo(), QStringLiteral("Controller busy! Operation not permited"));
+    QVERIFY(m_converter->showinfo());
+    QCOMPARE(m_converter->rdmdevices().size(), 1);
     QVERIFY(changes.isEmpty());
 
     // Once free, a full discovery empties the list first.
-    QVERIFY(QMetaObject::invokeMethod(converter.get(), "setBusy", Q_ARG(bool, false)));
-    converter->discoverDevices(1);
-    QVERIFY(converter->rdmdevices().isEmpty());
+    QVERIFY(QMetaObject::invokeMethod(m_converter.get(), "setBusy", Q_ARG(bool, false)));
+    m_converter->discoverDevices(1);
+    QVERIFY(m_converter->rdmdevices().isEmpty());
     QCOMPARE(changes.count(), 1);
 }
 
 void TestKvConverterRegistry::rereadForgetsLoadedData()
 {
-    converter->rdmdevicesFound({uidA, uidB});
+    m_converter->rdmdevicesFound({uidA, uidB});
     feed(uidA, 0, deviceInfo(1, 3, 1, 2));
     feed(uidA, 1, deviceInfo(4, 3));
     feed(uidB, 0, deviceInfo(2, 3));
     RdmDevice *device = unit(0, 0);
     QVERIFY(QMetaObject::invokeMethod(
-        converter.get(), "setDeviceParameter", Q_ARG(QByteArray, uidA), Q_ARG(int, 0),
+        m_converter.get(), "setDeviceParameter", Q_ARG(QByteArray, uidA), Q_ARG(int, 0),
         Q_ARG(RdmPacket::ParameterId, RdmPacket::SupportedParameters),
         Q_ARG(QByteArray, QByteArray::fromHex("04000090"))));
     device->setParametersloaded(true);
@@ -447,7 +447,7 @@ void TestKvConverterRegistry::rereadForgetsLoadedData()
     QCOMPARE(device->parameters().size(), 2);
     QCOMPARE(device->sensors().size(), 2);
 
-    converter->getRootdeviceInfo(root(0)->uid());
+    m_converter->getRootdeviceInfo(root(0)->uid());
 
     QVERIFY(device->parameters().isEmpty());
     QVERIFY(device->sensors().isEmpty());
@@ -465,11 +465,11 @@ void TestKvConverterRegistry::rereadForgetsLoadedData()
 
 void TestKvConverterRegistry::loadRequestsMarkTheDevice()
 {
-    converter->rdmdevicesFound({uidA});
+    m_converter->rdmdevicesFound({uidA});
     feed(uidA, 0, deviceInfo(1, 1, 1));
 
-    converter->requestDeviceParameters(0, 1);
-    converter->requestDeviceSensors(0, 0);
+    m_converter->requestDeviceParameters(0, 1);
+    m_converter->requestDeviceSensors(0, 0);
     QVERIFY(unit(0, 1)->parametersloaded());
     QVERIFY(!unit(0, 1)->sensorsloaded());
     QVERIFY(unit(0, 0)->sensorsloaded());
@@ -477,20 +477,20 @@ void TestKvConverterRegistry::loadRequestsMarkTheDevice()
 
     // Indices that resolve to nothing are ignored.
     for (auto [r, s] : {std::pair{-1, 0}, {1, 0}, {0, 2}, {0, -1}}) {
-        converter->requestDeviceParameters(r, s);
-        converter->requestDeviceSensors(r, s);
+        m_converter->requestDeviceParameters(r, s);
+        m_converter->requestDeviceSensors(r, s);
     }
     QVERIFY(!unit(0, 0)->parametersloaded());
 }
 
 void TestKvConverterRegistry::identifyAllRoots()
 {
-    converter->identifyAll(true);
-    converter->rdmdevicesFound({uidA, uidB});
-    converter->identifyAll(true);
+    m_converter->identifyAll(true);
+    m_converter->rdmdevicesFound({uidA, uidB});
+    m_converter->identifyAll(true);
     QVERIFY(root(0)->identify());
     QVERIFY(root(1)->identify());
-    converter->identifyAll(false);
+    m_converter->identifyAll(false);
     QVERIFY(!root(0)->identify());
     QVERIFY(!root(1)->identify());
 }

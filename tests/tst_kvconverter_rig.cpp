@@ -72,31 +72,31 @@ private:
     // The PIDs of the unit's parameters, in the unit's order.
     static QList<int> pidsOf(RdmDevice *device);
 
-    RigFixture *rig = nullptr;
-    std::unique_ptr<KvConverter> converter;
+    RigFixture *m_rig = nullptr;
+    std::unique_ptr<KvConverter> m_converter;
 };
 
 void TestKvConverterRig::initTestCase()
 {
     registerMetaTypes();
-    rig = &RigFixture::instance();
-    converter = std::make_unique<KvConverter>();
-    QVERIFY(rig->connect(converter.get()));
+    m_rig = &RigFixture::instance();
+    m_converter = std::make_unique<KvConverter>();
+    QVERIFY(m_rig->connect(m_converter.get()));
 }
 
 void TestKvConverterRig::cleanupTestCase()
 {
-    converter.reset();
+    m_converter.reset();
 }
 
 RdmRootDevice *TestKvConverterRig::root(int index) const
 {
-    return converter->rdmdevices().value(index).value<RdmRootDevice *>();
+    return m_converter->rdmdevices().value(index).value<RdmRootDevice *>();
 }
 
 RdmRootDevice *TestKvConverterRig::rootOf(const QByteArray &uid) const
 {
-    for (const QVariant &entry : converter->rdmdevices()) {
+    for (const QVariant &entry : m_converter->rdmdevices()) {
         auto *r = entry.value<RdmRootDevice *>();
         if (r && r->uid() == QString::fromLatin1(uid.toHex()))
             return r;
@@ -112,7 +112,7 @@ RdmDevice *TestKvConverterRig::unit(int rootindex, int subdevice) const
 
 DmxChannel *TestKvConverterRig::channel(int index) const
 {
-    return converter->channels().at(index).value<DmxChannel *>();
+    return m_converter->channels().at(index).value<DmxChannel *>();
 }
 
 QList<int> TestKvConverterRig::channelsOf(RdmDevice *device) const
@@ -127,25 +127,25 @@ QList<int> TestKvConverterRig::channelsOf(RdmDevice *device) const
 
 bool TestKvConverterRig::runBusy(const std::function<void()> &action)
 {
-    QSignalSpy busy(converter.get(), &KvConverter::busyChanged);
+    QSignalSpy busy(m_converter.get(), &KvConverter::busyChanged);
     action();
     RigFixture::syncLink();
-    return QTest::qWaitFor([&] { return busy.count() >= 2 && !converter->busy(); }, 10000);
+    return QTest::qWaitFor([&] { return busy.count() >= 2 && !m_converter->busy(); }, 10000);
 }
 
 int TestKvConverterRig::requestsFor(const QByteArray &uid, quint8 commandClass, quint16 pid) const
 {
     int count = 0;
-    for (const auto &r : rig->port.rdmRequests())
+    for (const auto &r : m_rig->port.rdmRequests())
         count += r.uid == uid && r.commandClass == commandClass && r.pid == pid;
     return count;
 }
 
 void TestKvConverterRig::discoveryWithDataReadsTheRig()
 {
-    QVERIFY(runBusy([&] { converter->discoverDevices(2); }));
+    QVERIFY(runBusy([&] { m_converter->discoverDevices(2); }));
 
-    QCOMPARE(converter->rdmdevices().size(), 3);
+    QCOMPARE(m_converter->rdmdevices().size(), 3);
     QCOMPARE(root(0)->uid(), QStringLiteral("7ff000000101"));
     QCOMPARE(root(1)->uid(), QStringLiteral("7ff000000201"));
     QCOMPARE(root(2)->uid(), QStringLiteral("7ff000000301"));
@@ -177,42 +177,42 @@ void TestKvConverterRig::discoveryWithDataReadsTheRig()
         QCOMPARE(channel(i)->occupied(), i <= 16);
         QCOMPARE(channel(i)->multiplyoccupied(), i >= 9 && i <= 15);
     }
-    QCOMPARE(rig->sim.rejectedRequests(), 0);
+    QCOMPARE(m_rig->sim.rejectedRequests(), 0);
 }
 
 void TestKvConverterRig::discoveryTellsItsProgress()
 {
     QStringList seen;
-    auto recording = connect(converter.get(), &KvConverter::busyinfoChanged, this,
+    auto recording = connect(m_converter.get(), &KvConverter::busyinfoChanged, this,
                              [&](const QString &info) { seen << info; });
     const QStringList steps = {"Searching the line…", "Reading device 1 of 3",
                                "Reading device 2 of 3", "Reading device 3 of 3"};
-    QVERIFY(runBusy([&] { converter->discoverDevices(2); }));
+    QVERIFY(runBusy([&] { m_converter->discoverDevices(2); }));
     // The text stays while the overlay fades out.
-    QCOMPARE(converter->busyinfo(), steps.last());
+    QCOMPARE(m_converter->busyinfo(), steps.last());
     // The next busy spell starts without the last one's progress.
-    QVERIFY(runBusy([&] { converter->discoverDevices(2); }));
+    QVERIFY(runBusy([&] { m_converter->discoverDevices(2); }));
     disconnect(recording);
     QCOMPARE(seen.mid(seen.size() - steps.size() - 1), QStringList(QString()) + steps);
 }
 
 void TestKvConverterRig::discoveryWhileBusyIsRefused()
 {
-    QList<QVariant> before = converter->rdmdevices();
-    rig->port.clear();
+    QList<QVariant> before = m_converter->rdmdevices();
+    m_rig->port.clear();
     // The second request comes while the link reports the first one busy.
-    auto refuse = connect(converter.get(), &KvConverter::busyChanged, this, [&](bool busy) {
+    auto refuse = connect(m_converter.get(), &KvConverter::busyChanged, this, [&](bool busy) {
         if (busy)
-            converter->discoverDevices(1);
+            m_converter->discoverDevices(1);
     });
-    QVERIFY(runBusy([&] { converter->discoverDevices(0); }));
+    QVERIFY(runBusy([&] { m_converter->discoverDevices(0); }));
     disconnect(refuse);
 
-    QCOMPARE(converter->currentinfo(), QStringLiteral("Controller busy! Operation not permited"));
-    QVERIFY(converter->showinfo());
-    QCOMPARE(converter->rdmdevices(), before);
-    QCOMPARE(rig->port.vendorWrites(Zt460::RDM_ADD_DISCOVERY_REQUEST).size(), 1);
-    QCOMPARE(rig->port.vendorWrites(Zt460::RDM_FULL_DISCOVERY_REQUEST).size(), 0);
+    QCOMPARE(m_converter->currentinfo(), QStringLiteral("Controller busy! Operation not permited"));
+    QVERIFY(m_converter->showinfo());
+    QCOMPARE(m_converter->rdmdevices(), before);
+    QCOMPARE(m_rig->port.vendorWrites(Zt460::RDM_ADD_DISCOVERY_REQUEST).size(), 1);
+    QCOMPARE(m_rig->port.vendorWrites(Zt460::RDM_FULL_DISCOVERY_REQUEST).size(), 0);
 }
 
 void TestKvConverterRig::additionalDiscoveryKeepsRootIndices()
@@ -221,15 +221,15 @@ void TestKvConverterRig::additionalDiscoveryKeepsRootIndices()
     extra.label = "Extra";
     extra.footprint = 4;
     extra.startAddress = 200;
-    QVERIFY(rig->sim.addResponder(SimulatedResponder(extraUid, {extra})));
-    const QList<QVariant> known = converter->rdmdevices();
-    QSignalSpy changes(converter.get(), &KvConverter::rdmdevicesChanged);
+    QVERIFY(m_rig->sim.addResponder(SimulatedResponder(extraUid, {extra})));
+    const QList<QVariant> known = m_converter->rdmdevices();
+    QSignalSpy changes(m_converter.get(), &KvConverter::rdmdevicesChanged);
 
-    QVERIFY(runBusy([&] { converter->discoverDevices(0); }));
+    QVERIFY(runBusy([&] { m_converter->discoverDevices(0); }));
 
     QCOMPARE(changes.count(), 1);
-    QCOMPARE(converter->rdmdevices().size(), 4);
-    QCOMPARE(converter->rdmdevices().mid(0, 3), known);
+    QCOMPARE(m_converter->rdmdevices().size(), 4);
+    QCOMPARE(m_converter->rdmdevices().mid(0, 3), known);
     QCOMPARE(root(3)->uid(), QStringLiteral("7ff000000001"));
     QVERIFY(root(3)->fullinfoavailable());
     QCOMPARE(channelsOf(unit(3, 0)), span(199, 202));
@@ -246,7 +246,7 @@ void TestKvConverterRig::labelAndStartAddressReachTheResponder()
     QVERIFY(!channel(9)->multiplyoccupied());
     RigFixture::syncLink();
 
-    const SimulatedUnit held = rig->sim.responder(washUid).unit(0);
+    const SimulatedUnit held = m_rig->sim.responder(washUid).unit(0);
     QCOMPARE(held.label, QByteArray("Wash downstage"));
     QCOMPARE(int(held.startAddress), 300);
 
@@ -269,7 +269,7 @@ void TestKvConverterRig::personalityChangeRefillsWithTheNewFootprint()
 {
     RdmRootDevice *spot = root(0);
     QSignalSpy downloads(spot, &RdmRootDevice::downloadInfo);
-    rig->port.clear();
+    m_rig->port.clear();
 
     // Index 1 is the responder's personality 2, "Extended 24ch".
     unit(0, 0)->setCurrentpersonality(1);
@@ -278,9 +278,9 @@ void TestKvConverterRig::personalityChangeRefillsWithTheNewFootprint()
 
     QVERIFY(downloads.wait(3000));
     QVERIFY(runBusy([] {}));
-    QCOMPARE(rig->sim.responder(spotUid).unit(0).currentPersonality, 2);
+    QCOMPARE(m_rig->sim.responder(spotUid).unit(0).currentPersonality, 2);
     // The SET went out before the re-read.
-    const auto requests = rig->port.rdmRequests();
+    const auto requests = m_rig->port.rdmRequests();
     QVERIFY(!requests.isEmpty());
     QCOMPARE(int(requests.first().commandClass), int(RdmPacket::SetCmd));
     QCOMPARE(int(requests.first().pid), int(RdmPacket::DmxPersonality));
@@ -296,12 +296,12 @@ void TestKvConverterRig::parameterAndSensorReadsGoOutOnce()
 {
     // The re-read above left the spot's parameters and sensors unread.
     QVERIFY(!unit(0, 0)->parametersloaded());
-    rig->port.clear();
+    m_rig->port.clear();
     QVERIFY(runBusy([&] {
-        converter->requestDeviceParameters(0, 0);
-        converter->requestDeviceParameters(0, 0);
-        converter->requestDeviceSensors(0, 0);
-        converter->requestDeviceSensors(0, 0);
+        m_converter->requestDeviceParameters(0, 0);
+        m_converter->requestDeviceParameters(0, 0);
+        m_converter->requestDeviceSensors(0, 0);
+        m_converter->requestDeviceSensors(0, 0);
     }));
     RigFixture::syncLink();
 
@@ -311,20 +311,20 @@ void TestKvConverterRig::parameterAndSensorReadsGoOutOnce()
     QCOMPARE(unit(0, 0)->sensors().size(), 3);
 
     // Loaded: asking again sends nothing.
-    rig->port.clear();
-    converter->requestDeviceParameters(0, 0);
-    converter->requestDeviceSensors(0, 0);
+    m_rig->port.clear();
+    m_converter->requestDeviceParameters(0, 0);
+    m_converter->requestDeviceSensors(0, 0);
     RigFixture::syncLink();
-    QVERIFY(rig->port.rdmRequests().isEmpty());
+    QVERIFY(m_rig->port.rdmRequests().isEmpty());
 }
 
 void TestKvConverterRig::subdevicePersonalityChangeAddressesTheSubdevice()
 {
     RdmRootDevice *rack = root(1);
     QSignalSpy downloads(rack, &RdmRootDevice::downloadInfo);
-    const int heldPersonality = rig->sim.responder(rackUid).unit(3).currentPersonality;
-    const int rejected = rig->sim.rejectedRequests();
-    rig->port.clear();
+    const int heldPersonality = m_rig->sim.responder(rackUid).unit(3).currentPersonality;
+    const int rejected = m_rig->sim.rejectedRequests();
+    m_rig->port.clear();
 
     // Dimmer 3 runs in its one and only mode; asking for index 1 (RDM's personality 2) still
     // goes out, addressed to sub-device 3 alone.
@@ -332,7 +332,7 @@ void TestKvConverterRig::subdevicePersonalityChangeAddressesTheSubdevice()
     QVERIFY(downloads.wait(3000));
     QVERIFY(runBusy([] {}));
 
-    const auto writes = rig->port.vendorWrites(Zt460::RDM_NONDISCOVERY_REQUEST);
+    const auto writes = m_rig->port.vendorWrites(Zt460::RDM_NONDISCOVERY_REQUEST);
     QVERIFY(!writes.isEmpty());
     const QByteArray set = writes.first().data;
     QCOMPARE(set.size(), 24 + 1 + 2);
@@ -340,10 +340,10 @@ void TestKvConverterRig::subdevicePersonalityChangeAddressesTheSubdevice()
     QCOMPARE(set.mid(3, 6), rackUid);
     // Sub-device, command class, PID, PDL and the personality.
     QCOMPARE(set.mid(18, 7).toHex(), QByteArray("00033000e00102"));
-    QCOMPARE(rig->sim.rejectedRequests(), rejected);
+    QCOMPARE(m_rig->sim.rejectedRequests(), rejected);
 
     // The dimmer refuses: the re-read shows it, and the rest of the rack, as before.
-    QCOMPARE(rig->sim.responder(rackUid).unit(3).currentPersonality, heldPersonality);
+    QCOMPARE(m_rig->sim.responder(rackUid).unit(3).currentPersonality, heldPersonality);
     QCOMPARE(root(1)->subdevices().size(), 7);
     QCOMPARE(unit(1, 3)->currentpersonality(), 0);
     QCOMPARE(int(unit(1, 3)->dmxfootprint()), 1);
@@ -354,40 +354,40 @@ void TestKvConverterRig::subdevicePersonalityChangeAddressesTheSubdevice()
 
 void TestKvConverterRig::identifyReachesEveryResponder()
 {
-    converter->identifyAll(true);
+    m_converter->identifyAll(true);
     RigFixture::syncLink();
     for (const QByteArray &uid : {extraUid, spotUid, rackUid, washUid})
-        QVERIFY2(rig->sim.responder(uid).unit(0).identify, uid.toHex().constData());
-    converter->identifyAll(false);
+        QVERIFY2(m_rig->sim.responder(uid).unit(0).identify, uid.toHex().constData());
+    m_converter->identifyAll(false);
     RigFixture::syncLink();
-    QVERIFY(!rig->sim.responder(spotUid).unit(0).identify);
+    QVERIFY(!m_rig->sim.responder(spotUid).unit(0).identify);
 }
 
 void TestKvConverterRig::resultsForAClearedListAreDropped()
 {
     // The link is still to read the rack when the user interface forgets every device.
-    converter->getRootdeviceInfo(root(1)->uid());
-    converter->clearDevices();
+    m_converter->getRootdeviceInfo(root(1)->uid());
+    m_converter->clearDevices();
     RigFixture::syncLink();
-    QVERIFY(QTest::qWaitFor([&] { return !converter->busy(); }, 5000));
+    QVERIFY(QTest::qWaitFor([&] { return !m_converter->busy(); }, 5000));
 
-    QVERIFY(converter->rdmdevices().isEmpty());
+    QVERIFY(m_converter->rdmdevices().isEmpty());
     for (int i = 0; i < 512; ++i)
         QVERIFY(!channel(i)->occupied());
 }
 
 void TestKvConverterRig::doubleClickedDiscoveryRunsOnce()
 {
-    rig->port.clear();
+    m_rig->port.clear();
     // Both calls come before the link has taken up the first and reported busy.
     QVERIFY(runBusy([&] {
-        converter->discoverDevices(2);
-        converter->discoverDevices(2);
+        m_converter->discoverDevices(2);
+        m_converter->discoverDevices(2);
     }));
     RigFixture::syncLink();
 
-    QCOMPARE(rig->port.vendorWrites(Zt460::RDM_FULL_DISCOVERY_REQUEST).size(), 1);
-    QCOMPARE(converter->rdmdevices().size(), rig->sim.responderUids().size());
+    QCOMPARE(m_rig->port.vendorWrites(Zt460::RDM_FULL_DISCOVERY_REQUEST).size(), 1);
+    QCOMPARE(m_converter->rdmdevices().size(), m_rig->sim.responderUids().size());
     // Each responder read once: its sensors and parameters are there once, not twice.
     RdmDevice *spot = rootOf(spotUid)->subdevices().value(0).value<RdmDevice *>();
     QCOMPARE(spot->sensors().size(), 3);
@@ -400,12 +400,12 @@ void TestKvConverterRig::oldReadStaysOutOfANewRootOfTheSameUid()
     RdmRootDevice *oldRack = rootOf(rackUid);
     RdmDevice *oldSpot = rootOf(spotUid)->subdevices().value(0).value<RdmDevice *>();
     QVERIFY(oldRack && oldSpot && !oldSpot->sensors().isEmpty());
-    rig->port.clear();
+    m_rig->port.clear();
 
     // The rack is still to be read again when the list is forgotten and the same UID found anew.
-    converter->getRootdeviceInfo(oldRack->uid());
-    converter->clearDevices();
-    converter->rdmdevicesFound({rackUid});
+    m_converter->getRootdeviceInfo(oldRack->uid());
+    m_converter->clearDevices();
+    m_converter->rdmdevicesFound({rackUid});
     // A unit of the forgotten list that asks for a sensor asks nobody.
     oldSpot->setRefreshsensor(0);
     QVERIFY(runBusy([] {}));
@@ -413,7 +413,7 @@ void TestKvConverterRig::oldReadStaysOutOfANewRootOfTheSameUid()
 
     QVERIFY(requestsFor(rackUid, RdmPacket::GetCmd, RdmPacket::DeviceInfo) > 0);
     QCOMPARE(requestsFor(spotUid, RdmPacket::GetCmd, RdmPacket::SensorValue), 0);
-    QCOMPARE(converter->rdmdevices().size(), 1);
+    QCOMPARE(m_converter->rdmdevices().size(), 1);
     RdmRootDevice *rack = root(0);
     QCOMPARE(rack->uid(), QStringLiteral("7ff000000201"));
     QVERIFY(rack->subdevices().isEmpty());
@@ -422,7 +422,7 @@ void TestKvConverterRig::oldReadStaysOutOfANewRootOfTheSameUid()
         QVERIFY(!channel(i)->occupied());
 
     // Its own read fills it, once.
-    QVERIFY(runBusy([&] { converter->getRootdeviceInfo(rack->uid()); }));
+    QVERIFY(runBusy([&] { m_converter->getRootdeviceInfo(rack->uid()); }));
     QCOMPARE(rack->subdevices().size(), 7);
     QVERIFY(rack->fullinfoavailable());
     for (int d = 1; d <= 6; ++d)
@@ -441,7 +441,7 @@ QList<int> TestKvConverterRig::pidsOf(RdmDevice *device)
 
 void TestKvConverterRig::resetResponderFoundAgainIsReadOnce()
 {
-    QVERIFY(runBusy([&] { converter->discoverDevices(2); }));
+    QVERIFY(runBusy([&] { m_converter->discoverDevices(2); }));
     RdmDevice *spot = rootOf(spotUid)->subdevices().value(0).value<RdmDevice *>();
     const QList<int> pids = pidsOf(spot);
     const int personalities = spot->personalities().size();
@@ -450,8 +450,8 @@ void TestKvConverterRig::resetResponderFoundAgainIsReadOnce()
     const QList<int> occupied = channelsOf(spot);
     QCOMPARE(spot->sensors().size(), 3);
     QVERIFY(slotCount > 0 && messages > 0);
-    const int roots = converter->rdmdevices().size();
-    const int spotIndex = converter->rdmdevices().indexOf(QVariant::fromValue(rootOf(spotUid)));
+    const int roots = m_converter->rdmdevices().size();
+    const int spotIndex = m_converter->rdmdevices().indexOf(QVariant::fromValue(rootOf(spotUid)));
 
     // A warm reset: the responder takes part in discovery again, and an additional discovery
     // meets it beside the ones still muted.
@@ -459,13 +459,13 @@ void TestKvConverterRig::resetResponderFoundAgainIsReadOnce()
     QVERIFY(reset >= 0);
     spot->parameters().at(reset).value<RdmDeviceParameter *>()->changeValue(0, 1);
     RigFixture::syncLink();
-    QVERIFY(!rig->sim.responder(spotUid).isMuted());
-    QVERIFY(rig->sim.responder(washUid).isMuted());
-    rig->port.clear();
-    QVERIFY(runBusy([&] { converter->discoverDevices(0); }));
+    QVERIFY(!m_rig->sim.responder(spotUid).isMuted());
+    QVERIFY(m_rig->sim.responder(washUid).isMuted());
+    m_rig->port.clear();
+    QVERIFY(runBusy([&] { m_converter->discoverDevices(0); }));
     QVERIFY(requestsFor(spotUid, RdmPacket::GetCmd, RdmPacket::DeviceInfo) > 0);
 
-    QCOMPARE(converter->rdmdevices().size(), roots);
+    QCOMPARE(m_converter->rdmdevices().size(), roots);
     spot = rootOf(spotUid)->subdevices().value(0).value<RdmDevice *>();
     QCOMPARE(spot->sensors().size(), 3);
     QCOMPARE(spot->personalities().size(), personalities);
@@ -474,8 +474,8 @@ void TestKvConverterRig::resetResponderFoundAgainIsReadOnce()
     QCOMPARE(channelsOf(spot), occupied);
     // What the re-read left out is read when it is next asked for, once.
     QVERIFY(runBusy([&] {
-        converter->requestDeviceParameters(spotIndex, 0);
-        converter->requestDeviceSensors(spotIndex, 0);
+        m_converter->requestDeviceParameters(spotIndex, 0);
+        m_converter->requestDeviceSensors(spotIndex, 0);
     }));
     QCOMPARE(pidsOf(spot), pids);
     QCOMPARE(spot->sensors().size(), 3);
@@ -483,16 +483,16 @@ void TestKvConverterRig::resetResponderFoundAgainIsReadOnce()
 
 void TestKvConverterRig::clearingDiscoverySwitchesIdentifyOff()
 {
-    QVERIFY(runBusy([&] { converter->discoverDevices(2); }));
+    QVERIFY(runBusy([&] { m_converter->discoverDevices(2); }));
     rootOf(spotUid)->identifyDevice(true);
     rootOf(washUid)->identifyDevice(true);
     RigFixture::syncLink();
-    QVERIFY(rig->sim.responder(spotUid).unit(0).identify);
+    QVERIFY(m_rig->sim.responder(spotUid).unit(0).identify);
 
-    rig->port.clear();
-    QVERIFY(runBusy([&] { converter->discoverDevices(1); }));
+    m_rig->port.clear();
+    QVERIFY(runBusy([&] { m_converter->discoverDevices(1); }));
     for (const QByteArray &uid : {spotUid, washUid})
-        QVERIFY2(!rig->sim.responder(uid).unit(0).identify, uid.toHex().constData());
+        QVERIFY2(!m_rig->sim.responder(uid).unit(0).identify, uid.toHex().constData());
     // Only the roots that identified were told.
     QCOMPARE(requestsFor(rackUid, RdmPacket::SetCmd, RdmPacket::IdentifyDevice), 0);
     QCOMPARE(requestsFor(spotUid, RdmPacket::SetCmd, RdmPacket::IdentifyDevice), 1);
@@ -500,13 +500,13 @@ void TestKvConverterRig::clearingDiscoverySwitchesIdentifyOff()
 
 void TestKvConverterRig::closingSwitchesIdentifyOff()
 {
-    QVERIFY(runBusy([&] { converter->discoverDevices(1); }));
+    QVERIFY(runBusy([&] { m_converter->discoverDevices(1); }));
     rootOf(rackUid)->identifyDevice(true);
     RigFixture::syncLink();
-    QVERIFY(rig->sim.responder(rackUid).unit(0).identify);
+    QVERIFY(m_rig->sim.responder(rackUid).unit(0).identify);
 
-    converter.reset();
-    QVERIFY(!rig->sim.responder(rackUid).unit(0).identify);
+    m_converter.reset();
+    QVERIFY(!m_rig->sim.responder(rackUid).unit(0).identify);
 }
 
 // Real lines report UIDs no responder has (a collision decoded as one) and UIDs twice; the
@@ -524,17 +524,17 @@ void TestKvConverterRig::phantomAndTwiceListedResponders()
     twiceUnit.startAddress = 300;
     SimulatedResponder twice(twiceUid, {twiceUnit});
     twice.setDiscovery(SimulatedResponder::ListedTwice);
-    QVERIFY(rig->sim.addResponder(phantom));
-    QVERIFY(rig->sim.addResponder(twice));
+    QVERIFY(m_rig->sim.addResponder(phantom));
+    QVERIFY(m_rig->sim.addResponder(twice));
     const auto restore = qScopeGuard([&] {
-        rig->sim.removeResponder(phantomUid);
-        rig->sim.removeResponder(twiceUid);
+        m_rig->sim.removeResponder(phantomUid);
+        m_rig->sim.removeResponder(twiceUid);
     });
-    rig->port.clear();
-    QVERIFY(runBusy([&] { converter->discoverDevices(2); }));
+    m_rig->port.clear();
+    QVERIFY(runBusy([&] { m_converter->discoverDevices(2); }));
 
     int shown = 0;
-    for (const QVariant &entry : converter->rdmdevices())
+    for (const QVariant &entry : m_converter->rdmdevices())
         shown += entry.value<RdmRootDevice *>()->uid() == QString::fromLatin1(twiceUid.toHex());
     QCOMPARE(shown, 1);
     QCOMPARE(requestsFor(twiceUid, RdmPacket::GetCmd, RdmPacket::DeviceInfo),
@@ -544,7 +544,7 @@ void TestKvConverterRig::phantomAndTwiceListedResponders()
              span(299, 300));
 
     int phantomRequests = 0;
-    for (const auto &r : rig->port.rdmRequests())
+    for (const auto &r : m_rig->port.rdmRequests())
         phantomRequests += r.uid == phantomUid;
     QCOMPARE(phantomRequests, 1);
     QCOMPARE(requestsFor(phantomUid, RdmPacket::GetCmd, RdmPacket::DeviceInfo), 1);
@@ -555,7 +555,7 @@ void TestKvConverterRig::phantomAndTwiceListedResponders()
     QVERIFY(rootOf(twiceUid)->answered());
     QVERIFY(rootOf(spotUid)->fullinfoavailable());
     QVERIFY(rootOf(washUid)->fullinfoavailable());
-    QCOMPARE(rig->sim.rejectedRequests(), 0);
+    QCOMPARE(m_rig->sim.rejectedRequests(), 0);
 }
 
 QTEST_GUILESS_MAIN(TestKvConverterRig)

@@ -24,27 +24,27 @@ private slots:
     void reportsTheInterfaceAfterTheOpenDelay();
 
 private:
-    SystemLinkClock clock;
-    std::unique_ptr<SimulatedInterface> sim;
-    std::unique_ptr<RecordingPort> port;
+    SystemLinkClock m_clock;
+    std::unique_ptr<SimulatedInterface> m_sim;
+    std::unique_ptr<RecordingPort> m_port;
 };
 
 void TestKvConverterStartup::initTestCase()
 {
     registerMetaTypes();
-    sim = std::make_unique<SimulatedInterface>(&clock);
+    m_sim = std::make_unique<SimulatedInterface>(&m_clock);
     QString error;
-    QVERIFY2(RigLoader::loadInto(QStringLiteral(":/sim/builtin.json"), sim.get(), &error),
+    QVERIFY2(RigLoader::loadInto(QStringLiteral(":/sim/builtin.json"), m_sim.get(), &error),
              qPrintable(error));
-    port = std::make_unique<RecordingPort>(sim.get());
-    Zt460::setBackend(port.get(), &clock);
+    m_port = std::make_unique<RecordingPort>(m_sim.get());
+    Zt460::setBackend(m_port.get(), &m_clock);
 }
 
 void TestKvConverterStartup::withoutTheInterfaceItStaysDisconnected()
 {
-    sim->unplug();
+    m_sim->unplug();
     auto converter = std::make_unique<KvConverter>();
-    QTRY_COMPARE_WITH_TIMEOUT(port->openCalls(), 1, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(m_port->openCalls(), 1, 10000);
     RigFixture::syncLink();
 
     QVERIFY(!converter->connected());
@@ -55,7 +55,7 @@ void TestKvConverterStartup::withoutTheInterfaceItStaysDisconnected()
 
 void TestKvConverterStartup::reportsTheInterfaceAfterTheOpenDelay()
 {
-    sim->plug();
+    m_sim->plug();
     QElapsedTimer started;
     started.start();
     auto converter = std::make_unique<KvConverter>();
@@ -67,7 +67,7 @@ void TestKvConverterStartup::reportsTheInterfaceAfterTheOpenDelay()
     QCOMPARE(converter->sn(), QStringLiteral("46017"));
     QCOMPARE(converter->firmware(), QStringLiteral("ZT460 simulated firmware 1.3"));
     QCOMPARE(converter->devicename(), QStringLiteral("ZT460"));
-    QCOMPARE(port->openCalls(), 2);
+    QCOMPARE(m_port->openCalls(), 2);
 }
 
 QTEST_GUILESS_MAIN(TestKvConverterStartup)

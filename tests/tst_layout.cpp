@@ -1,16 +1,21 @@
 #include "support/layoutinspector.h"
 #include "support/windowfixture.h"
 
+#include "controller/interfacechecksession.h"
 #include "controller/kvconverter.h"
+#include "controller/rdmlogmodel.h"
+#include "link/zt460.h"
 #include "support/linkfixture.h"
 
 #include <QGuiApplication>
 #include <QJSValue>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <functional>
+#include <limits>
 
 // Every page and every dialog of the real window, at the minimum and a large size, in both
 // languages, with the drawer open and closed: no control covers another, none lies where it
@@ -27,8 +32,14 @@ private slots:
     void infoDialogSpeaksPolish();
     void saveDialog_data();
     void saveDialog();
+    void checkDialog_data();
+    void checkDialog();
     void busyMessagesKeepOneSize_data();
     void busyMessagesKeepOneSize();
+    void rdmLogStatusStaysWhole_data();
+    void rdmLogStatusStaysWhole();
+    void bannerMessagesFit_data();
+    void bannerMessagesFit();
     // Last: it connects to interfaces that report other identities.
     void statusLineShowsWholeIdentity_data();
     void statusLineShowsWholeIdentity();
@@ -41,6 +52,9 @@ private:
     void unfoldSection(const QString &name);
     QObject *popup(const QString &objectName) const;
     QStringList popupNames() const;
+    // A picture of the window under `name` (its runs of other characters made one "_"), when
+    // ZT460_SHOTS names a folder for them.
+    void shoot(const QString &name) const;
 
     WindowFixture m_window;
     LayoutInspector m_inspector;
@@ -76,6 +90,13 @@ QStringList TestLayout::popupNames() const
     names.sort();
     names.removeDuplicates();
     return names;
+}
+
+void TestLayout::shoot(const QString &name) const
+{
+    if (qEnvironmentVariableIsSet("ZT460_SHOTS"))
+        m_window.shot(QString(name).replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9]+")),
+                                            QStringLiteral("_")));
 }
 
 QObject *TestLayout::popup(const QString &objectName) const
@@ -192,9 +213,7 @@ void TestLayout::layout()
 
     const QString where = QString::fromLatin1(QTest::currentDataTag());
     // Every state the check looks at can be looked at by eye too.
-    if (qEnvironmentVariableIsSet("ZT460_SHOTS"))
-        m_window.shot(QString(where).replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9]+")),
-                                             QStringLiteral("_")));
+    shoot(where);
     QStringList faults = shown ? m_inspector.inspectPopup(window, shown)
                                : m_inspector.inspectWindow(window);
     if (!shown && page == 0) {
@@ -306,13 +325,7 @@ void TestLayout::saveDialog()
     QTest::qWait(50);
 
     const QString where = QString::fromLatin1(QTest::currentDataTag());
-    const auto shoot = [&](const QString &what) {
-        if (qEnvironmentVariableIsSet("ZT460_SHOTS"))
-            m_window.shot(QString(where + what)
-                              .replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9]+")),
-                                       QStringLiteral("_")));
-    };
-    shoot(QStringLiteral(" save"));
+    shoot(where + QStringLiteral(" save"));
     QStringList faults = m_inspector.inspectPopup(window, dialog);
 
     // The dialog speaks the window's language, none of Qt's own English.
@@ -339,7 +352,7 @@ void TestLayout::saveDialog()
     QVERIFY(QMetaObject::invokeMethod(replace, "open"));
     QTRY_VERIFY(replace->property("opened").toBool());
     QTest::qWait(50);
-    shoot(QStringLiteral(" replace"));
+    shoot(where + QStringLiteral(" replace"));
     for (const QString &fault : m_inspector.inspectPopup(window, replace))
         faults << QStringLiteral("replace: ") + fault;
     QVERIFY(QMetaObject::invokeMethod(replace, "reject"));
@@ -351,6 +364,79 @@ void TestLayout::saveDialog()
         QVERIFY(QMetaObject::invokeMethod(log, "close"));
         QTRY_VERIFY(!log->property("visible").toBool());
     }
+    QVERIFY2(faults.isEmpty(),
+             qPrintable(where + QStringLiteral(":\n  ") + faults.join(QStringLiteral("\n  "))));
+}
+
+void TestLayout::checkDialog_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<bool>("drawerOpen");
+    for (int language : {0, 1}) {
+        for (const QSize &size : {QSize(1050, 600), QSize(1600, 1000)}) {
+            for (bool drawer : {true, false})
+                QTest::newRow(qPrintable(QStringLiteral("%1 %2x%3 drawer %4")
+                                             .arg(language ? "Polish" : "English")
+                                             .arg(size.width())
+                                             .arg(size.height())
+                                             .arg(drawer ? "open" : "closed")))
+                    << language << size << drawer;
+        }
+    }
+}
+
+// Built only when first asked for, so the window does not declare it: opened from its menu,
+// looked at before a check and after one where a step failed, which has the most to say.
+void TestLayout::checkDialog()
+{
+    QFETCH(int, language);
+    QFETCH(QSize, size);
+    QFETCH(bool, drawerOpen);
+
+    QVERIFY(useLanguage(language));
+    QQuickWindow *window = m_window.window();
+    QVERIFY(m_window.resize(size));
+    setDrawer(drawerOpen);
+    m_window.click(QStringLiteral("btnRDM"));
+    QQuickItem *entry = m_window.item(QStringLiteral("menuCheckInterface"));
+    QTRY_VERIFY(entry->isVisible() && entry->isEnabled());
+    m_window.click(entry);
+    QObject *dialog = nullptr;
+    QTRY_VERIFY((dialog = popup(QStringLiteral("interfaceCheckDialog"))));
+    QTRY_VERIFY(dialog->property("opened").toBool());
+    QVERIFY2(LayoutInspector::waitUntilSettled(window), "the window does not stand still");
+
+    const QString where = QString::fromLatin1(QTest::currentDataTag());
+    const auto look = [&](const QString &what) {
+        shoot(QStringLiteral("check ") + where + what);
+        QStringList faults;
+        for (const QString &fault : m_inspector.inspectPopup(window, dialog))
+            faults << what + QStringLiteral(": ") + fault;
+        return faults;
+    };
+    QStringList faults = look(QStringLiteral(" before"));
+
+    InterfaceCheckSession *session = m_window.converter()->interfacecheck();
+    QTemporaryDir reports;
+    QVERIFY(reports.isValid());
+    session->setReportPath(reports.filePath(QStringLiteral("report.txt")));
+    m_window.rig().faults.setStall(
+        [](const FaultPort::Moment &moment) { return moment.request == Zt460::SET_DMX_TIMEOUTS; });
+    m_window.click(QStringLiteral("checkStart"));
+    QTRY_VERIFY(session->running());
+    for (int i = 0; i < 5000 && !session->done(); ++i) {
+        m_window.rig().clock.advanceMs(100);
+        QTest::qWait(1);
+    }
+    m_window.rig().faults.reset();
+    QVERIFY(session->done() && !session->passed());
+    QVERIFY(m_window.waitIdle());
+    QVERIFY2(LayoutInspector::waitUntilSettled(window), "the window does not stand still");
+    faults << look(QStringLiteral(" failed"));
+
+    m_window.click(QStringLiteral("checkClose"));
+    QTRY_VERIFY(!dialog->property("visible").toBool());
     QVERIFY2(faults.isEmpty(),
              qPrintable(where + QStringLiteral(":\n  ") + faults.join(QStringLiteral("\n  "))));
 }
@@ -396,6 +482,103 @@ void TestLayout::busyMessagesKeepOneSize()
     }
     QVERIFY(QMetaObject::invokeMethod(converter, "setBusy", Q_ARG(bool, false)));
     QTRY_VERIFY(!overlay->isVisible());
+}
+
+void TestLayout::rdmLogStatusStaysWhole_data()
+{
+    WindowFixture::screenRows();
+}
+
+// The log's status line counts what the session did: with the log full and after a long day of
+// output its figures are far longer than after one discovery, and the line still shows them
+// whole.
+void TestLayout::rdmLogStatusStaysWhole()
+{
+    QFETCH(int, language);
+    QFETCH(QSize, size);
+    QVERIFY(useLanguage(language));
+    QVERIFY(m_window.resize(size));
+    setDrawer(true);
+    RdmLogModel *log = m_window.converter()->rdmlog();
+    const auto restore = qScopeGuard([log] { log->clear(); });
+    log->clear();
+    log->add(RdmLogBatch(log->capacity()), std::numeric_limits<int>::max());
+
+    QObject *dialog = popup(QStringLiteral("rdmLogDialog"));
+    QVERIFY(dialog);
+    QVERIFY(QMetaObject::invokeMethod(dialog, "open"));
+    QTRY_VERIFY(dialog->property("opened").toBool());
+    QVERIFY2(LayoutInspector::waitUntilSettled(m_window.window()),
+             "the window does not stand still");
+    const QString status = m_window.item(QStringLiteral("logStatus"))->property("text").toString();
+    QVERIFY2(status.contains(QString::number(std::numeric_limits<int>::max()))
+                 && status.count(QString::number(log->capacity())) == 3,
+             qPrintable(status));
+    shoot(QStringLiteral("rdmlog status ") + QString::fromLatin1(QTest::currentDataTag()));
+    const QStringList faults = m_inspector.inspectPopup(m_window.window(), dialog);
+    QVERIFY(QMetaObject::invokeMethod(dialog, "close"));
+    QTRY_VERIFY(!dialog->property("visible").toBool());
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+}
+
+void TestLayout::bannerMessagesFit_data()
+{
+    WindowFixture::languageRows();
+}
+
+// The banner is a small box of its own size: every message the program shows in it fits whole,
+// one naming a long file name too, which has no space to wrap at.
+void TestLayout::bannerMessagesFit()
+{
+    QFETCH(int, language);
+    QVERIFY(useLanguage(language));
+    QVERIFY(m_window.resize(QSize(1050, 600)));
+    const QString name = QStringLiteral("rig_of_the_whole_theatre_after_the_refit.json");
+    const auto converter = [](const char *text) {
+        return QCoreApplication::translate("KvConverter", text);
+    };
+    const QStringList messages{
+        QCoreApplication::translate("Zt460", "No devices found"),
+        QCoreApplication::translate("KvMainMenu",
+                                    "You have to restart the application so that this change "
+                                    "takes effect."),
+        QCoreApplication::translate("Utils", "The user manual is not installed."),
+        QCoreApplication::translate("Utils", "No program to open the user manual (PDF) was found."),
+        converter("Controller busy! Operation not permited"),
+        converter("Rig saved as %1").arg(name),
+        converter("Cannot save the rig as %1: %2").arg(name, QStringLiteral("Permission denied")),
+        converter("Patch sheet saved as %1").arg(name),
+        converter("Cannot save the patch sheet as %1: %2")
+            .arg(name, QStringLiteral("No space left on device")),
+    };
+    KvConverter *shown = m_window.converter();
+    QQuickItem *banner = m_window.item(QStringLiteral("infowindow"));
+    QQuickItem *text = m_window.item(QStringLiteral("infoText"));
+    QStringList faults;
+    for (const QString &message : messages) {
+        QVERIFY2(m_inspector.isOwnText(message), qPrintable(message));
+        if (language)
+            QVERIFY2(m_inspector.isTranslation(message) || message.contains(name),
+                     qPrintable(message));
+        // One message at a time: the banner queues them.
+        QTRY_VERIFY(!shown->showinfo());
+        shown->showInfo(message, 300);
+        QTRY_VERIFY(banner->isVisible());
+        QCOMPARE(text->property("text").toString(), message);
+        shoot(QStringLiteral("banner %1 %2")
+                  .arg(QLatin1String(QTest::currentDataTag()))
+                  .arg(messages.indexOf(message)));
+        for (const QString &fault : m_inspector.inspectItem(m_window.window(), banner))
+            faults << fault;
+        const QRectF box = banner->mapRectToScene(QRectF(0, 0, banner->width(), banner->height()));
+        const QRectF drawn = text->mapRectToScene(QRectF(0, 0,
+                                                         text->property("contentWidth").toReal(),
+                                                         text->property("contentHeight").toReal()));
+        if (drawn.width() > box.width() || drawn.height() > box.height())
+            faults << QStringLiteral("\"%1\" runs out of the banner").arg(message);
+    }
+    QTRY_VERIFY(!banner->isVisible());
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
 }
 
 void TestLayout::statusLineShowsWholeIdentity_data()
@@ -470,11 +653,7 @@ void TestLayout::statusLineShowsWholeIdentity()
     QVERIFY(m_window.resize(size));
     setDrawer(true);
     QVERIFY2(LayoutInspector::waitUntilSettled(window), "the window does not stand still");
-    if (qEnvironmentVariableIsSet("ZT460_SHOTS"))
-        m_window.shot(QStringLiteral("status ")
-                      + QString::fromLatin1(QTest::currentDataTag())
-                            .replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9]+")),
-                                     QStringLiteral("_")));
+    shoot(QStringLiteral("status ") + QString::fromLatin1(QTest::currentDataTag()));
 
     QQuickItem *status = m_window.item(QStringLiteral("inforectangle"));
     const QRectF area = status->mapRectToScene(QRectF(0, 0, status->width(), status->height()));

@@ -40,17 +40,17 @@ private slots:
     void initTestCase() { registerMetaTypes(); }
     void init()
     {
-        f.reset(new LinkFixture);
-        f->port.setRdmResponder(responders.responder());
-        f->connectLink();
-        observer.reset(new ObserverRecorder);
-        f->link.setObserver(observer.get());
+        m_f.reset(new LinkFixture);
+        m_f->port.setRdmResponder(m_responders.responder());
+        m_f->connectLink();
+        m_observer.reset(new ObserverRecorder);
+        m_f->link.setObserver(m_observer.get());
     }
     void cleanup()
     {
-        f.reset();
-        responders = ResponderTable();
-        observer.reset();
+        m_f.reset();
+        m_responders = ResponderTable();
+        m_observer.reset();
     }
 
     void discoveryWithData();
@@ -63,35 +63,36 @@ private slots:
     void removed();
 
 private:
-    std::unique_ptr<LinkFixture> f;
-    ResponderTable responders;
-    std::unique_ptr<ObserverRecorder> observer;
+    std::unique_ptr<LinkFixture> m_f;
+    ResponderTable m_responders;
+    std::unique_ptr<ObserverRecorder> m_observer;
 };
 
 // Every request the interface received is one transaction, in the order sent, carrying the
 // bytes the interface got; the discovery comes first with the UIDs as its data.
 void TestLinkObserver::discoveryWithData()
 {
-    f->port.setCommandOutcome(Zt460::RDM_FULL_DISCOVERY_REQUEST, Outcome::ok(uidA + uidB));
-    responders.answer(uidA, 0, RdmPacket::DeviceInfo, ResponderTable::deviceInfo(1, 0, 0));
-    responders.answer(uidA, 0, RdmPacket::DeviceLabel, "lab");
-    responders.answer(uidA, 0, RdmPacket::SupportedParameters, QByteArray::fromHex("00e1"));
-    responders.answer(uidA, 0, RdmPacket::DmxPersonalityDescription,
-                      QByteArray::fromHex("010004") + "Mode", QByteArray(1, 1));
+    m_f->port.setCommandOutcome(Zt460::RDM_FULL_DISCOVERY_REQUEST, Outcome::ok(uidA + uidB));
+    m_responders.answer(uidA, 0, RdmPacket::DeviceInfo, ResponderTable::deviceInfo(1, 0, 0));
+    m_responders.answer(uidA, 0, RdmPacket::DeviceLabel, "lab");
+    m_responders.answer(uidA, 0, RdmPacket::SupportedParameters, QByteArray::fromHex("00e1"));
+    m_responders.answer(uidA, 0, RdmPacket::DmxPersonalityDescription,
+                        QByteArray::fromHex("010004") + "Mode", QByteArray(1, 1));
 
-    f->link.searchRDMDevices(2);
+    m_f->link.searchRDMDevices(2);
 
-    const QStringList entries = observer->entries();
+    const QStringList entries = m_observer->entries();
     QCOMPARE(entries.mid(0, 4),
              QStringList({"discovery 7", "poll 3 1 12",
                           "data " + (uidA + uidB).toHex() + " polls 1",
                           "GET 123456789abc/0 20 0060"}));
     QVERIFY(entries.contains("GET 123456789abc/0 20 00e1 01"));
     QVERIFY(entries.contains("data 010004" + QByteArray("Mode").toHex() + " polls 1"));
-    QVERIFY(!observer->open());
+    QVERIFY(!m_observer->open());
 
-    const QVector<ScriptedPort::Transfer> sent = f->port.transfers(Zt460::RDM_NONDISCOVERY_REQUEST);
-    const QVector<LinkObserver::Transaction> started = observer->started();
+    const QVector<ScriptedPort::Transfer> sent =
+        m_f->port.transfers(Zt460::RDM_NONDISCOVERY_REQUEST);
+    const QVector<LinkObserver::Transaction> started = m_observer->started();
     QCOMPARE(started.size(), sent.size() + 1);
     QCOMPARE(started[0].kind, LinkObserver::Kind::Discovery);
     QVERIFY(started[0].message.isEmpty());
@@ -137,13 +138,13 @@ void TestLinkObserver::oneGet()
     QFETCH(std::optional<Outcome>, outcome);
     QFETCH(QStringList, expected);
     QFETCH(int, durationMs);
-    responders.reply(uidA, 0, RdmPacket::SensorValue, outcome, QByteArray(1, 2));
+    m_responders.reply(uidA, 0, RdmPacket::SensorValue, outcome, QByteArray(1, 2));
 
-    f->link.getSensorValue(uidA, 0, 2);
+    m_f->link.getSensorValue(uidA, 0, 2);
 
-    QCOMPARE(observer->entries(), QStringList("GET 123456789abc/0 20 0201 02") + expected);
-    QCOMPARE(observer->finished().size(), 1);
-    QCOMPARE(observer->finished()[0].durationMs, durationMs);
+    QCOMPARE(m_observer->entries(), QStringList("GET 123456789abc/0 20 0201 02") + expected);
+    QCOMPARE(m_observer->finished().size(), 1);
+    QCOMPARE(m_observer->finished()[0].durationMs, durationMs);
 }
 
 void TestLinkObserver::notSent_data()
@@ -161,19 +162,19 @@ void TestLinkObserver::notSent()
     QFETCH(bool, connected);
     QFETCH(QString, outcome);
     if (!connected)
-        f->attach(false);
+        m_f->attach(false);
     for (int i = 0; i < 9; ++i) {
-        f->port.script(Zt460::RDM_NONDISCOVERY_REQUEST, Reply::error());
-        f->port.script(Zt460::RDM_FULL_DISCOVERY_REQUEST, Reply::error());
+        m_f->port.script(Zt460::RDM_NONDISCOVERY_REQUEST, Reply::error());
+        m_f->port.script(Zt460::RDM_FULL_DISCOVERY_REQUEST, Reply::error());
     }
 
-    f->link.searchRDMDevices(1);
-    f->link.getRootrdmdeviceCoreInfo(uidA);
+    m_f->link.searchRDMDevices(1);
+    m_f->link.getRootrdmdeviceCoreInfo(uidA);
     RdmPacket set(uidA, RdmPacket::SetCmd, RdmPacket::DmxStartAddress, 0);
     set.setParameterData(quint16(5));
-    f->link.sendRdm(set);
+    m_f->link.sendRdm(set);
 
-    QCOMPARE(observer->entries(),
+    QCOMPARE(m_observer->entries(),
              QStringList({"discovery 7", outcome, "GET 123456789abc/0 20 0060", outcome,
                           "SET 123456789abc/0 30 00f0 0005", outcome}));
 }
@@ -183,22 +184,22 @@ void TestLinkObserver::setHanded()
 {
     RdmPacket set(uidA, RdmPacket::SetCmd, RdmPacket::IdentifyDevice, 3);
     set.setParameterData(quint8(1));
-    f->link.sendRdm(set);
+    m_f->link.sendRdm(set);
 
-    QCOMPARE(observer->entries(), QStringList({"SET 123456789abc/3 30 1000 01", "handed"}));
-    QCOMPARE(observer->started()[0].message, f->port.transfers().last().data);
-    QCOMPARE(observer->finished()[0].polls, 0);
+    QCOMPARE(m_observer->entries(), QStringList({"SET 123456789abc/3 30 1000 01", "handed"}));
+    QCOMPARE(m_observer->started()[0].message, m_f->port.transfers().last().data);
+    QCOMPARE(m_observer->finished()[0].polls, 0);
 }
 
 // Every transfer the port saw is reported once, with its setup, result and start time,
 // transactions or not (a DMX frame here).
 void TestLinkObserver::controlTransfers()
 {
-    f->link.sendDMXValues({1, 2, 3});
-    f->link.getSensorValue(uidA, 0, 0);
+    m_f->link.sendDMXValues({1, 2, 3});
+    m_f->link.getSensorValue(uidA, 0, 0);
 
-    const QVector<ScriptedPort::Transfer> sent = f->port.transfers();
-    const QVector<LinkObserver::ControlTransfer> seen = observer->transfers();
+    const QVector<ScriptedPort::Transfer> sent = m_f->port.transfers();
+    const QVector<LinkObserver::ControlTransfer> seen = m_observer->transfers();
     QCOMPARE(seen.size(), sent.size());
     for (int i = 0; i < sent.size(); ++i) {
         QCOMPARE(seen[i].requestType, sent[i].requestType);
@@ -212,11 +213,11 @@ void TestLinkObserver::controlTransfers()
 
 void TestLinkObserver::removed()
 {
-    f->link.setObserver(nullptr);
-    f->link.getSensorValue(uidA, 0, 0);
-    f->link.sendDMXValues({1});
-    QVERIFY(observer->entries().isEmpty());
-    QVERIFY(observer->transfers().isEmpty());
+    m_f->link.setObserver(nullptr);
+    m_f->link.getSensorValue(uidA, 0, 0);
+    m_f->link.sendDMXValues({1});
+    QVERIFY(m_observer->entries().isEmpty());
+    QVERIFY(m_observer->transfers().isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestLinkObserver)

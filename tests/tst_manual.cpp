@@ -73,7 +73,7 @@ void TestManual::builtManual()
     // cut out of it; each one is in the PDF at its own size.
     const QString shotDir = programDir + QStringLiteral("/manual/shots/") + shots;
     const QStringList pictures{"window", "discovery", "rdm", "address", "dmxout"};
-    const QStringList dialogs{"setselected", "copy"};
+    const QStringList dialogs{"setselected", "copy", "rdmlog", "interfacecheck"};
     for (const QString &name : pictures + dialogs) {
         const QSize size = QImageReader(shotDir + QLatin1Char('/') + name + ".png").size();
         QVERIFY2(size.isValid(), qPrintable(name));

@@ -7,6 +7,8 @@
 #include "controller/rdmlogmodel.h"
 #include "controller/rdmlogpcapngwriter.h"
 #include "link/zt460.h"
+#include "model/rdmdevice.h"
+#include "model/rdmrootdevice.h"
 #include "rdm/rdmpacket.h"
 #include "rdm/rdmuid.h"
 #include "support/csvreader.h"
@@ -18,9 +20,12 @@
 #include <QProcess>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <algorithm>
 
 using Outcome = LinkObserver::Outcome;
 
@@ -50,6 +55,7 @@ private slots:
     void filtersHoldAcrossNewRows();
     void dmxFramesCounted();
     void csvReadsBack();
+    void formulaLabelIsTextInBothExports();
     void captureDecodes();
     void exportFailureSaysSo();
     void deviceFormOpensItsLog();
@@ -59,15 +65,17 @@ private slots:
     void screenshots();
 
 private:
-    RdmLogModel *log() const { return window.converter()->rdmlog(); }
-    QObject *dialog() const { return window.window()->findChild<QObject *>("rdmLogDialog"); }
+    RdmLogModel *log() const { return m_window.converter()->rdmlog(); }
+    QObject *dialog() const { return m_window.window()->findChild<QObject *>("rdmLogDialog"); }
     QVector<const RdmLogEntry *> rows() const;
     // Runs a core read of the responder, as the device list does when a tile is opened.
     bool readDevice(const QByteArray &uid);
+    // The responder's root unit as the model holds it now (a read replaces it).
+    RdmDevice *rootUnit(const QByteArray &uid) const;
     QString exportTo(const QString &name, bool capture);
 
-    WindowFixture window;
-    QTemporaryDir dir;
+    WindowFixture m_window;
+    QTemporaryDir m_dir;
 };
 
 void TestRdmLog::initTestCase()
@@ -76,19 +84,19 @@ void TestRdmLog::initTestCase()
     QCoreApplication::setOrganizationName(QStringLiteral("Kovo"));
     QCoreApplication::setApplicationName(QStringLiteral("ZT460"));
     QString error;
-    QVERIFY2(window.start(&error), qPrintable(error));
-    QVERIFY(window.connect());
-    QVERIFY(dir.isValid());
+    QVERIFY2(m_window.start(&error), qPrintable(error));
+    QVERIFY(m_window.connect());
+    QVERIFY(m_dir.isValid());
 }
 
 void TestRdmLog::cleanup()
 {
-    window.rig().faults.reset();
-    window.rig().sim.setResponderAnswering(rackUid, true);
-    if (!window.converter()->connected())
-        QVERIFY(window.reconnect());
+    m_window.rig().faults.reset();
+    m_window.rig().sim.setResponderAnswering(rackUid, true);
+    if (!m_window.converter()->connected())
+        QVERIFY(m_window.reconnect());
     log()->clearFilters();
-    const QStringList warnings = window.takeWarnings();
+    const QStringList warnings = m_window.takeWarnings();
     QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(QLatin1Char('\n'))));
 }
 
@@ -102,12 +110,22 @@ QVector<const RdmLogEntry *> TestRdmLog::rows() const
 
 bool TestRdmLog::readDevice(const QByteArray &uid)
 {
-    return window.runBusy([this, uid] { window.converter()->getRootdeviceInfo(text(uid)); });
+    return m_window.runBusy([this, uid] { m_window.converter()->getRootdeviceInfo(text(uid)); });
+}
+
+RdmDevice *TestRdmLog::rootUnit(const QByteArray &uid) const
+{
+    for (const QVariant &entry : m_window.converter()->rdmdevices()) {
+        auto *root = entry.value<RdmRootDevice *>();
+        if (root && root->uid() == text(uid))
+            return root->subdevices().value(0).value<RdmDevice *>();
+    }
+    return nullptr;
 }
 
 QString TestRdmLog::exportTo(const QString &name, bool capture)
 {
-    const QUrl file = QUrl::fromLocalFile(dir.filePath(name));
+    const QUrl file = QUrl::fromLocalFile(m_dir.filePath(name));
     const QString problem = capture ? log()->exportPcapng(file) : log()->exportCsv(file);
     return problem.isEmpty() ? file.toLocalFile() : QString();
 }
@@ -117,17 +135,17 @@ QString TestRdmLog::exportTo(const QString &name, bool capture)
 void TestRdmLog::discoveryWithData()
 {
     log()->clear();
-    window.rig().port.clear();
-    QVERIFY(window.discover(2));
+    m_window.rig().port.clear();
+    QVERIFY(m_window.discover(2));
 
-    const QVector<ScriptedPort::RdmRequest> sent = window.rig().port.rdmRequests();
+    const QVector<ScriptedPort::RdmRequest> sent = m_window.rig().port.rdmRequests();
     const QVector<const RdmLogEntry *> entries = rows();
     QVERIFY(sent.size() > 50);
     QCOMPARE(entries.size(), sent.size() + 1);
     QCOMPARE(entries[0]->request.kind, LinkObserver::Kind::Discovery);
     QCOMPARE(entries[0]->result.outcome, Outcome::Data);
     QCOMPARE(RdmUid::fromDiscovery(entries[0]->result.data).size(),
-             window.rig().sim.responderUids().size());
+             m_window.rig().sim.responderUids().size());
     int answered = 0;
     for (int i = 0; i < sent.size(); ++i) {
         const RdmLogEntry &entry = *entries[i + 1];
@@ -175,11 +193,11 @@ void TestRdmLog::failures()
         RigFixture::syncLink();
     } else {
         if (fault == "silent") {
-            window.rig().sim.setResponderAnswering(rackUid, false);
+            m_window.rig().sim.setResponderAnswering(rackUid, false);
         } else {
-            window.rig().sim.unplug();
+            m_window.rig().sim.unplug();
             emit Zt460::instance()->deviceAttached(false);
-            QTRY_VERIFY(!window.converter()->connected());
+            QTRY_VERIFY(!m_window.converter()->connected());
         }
         QVERIFY(readDevice(rackUid));
     }
@@ -207,7 +225,7 @@ void TestRdmLog::filtersHoldAcrossNewRows()
     QCOMPARE(log()->rowCount(), 0);
     QVERIFY(log()->held() > 1);
 
-    window.rig().sim.setResponderAnswering(rackUid, false);
+    m_window.rig().sim.setResponderAnswering(rackUid, false);
     QVERIFY(readDevice(rackUid));
     QCOMPARE(log()->rowCount(), 1);
     QCOMPARE(log()->entryAt(0)->request.uid, rackUid);
@@ -225,14 +243,14 @@ void TestRdmLog::filtersHoldAcrossNewRows()
 void TestRdmLog::dmxFramesCounted()
 {
     log()->clear();
-    KvConverter *converter = window.converter();
+    KvConverter *converter = m_window.converter();
     converter->setSenddmx(true);
     for (int level : {10, 20, 30}) {
         converter->setAllChannelsValue(level);
         // Each frame goes out once the line's frame time since the last one is up.
         QVERIFY(QTest::qWaitFor([&] {
-            window.rig().passFrameTime();
-            return window.rig().sim.lastDmxPayload().mid(2) == QByteArray(512, char(level));
+            m_window.rig().passFrameTime();
+            return m_window.rig().sim.lastDmxPayload().mid(2) == QByteArray(512, char(level));
         }));
     }
     converter->setSenddmx(false);
@@ -245,8 +263,8 @@ void TestRdmLog::dmxFramesCounted()
 void TestRdmLog::csvReadsBack()
 {
     log()->clear();
-    QVERIFY(window.discover(2));
-    window.rig().sim.setResponderAnswering(rackUid, false);
+    QVERIFY(m_window.discover(2));
+    m_window.rig().sim.setResponderAnswering(rackUid, false);
     QVERIFY(readDevice(rackUid));
     const QString path = exportTo("log.csv", false);
     QVERIFY(!path.isEmpty());
@@ -272,6 +290,61 @@ void TestRdmLog::csvReadsBack()
         QCOMPARE(fields[10] + " ms", shown(RdmLogModel::DurationRole));
     }
     QVERIFY(records.last()[8].startsWith("no answer"));
+}
+
+// A label a spreadsheet would run as a formula, set through the program and read back from the
+// responder, is a text cell in the log's device column and in the patch sheet's label column.
+void TestRdmLog::formulaLabelIsTextInBothExports()
+{
+    const QString formula = QStringLiteral("=HYPERLINK(\"http://x\",\"y\")");
+    QVERIFY(m_window.discover(2));
+    RdmDevice *wash = rootUnit(washUid);
+    QVERIFY(wash);
+    const QString label = wash->devicelabel();
+    wash->setDevicelabel(formula);
+    RigFixture::syncLink();
+    QCOMPARE(m_window.rig().sim.responder(washUid).unit(0).label, formula.toUtf8());
+    const auto restore = qScopeGuard([&] {
+        if (RdmDevice *unit = rootUnit(washUid))
+            unit->setDevicelabel(label);
+        RigFixture::syncLink();
+    });
+    log()->clear();
+    QVERIFY(readDevice(washUid));
+
+    const QString logPath = exportTo("formula.csv", false);
+    QVERIFY(!logPath.isEmpty());
+    QFile logFile(logPath);
+    QVERIFY(logFile.open(QIODevice::ReadOnly));
+    int washRows = 0;
+    int labelReads = 0;
+    for (const QStringList &fields :
+         CsvReader::parse(QString::fromUtf8(logFile.readAll())).mid(1)) {
+        QCOMPARE(fields.size(), 11);
+        if (fields[2] != text(washUid))
+            continue;
+        ++washRows;
+        QCOMPARE(fields[1], QLatin1Char('\'') + formula);
+        // The decoded label stands in quotes, as the view shows it: a text already.
+        if (fields[5] == QLatin1String("0x0082") && fields[4] == QLatin1String("GET")) {
+            ++labelReads;
+            QCOMPARE(fields[7], QLatin1Char('"') + formula + QLatin1Char('"'));
+        }
+    }
+    QVERIFY(washRows > 1);
+    QVERIFY(labelReads > 0);
+
+    const QString sheetPath = m_dir.filePath("formula-patch.csv");
+    m_window.converter()->savePatchSheet(QUrl::fromLocalFile(sheetPath));
+    QFile sheet(sheetPath);
+    QVERIFY(sheet.open(QIODevice::ReadOnly));
+    const QVector<QStringList> records = CsvReader::parse(QString::fromUtf8(sheet.readAll()));
+    const auto row = std::find_if(records.begin(), records.end(), [](const QStringList &fields) {
+        return fields.value(8) == text(washUid);
+    });
+    QVERIFY(row != records.end());
+    QCOMPARE(row->size(), 11);
+    QCOMPARE(row->at(3), QLatin1Char('\'') + formula);
 }
 
 namespace {
@@ -301,7 +374,7 @@ void TestRdmLog::captureDecodes()
     if (QStandardPaths::findExecutable("tshark").isEmpty())
         QFAIL("tshark is missing: scripts/setup installs it");
     log()->clear();
-    QVERIFY(window.discover(2));
+    QVERIFY(m_window.discover(2));
     const QString path = exportTo("log.pcapng", true);
     QVERIFY(!path.isEmpty());
 
@@ -369,12 +442,12 @@ void TestRdmLog::captureDecodes()
 void TestRdmLog::exportFailureSaysSo()
 {
     QVERIFY(readDevice(washUid));
-    const QString missing = dir.filePath("no/such/folder/log.csv");
+    const QString missing = m_dir.filePath("no/such/folder/log.csv");
     const QString problem = log()->exportCsv(QUrl::fromLocalFile(missing));
     QVERIFY2(problem.contains(missing), qPrintable(problem));
     QVERIFY(!QFile::exists(missing));
-    QVERIFY(!log()->exportPcapng(QUrl::fromLocalFile(dir.path())).isEmpty());
-    QVERIFY(QFileInfo(dir.path()).isDir());
+    QVERIFY(!log()->exportPcapng(QUrl::fromLocalFile(m_dir.path())).isEmpty());
+    QVERIFY(QFileInfo(m_dir.path()).isDir());
 }
 
 void TestRdmLog::deviceFormOpensItsLog()
@@ -383,25 +456,25 @@ void TestRdmLog::deviceFormOpensItsLog()
     QVERIFY(readDevice(washUid));
     QVERIFY(readDevice(rackUid));
     int root = -1;
-    const QVariantList roots = window.converter()->rdmdevices();
+    const QVariantList roots = m_window.converter()->rdmdevices();
     for (int i = 0; i < roots.size(); ++i) {
         if (roots[i].value<QObject *>()->property("uid").toString() == text(rackUid))
             root = i;
     }
     QVERIFY(root >= 0);
-    QMetaObject::invokeMethod(window.item("rdmwidget"), "setCurrentDevice", Q_ARG(QVariant, root),
+    QMetaObject::invokeMethod(m_window.item("rdmwidget"), "setCurrentDevice", Q_ARG(QVariant, root),
                               Q_ARG(QVariant, 0));
-    QQuickItem *button = window.item("formLogButton");
+    QQuickItem *button = m_window.item("formLogButton");
     QTRY_VERIFY(button->isVisible());
-    window.click(button);
+    m_window.click(button);
 
     QTRY_VERIFY(dialog()->property("visible").toBool());
     QCOMPARE(log()->deviceFilter(), text(rackUid));
     QVERIFY(log()->rowCount() > 1);
     for (const RdmLogEntry *entry : rows())
         QCOMPARE(entry->request.uid, rackUid);
-    QTRY_VERIFY(window.item("logDeviceFilter")->property("displayText").toString().startsWith(text(rackUid)));
-    window.shot("rdmlog-device");
+    QTRY_VERIFY(m_window.item("logDeviceFilter")->property("displayText").toString().startsWith(text(rackUid)));
+    m_window.shot("rdmlog-device");
     QMetaObject::invokeMethod(dialog(), "close");
 }
 
@@ -412,19 +485,19 @@ void TestRdmLog::viewControls()
 {
     log()->clear();
     QVERIFY(readDevice(washUid));
-    window.rig().sim.setResponderAnswering(rackUid, false);
+    m_window.rig().sim.setResponderAnswering(rackUid, false);
     QVERIFY(readDevice(rackUid));
     QMetaObject::invokeMethod(dialog(), "open");
-    QQuickItem *list = window.item("rdmLogList");
+    QQuickItem *list = m_window.item("rdmLogList");
     QTRY_VERIFY(list->isVisible());
     QTRY_VERIFY(list->property("atYEnd").toBool());
 
-    QMetaObject::invokeMethod(window.item("logOutcomeFilter"), "activated", Q_ARG(int, 1));
+    QMetaObject::invokeMethod(m_window.item("logOutcomeFilter"), "activated", Q_ARG(int, 1));
     QCOMPARE(log()->outcomeFilter(), int(RdmLogModel::FailedOnly));
     QTRY_COMPARE(list->property("count").toInt(), 1);
 
-    QMetaObject::invokeMethod(window.item("logOutcomeFilter"), "activated", Q_ARG(int, 0));
-    QQuickItem *search = window.item("logSearch");
+    QMetaObject::invokeMethod(m_window.item("logOutcomeFilter"), "activated", Q_ARG(int, 0));
+    QQuickItem *search = m_window.item("logSearch");
     search->setProperty("text", "0x0082");
     QMetaObject::invokeMethod(search, "textEdited");
     QCOMPARE(log()->searchText(), QString("0x0082"));
@@ -432,11 +505,11 @@ void TestRdmLog::viewControls()
     for (const RdmLogEntry *entry : rows())
         QCOMPARE(entry->request.pid, quint16(RdmPacket::DeviceLabel));
 
-    QQuickItem *row = window.item("rdmLogList")->property("contentItem").value<QQuickItem *>()->childItems().value(0);
+    QQuickItem *row = m_window.item("rdmLogList")->property("contentItem").value<QQuickItem *>()->childItems().value(0);
     QVERIFY(row);
-    window.click(row);
+    m_window.click(row);
     QTRY_COMPARE(list->property("currentIndex").toInt(), 0);
-    window.click("logCopy");
+    m_window.click("logCopy");
     QCOMPARE(QGuiApplication::clipboard()->text(), log()->rowText(0));
 
     log()->clearFilters();
@@ -463,33 +536,33 @@ void TestRdmLog::exportFromTheView()
 {
     log()->clear();
     QVERIFY(readDevice(washUid));
-    window.click("btnRDM");
-    QQuickItem *entry = window.item("menuRdmLog");
+    m_window.click("btnRDM");
+    QQuickItem *entry = m_window.item("menuRdmLog");
     QTRY_VERIFY(entry->isVisible());
-    window.click(entry);
+    m_window.click(entry);
     QTRY_VERIFY(dialog()->property("visible").toBool());
 
     // The dialog opens on the button's type, in the file's folder; the name is typed and saved.
     const auto exportTo = [this](const char *button, const QString &path, const char *suffix) {
-        window.click(button);
+        m_window.click(button);
         QObject *files = nullptr;
         if (!QTest::qWaitFor([&] {
-                return (files = window.window()->findChild<QObject *>("exportLogDialog"))
+                return (files = m_window.window()->findChild<QObject *>("exportLogDialog"))
                     && files->property("opened").toBool();
             }, 5000))
             return false;
         const QFileInfo file(path);
         files->setProperty("folder", QUrl::fromLocalFile(file.absolutePath()));
-        QQuickItem *name = window.item("exportLogName");
+        QQuickItem *name = m_window.item("exportLogName");
         name->setProperty("text", file.fileName());
-        QQuickItem *save = window.item("exportLogSave");
+        QQuickItem *save = m_window.item("exportLogSave");
         if (files->property("suffix").toString() != QLatin1String(suffix) || !save->isEnabled())
             return false;
-        window.click(save);
+        m_window.click(save);
         return QTest::qWaitFor([&] { return !files->property("visible").toBool(); }, 5000);
     };
-    QQuickItem *status = window.item("logStatus");
-    const QString path = dir.filePath("view.pcapng");
+    QQuickItem *status = m_window.item("logStatus");
+    const QString path = m_dir.filePath("view.pcapng");
     QVERIFY(exportTo("logExportPcapng", path, "pcapng"));
     QTRY_VERIFY(QFile::exists(path));
     QTRY_COMPARE(status->property("text").toString(), "Saved: " + path);
@@ -497,18 +570,18 @@ void TestRdmLog::exportFromTheView()
     QVERIFY(capture.open(QIODevice::ReadOnly));
     QCOMPARE(capture.read(4), QByteArray::fromHex("0a0d0d0a"));
 
-    const QString nowhere = dir.filePath("gone/view.csv");
+    const QString nowhere = m_dir.filePath("gone/view.csv");
     QVERIFY(exportTo("logExportCsv", nowhere, "csv"));
     QTRY_VERIFY(status->property("text").toString().startsWith("The log could not be saved to " + nowhere));
     QVERIFY(!QFile::exists(nowhere));
 
     // The other type may be picked in the dialog: a name typed with the old suffix follows it.
-    window.click("logExportCsv");
-    QObject *files = window.window()->findChild<QObject *>("exportLogDialog");
+    m_window.click("logExportCsv");
+    QObject *files = m_window.window()->findChild<QObject *>("exportLogDialog");
     QTRY_VERIFY(files->property("opened").toBool());
-    QQuickItem *type = window.item("exportLogType");
+    QQuickItem *type = m_window.item("exportLogType");
     QVERIFY(type->isVisible());
-    QQuickItem *name = window.item("exportLogName");
+    QQuickItem *name = m_window.item("exportLogName");
     name->setProperty("text", QStringLiteral("view.csv"));
     QVERIFY(QMetaObject::invokeMethod(type, "activated", Q_ARG(int, 1)));
     QCOMPARE(files->property("suffix").toString(), QStringLiteral("pcapng"));
@@ -539,24 +612,24 @@ void TestRdmLog::screenshots()
     QFETCH(int, language);
     QFETCH(QSize, size);
     QString error;
-    QVERIFY2(window.reload(language, &error), qPrintable(error));
-    window.window()->resize(size);
+    QVERIFY2(m_window.reload(language, &error), qPrintable(error));
+    m_window.window()->resize(size);
     log()->clear();
-    QVERIFY(window.discover(2));
-    window.rig().sim.setResponderAnswering(rackUid, false);
+    QVERIFY(m_window.discover(2));
+    m_window.rig().sim.setResponderAnswering(rackUid, false);
     QVERIFY(readDevice(rackUid));
 
     QMetaObject::invokeMethod(dialog(), "open");
-    QQuickItem *dialogList = window.item("rdmLogList");
+    QQuickItem *dialogList = m_window.item("rdmLogList");
     QTRY_VERIFY(dialogList->isVisible());
     QTest::qWait(300);
     const QString tag = QString::fromLatin1(QTest::currentDataTag());
-    window.shot("rdmlog-" + tag);
+    m_window.shot("rdmlog-" + tag);
     QTRY_VERIFY(dialogList->property("atYEnd").toBool());
 
     log()->setOutcomeFilter(RdmLogModel::FailedOnly);
     QTest::qWait(300);
-    window.shot("rdmlog-failed-" + tag);
+    m_window.shot("rdmlog-failed-" + tag);
     QCOMPARE(dialogList->property("count").toInt(), log()->rowCount());
     QMetaObject::invokeMethod(dialog(), "close");
 }

@@ -52,9 +52,6 @@ private:
     QString text(QQuickItem *item) const { return item->property("text").toString(); }
     QObject *devicelist() const { return item("devicelist"); }
     QObject *form() const { return item("rdmwidget"); }
-    // Releases the top part of tile `index` and waits for whatever device work that starts.
-    void releaseTile(int index);
-    RdmDevice *entry(int rootindex, int subdevice) const;
     // Waits until the form's sections have stopped growing and shrinking.
     void waitSectionsSettled() const;
     // Once collected and deleted, what is dropped is gone: the model objects alive under the
@@ -64,21 +61,6 @@ private:
     mutable WindowFixture m_window;
     RdmPageDriver m_page{m_window};
 };
-
-void TestRdmPage::releaseTile(int index)
-{
-    QSignalSpy busy(m_window.converter(), &KvConverter::busyChanged);
-    m_window.click(m_page.tilePart(index, "tileArea"));
-    RigFixture::syncLink();
-    if (busy.count() > 0 || m_window.converter()->busy())
-        QVERIFY(m_window.waitIdle());
-}
-
-RdmDevice *TestRdmPage::entry(int rootindex, int subdevice) const
-{
-    auto *root = m_window.converter()->rdmdevices().value(rootindex).value<RdmRootDevice *>();
-    return root ? root->subdevices().value(subdevice).value<RdmDevice *>() : nullptr;
-}
 
 void TestRdmPage::waitSectionsSettled() const
 {
@@ -149,7 +131,7 @@ void TestRdmPage::discoveryWithDataFromToolBar()
 
     QSignalSpy announced(devicelist(), SIGNAL(currentDeviceIndex(int, int)));
     QSignalSpy dropped(devicelist(), SIGNAL(refreshData()));
-    releaseTile(0);
+    QVERIFY(m_page.releaseTile(0));
     QCOMPARE(announced.count(), 1);
     QCOMPARE(announced.last(), (QVariantList{ 0, 0 }));
     QCOMPARE(dropped.count(), 1);
@@ -172,11 +154,11 @@ void TestRdmPage::discoveryWithDataFromToolBar()
     m_window.shot(QStringLiteral("spot"));
 
     // Releasing the current tile again announces it again.
-    releaseTile(0);
+    QVERIFY(m_page.releaseTile(0));
     QCOMPARE(announced.count(), 2);
     QCOMPARE(dropped.count(), 2);
 
-    releaseTile(1);
+    QVERIFY(m_page.releaseTile(1));
     QCOMPARE(announced.last(), (QVariantList{ 1, 0 }));
     QCOMPARE(text(item("valueDeviceModel")), QStringLiteral("Dimmer rack 6 x 2.3 kW"));
     QCOMPARE(text(item("valueFootprint")), QStringLiteral("0"));
@@ -186,7 +168,7 @@ void TestRdmPage::discoveryWithDataFromToolBar()
     QVERIFY(rootBox->isEnabled());
     m_window.shot(QStringLiteral("rack"));
 
-    releaseTile(2);
+    QVERIFY(m_page.releaseTile(2));
     QCOMPARE(text(item("valueDeviceModel")), QStringLiteral("LED wash 7 x 15 W"));
     QCOMPARE(rootBox->property("value").toInt(), 10);
     QCOMPARE(rootBox->property("to").toInt(), 505);
@@ -241,7 +223,7 @@ void TestRdmPage::plainDiscoveryReadsTileOnRelease()
 void TestRdmPage::labelIsSentOnlyWithEnter()
 {
     QVERIFY(m_window.discover(2));
-    releaseTile(0);
+    QVERIFY(m_page.releaseTile(0));
     QQuickItem *label = item("tFDevicelabel");
     QCOMPARE(text(label), QStringLiteral("Spot stage left"));
     QVERIFY(!m_page.tilePart(0, "tileModified")->isVisible());
@@ -276,7 +258,7 @@ void TestRdmPage::labelIsSentOnlyWithEnter()
 void TestRdmPage::personalityChangeShowsNewFootprint()
 {
     QVERIFY(m_window.discover(2));
-    releaseTile(0);
+    QVERIFY(m_page.releaseTile(0));
     QCOMPARE(text(item("valueFootprint")), QStringLiteral("16"));
     QQuickItem *combo = item("cBPersonality");
     m_window.rig().port.clear();
@@ -303,7 +285,7 @@ void TestRdmPage::personalityChangeShowsNewFootprint()
 void TestRdmPage::rootStartAddressChainsSubdevices()
 {
     QVERIFY(m_window.discover(2));
-    releaseTile(1);
+    QVERIFY(m_page.releaseTile(1));
     QQuickItem *box = item("sbStartAddressRoot");
     QCOMPARE(box->property("value").toInt(), 101);
     m_window.rig().port.clear();
@@ -328,7 +310,7 @@ void TestRdmPage::rootStartAddressChainsSubdevices()
 
     // The addressing view moves the first dimmer and asks the form to show it; that only shows.
     m_window.rig().port.clear();
-    entry(1, 1)->updateDmxstart(250);
+    m_page.entry(1, 1)->updateDmxstart(250);
     QVERIFY(QMetaObject::invokeMethod(item("address"), "refreshRootDevAddress"));
     QCOMPARE(box->property("value").toInt(), 250);
     RigFixture::syncLink();
@@ -339,7 +321,7 @@ void TestRdmPage::subdeviceRowsSelectSubdevices()
 {
     // A plain discovery, so that the rack's parameters are read only when asked for.
     QVERIFY(m_window.discover(1));
-    releaseTile(1);
+    QVERIFY(m_page.releaseTile(1));
     // A folded tile holds no rows of its sub-devices.
     QVERIFY(!WindowFixture::findIn(m_page.tile(1), QStringLiteral("subdeviceList")));
     m_window.click(m_page.tilePart(1, "tileArrow"));
@@ -382,7 +364,7 @@ void TestRdmPage::subdeviceRowsSelectSubdevices()
     QCOMPARE(text(m_page.tilePart(1, "tileAddress")), QStringLiteral("---"));
 
     // The root tile brings the root back, with its sections.
-    releaseTile(1);
+    QVERIFY(m_page.releaseTile(1));
     QCOMPARE(announced.last(), (QVariantList{ 1, 0 }));
     QVERIFY(item("sectionStatistics")->isVisible());
     QVERIFY(item("sbStartAddressRoot")->property("correctValue").toBool());
@@ -418,15 +400,15 @@ void TestRdmPage::pasteWritesIntoAnnouncedDevice()
     QVERIFY(!paste->isEnabled());
 
     // The discovery read the spot's parameters along with the rest.
-    releaseTile(0);
+    QVERIFY(m_page.releaseTile(0));
     // A dimmer of the rack is chosen in between: the paste goes to the device shown last, the
     // spot's root.
-    releaseTile(1);
+    QVERIFY(m_page.releaseTile(1));
     m_window.click(m_page.tilePart(1, "tileArrow"));
     QTRY_COMPARE(m_page.tile(1)->height(), 65.0 + 6 * 26);
     m_window.click(m_page.tilePart(1, "subdeviceRow2"));
     QTRY_COMPARE(form()->property("subdevindex").toInt(), 2);
-    releaseTile(0);
+    QVERIFY(m_page.releaseTile(0));
     QCOMPARE(form()->property("subdevindex").toInt(), 0);
 
     m_window.utils()->setParamToCopy(0x8003, { 1 });
@@ -471,7 +453,7 @@ void TestRdmPage::rereadSelectsTheDeviceAgain()
 {
     QFETCH(QString, trigger);
     QVERIFY(m_window.discover(2));
-    releaseTile(2);
+    QVERIFY(m_page.releaseTile(2));
     QSignalSpy announced(devicelist(), SIGNAL(currentDeviceIndex(int, int)));
     m_window.rig().port.clear();
     QVERIFY(m_window.runBusy([&] {
@@ -496,7 +478,7 @@ void TestRdmPage::rereadSelectsTheDeviceAgain()
 void TestRdmPage::pendingCommandRefreshReloadsForm()
 {
     QVERIFY(m_window.discover(2));
-    releaseTile(0);
+    QVERIFY(m_page.releaseTile(0));
     QCOMPARE(text(item("valueSoftwareVersion")), QStringLiteral("1.3.0"));
 
     // A command changed what the responder reports; the form shows it once the re-read that
@@ -537,7 +519,7 @@ void TestRdmPage::unitWithoutSlotsHasNoAddress()
     });
 
     QVERIFY(m_window.discover(2));
-    releaseTile(1);
+    QVERIFY(m_page.releaseTile(1));
     // The chain of addresses is broken there.
     QCOMPARE(text(m_page.tilePart(1, "tileAddress")), QStringLiteral("---"));
     QQuickItem *rootBox = item("sbStartAddressRoot");
@@ -574,7 +556,7 @@ void TestRdmPage::responderTextsArePlain()
     });
 
     QVERIFY(m_window.discover(2));
-    releaseTile(2);
+    QVERIFY(m_page.releaseTile(2));
     m_window.shot(QStringLiteral("markup"));
     // Shown as rich text, the markup would be one bold letter and a picture.
     const QString shown = QString::fromLatin1(markup);
@@ -674,7 +656,7 @@ void TestRdmPage::layoutFits()
     QVERIFY(m_window.discover(2));
     const QString tag = QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1String(", "), QLatin1String("-"));
 
-    releaseTile(1);
+    QVERIFY(m_page.releaseTile(1));
     QQuickItem *page = item("rdmwidget");
     QQuickItem *info = item("deviceinformation");
     // The drawer opened with the devices; the form fills what is left.

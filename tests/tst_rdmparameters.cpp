@@ -33,8 +33,6 @@ private slots:
 
 private:
     QQuickItem *item(const QString &name) const { return m_window.item(name); }
-    // Row `parindex`'s editor `kind` ("spinEditor", "switchEditor"...) for the first value.
-    QQuickItem *editor(const QString &kind, int parindex) const;
     // Whether row `parindex`, already laid out, shows an editor `kind`: a cell makes only the
     // editor its parameter calls for.
     bool shows(const QString &kind, int parindex) const;
@@ -45,21 +43,11 @@ private:
     // Selects the spot's root and opens one section of the form.
     void showSpot(const QString &arrow);
     int spotParameter(quint16 pid) const { return m_page.parameterIndex(0, 0, pid); }
-    QByteArray held(const char *uid, int subdevice, quint16 pid) const;
     void clickSpinUp(QQuickItem *spin, int times);
 
     mutable WindowFixture m_window;
     RdmPageDriver m_page{m_window};
 };
-
-QQuickItem *TestRdmParameters::editor(const QString &kind, int parindex) const
-{
-    QQuickItem *found = m_page.inRow(item(QStringLiteral("lVParameters")), parindex,
-                                     kind + QStringLiteral("_%1_0").arg(parindex));
-    if (!found)
-        qFatal("no %s for parameter %d", qPrintable(kind), parindex);
-    return found;
-}
 
 bool TestRdmParameters::shows(const QString &kind, int parindex) const
 {
@@ -72,13 +60,6 @@ void TestRdmParameters::showSpot(const QString &arrow)
 {
     QVERIFY(m_page.selectRoot(0));
     QVERIFY(m_page.openSection(arrow));
-}
-
-QByteArray TestRdmParameters::held(const char *uid, int subdevice, quint16 pid) const
-{
-    const SimulatedUnit unit = m_page.unit(uid, subdevice);
-    const SimulatedParameter *parameter = unit.parameter(pid);
-    return parameter ? parameter->value(m_window.rig().clock.elapsedMs()) : QByteArray();
 }
 
 void TestRdmParameters::clickSpinUp(QQuickItem *spin, int times)
@@ -221,13 +202,14 @@ void TestRdmParameters::spinStepsSendOneValue()
 {
     showSpot(QStringLiteral("dropDownParamiters"));
     const int row = spotParameter(0x8001);
-    QQuickItem *spin = editor(QStringLiteral("spinEditor"), row);
+    QQuickItem *spin = m_page.editor(QStringLiteral("spinEditor"), row);
     QVERIFY(spin->isVisible());
     QCOMPARE(spin->property("from").toInt(), -270);
     QCOMPARE(spin->property("to").toInt(), 270);
     QCOMPARE(spin->property("value").toInt(), -15);
     // Lamp power limit: a minimum of 300 lets the box start at 0.
-    QCOMPARE(editor(QStringLiteral("spinEditor"), spotParameter(0x8002))->property("from").toInt(), 0);
+    QQuickItem *limit = m_page.editor(QStringLiteral("spinEditor"), spotParameter(0x8002));
+    QCOMPARE(limit->property("from").toInt(), 0);
     m_window.shot(QStringLiteral("parameters"));
 
     m_window.rig().port.clear();
@@ -240,28 +222,30 @@ void TestRdmParameters::spinStepsSendOneValue()
     QCOMPARE(sets.size(), 1);
     QCOMPARE(sets.first().pid, quint16(0x8001));
     QCOMPARE(sets.first().parameterData, QByteArray::fromHex("fffb"));
-    QTRY_COMPARE(held(RdmPageDriver::spotUid, 0, 0x8001), QByteArray::fromHex("fffb"));
+    QTRY_COMPARE(m_page.held(RdmPageDriver::spotUid, 0, 0x8001), QByteArray::fromHex("fffb"));
 }
 
 void TestRdmParameters::switchAndFixedValueSend()
 {
     showSpot(QStringLiteral("dropDownParamiters"));
-    QQuickItem *fan = editor(QStringLiteral("switchEditor"), spotParameter(0x8003));
+    QQuickItem *fan = m_page.editor(QStringLiteral("switchEditor"), spotParameter(0x8003));
     QVERIFY(fan->isVisible());
     QVERIFY(!fan->property("checked").toBool());
     m_window.rig().port.clear();
     m_window.click(fan);
     QVERIFY(fan->property("checked").toBool());
     QTRY_COMPARE(m_page.requests(RdmPacket::SetCmd, 0x8003).size(), 1);
-    QCOMPARE(m_page.requests(0x30, 0x8003).first().parameterData, QByteArray::fromHex("01"));
-    QTRY_COMPARE(held(RdmPageDriver::spotUid, 0, 0x8003), QByteArray::fromHex("01"));
+    QCOMPARE(m_page.requests(RdmPacket::SetCmd, 0x8003).first().parameterData,
+             QByteArray::fromHex("01"));
+    QTRY_COMPARE(m_page.held(RdmPageDriver::spotUid, 0, 0x8003), QByteArray::fromHex("01"));
 
     // "Recalibrate effects" has a single valid value and is SET-only.
-    QQuickItem *apply = editor(QStringLiteral("fixedApply"), spotParameter(0x8005));
+    QQuickItem *apply = m_page.editor(QStringLiteral("fixedApply"), spotParameter(0x8005));
     QVERIFY(apply->isVisible());
     m_window.click(apply);
     QTRY_COMPARE(m_page.requests(RdmPacket::SetCmd, 0x8005).size(), 1);
-    QCOMPARE(m_page.requests(0x30, 0x8005).first().parameterData, QByteArray::fromHex("00"));
+    QCOMPARE(m_page.requests(RdmPacket::SetCmd, 0x8005).first().parameterData,
+             QByteArray::fromHex("00"));
     QCOMPARE(m_page.requests(RdmPacket::SetCmd).size(), 2);
     QCOMPARE(m_window.rig().sim.rejectedRequests(), 0);
 }
@@ -270,17 +254,17 @@ void TestRdmParameters::commandIsSentOnceAndFieldEmpties()
 {
     showSpot(QStringLiteral("dropDownParamiters"));
     const int row = spotParameter(0x8006);
-    QQuickItem *field = editor(QStringLiteral("textEditor"), row);
+    QQuickItem *field = m_page.editor(QStringLiteral("textEditor"), row);
     // The device reports its last command, but a command line starts empty.
     QCOMPARE(text(field), QString());
-    QQuickItem *note = editor(QStringLiteral("textEditor"), spotParameter(0x8004));
+    QQuickItem *note = m_page.editor(QStringLiteral("textEditor"), spotParameter(0x8004));
     QCOMPARE(text(note), QStringLiteral("Truss 2, hung upside down"));
     // A text setting the device lets set is edited in place.
     QVERIFY(!note->property("readOnly").toBool());
 
     m_window.rig().port.clear();
     m_page.typeInto(field, QStringLiteral("lamp on"));
-    QQuickItem *apply = editor(QStringLiteral("commandApply"), row);
+    QQuickItem *apply = m_page.editor(QStringLiteral("commandApply"), row);
     // The command makes the page read the responder again and then reload the form.
     QVERIFY(m_window.runBusy([&] { m_window.click(apply); }));
     const auto sets = m_page.requests(RdmPacket::SetCmd);
@@ -289,9 +273,9 @@ void TestRdmParameters::commandIsSentOnceAndFieldEmpties()
     QByteArray command("lamp on");
     command.append(QByteArray(32 - command.size(), '\0'));
     QCOMPARE(sets.first().parameterData, command);
-    QCOMPARE(held(RdmPageDriver::spotUid, 0, 0x8006).left(7), QByteArray("lamp on"));
+    QCOMPARE(m_page.held(RdmPageDriver::spotUid, 0, 0x8006).left(7), QByteArray("lamp on"));
     QTRY_VERIFY(!item(QStringLiteral("rdmwidget"))->property("pendingCommandRefresh").toBool());
-    QTRY_COMPARE(text(editor(QStringLiteral("textEditor"), row)), QString());
+    QTRY_COMPARE(text(m_page.editor(QStringLiteral("textEditor"), row)), QString());
     m_window.shot(QStringLiteral("command-sent"));
 }
 
@@ -305,7 +289,8 @@ void TestRdmParameters::resetSendsWarmAndCold()
     QVERIFY(warm->isVisible() && cold->isVisible());
     QVERIFY(!shows(QStringLiteral("spinEditor"), row));
 
-    const QByteArray cyclesBefore = held(RdmPageDriver::spotUid, 0, RdmPacket::DevicePowerCycles);
+    const QByteArray cyclesBefore =
+        m_page.held(RdmPageDriver::spotUid, 0, RdmPacket::DevicePowerCycles);
     m_window.rig().port.clear();
     m_window.click(warm);
     QTRY_COMPARE(m_page.requests(RdmPacket::SetCmd).size(), 1);
@@ -318,7 +303,8 @@ void TestRdmParameters::resetSendsWarmAndCold()
     // Only the cold reset is a power cycle of the responder.
     const quint32 before = qFromBigEndian<quint32>(cyclesBefore.constData());
     QTRY_COMPARE(qFromBigEndian<quint32>(
-                     held(RdmPageDriver::spotUid, 0, RdmPacket::DevicePowerCycles).constData()),
+                     m_page.held(RdmPageDriver::spotUid, 0, RdmPacket::DevicePowerCycles)
+                         .constData()),
                  before + 1);
 }
 
@@ -326,9 +312,9 @@ void TestRdmParameters::factoryDefaultsRestoresAndRereads()
 {
     showSpot(QStringLiteral("dropDownParamiters"));
     // Earlier tests changed the fan mode and the pan offset; the defaults bring both back.
-    QCOMPARE(held(RdmPageDriver::spotUid, 0, 0x8003), QByteArray::fromHex("01"));
+    QCOMPARE(m_page.held(RdmPageDriver::spotUid, 0, 0x8003), QByteArray::fromHex("01"));
     const int row = spotParameter(RdmPacket::FactoryDefaults);
-    QQuickItem *button = editor(QStringLiteral("buttonApply"), row);
+    QQuickItem *button = m_page.editor(QStringLiteral("buttonApply"), row);
     QVERIFY(button->isVisible());
     QVERIFY(!shows(QStringLiteral("switchEditor"), row));
 
@@ -339,16 +325,16 @@ void TestRdmParameters::factoryDefaultsRestoresAndRereads()
     QCOMPARE(sets.first().pid, quint16(RdmPacket::FactoryDefaults));
     QCOMPARE(sets.first().parameterData, QByteArray());
     // The responder took it: its settings are those of the rig again, and the device was read.
-    QCOMPARE(held(RdmPageDriver::spotUid, 0, 0x8003), QByteArray::fromHex("00"));
-    QCOMPARE(held(RdmPageDriver::spotUid, 0, 0x8001), QByteArray::fromHex("fff1"));
+    QCOMPARE(m_page.held(RdmPageDriver::spotUid, 0, 0x8003), QByteArray::fromHex("00"));
+    QCOMPARE(m_page.held(RdmPageDriver::spotUid, 0, 0x8001), QByteArray::fromHex("fff1"));
     QVERIFY(!m_page.requests(RdmPacket::GetCmd, RdmPacket::DeviceInfo).isEmpty());
     QVERIFY(!item(QStringLiteral("dropDownParamiters"))->property("checked").toBool());
 
     // What the page shows now is what the responder holds.
     showSpot(QStringLiteral("dropDownParamiters"));
-    QTRY_VERIFY(!editor(QStringLiteral("switchEditor"), spotParameter(0x8003))
+    QTRY_VERIFY(!m_page.editor(QStringLiteral("switchEditor"), spotParameter(0x8003))
                      ->property("checked").toBool());
-    QTRY_COMPARE(editor(QStringLiteral("spinEditor"), spotParameter(0x8001))
+    QTRY_COMPARE(m_page.editor(QStringLiteral("spinEditor"), spotParameter(0x8001))
                      ->property("value").toInt(), -15);
 }
 
@@ -364,7 +350,7 @@ void TestRdmParameters::subdeviceParameterGoesToItsSubdevice()
     QVERIFY(m_page.openSection(QStringLiteral("dropDownParamiters")));
     const int row = m_page.parameterIndex(1, 2, 0x8101);
     QVERIFY(row >= 0);
-    QQuickItem *spin = editor(QStringLiteral("spinEditor"), row);
+    QQuickItem *spin = m_page.editor(QStringLiteral("spinEditor"), row);
     QTRY_COMPARE(spin->property("value").toInt(), 1);
     QCOMPARE(spin->property("to").toInt(), 3);
     m_window.shot(QStringLiteral("subdevice-parameters"));
@@ -376,8 +362,8 @@ void TestRdmParameters::subdeviceParameterGoesToItsSubdevice()
     QCOMPARE(set.uid, QByteArray::fromHex(RdmPageDriver::rackUid));
     QCOMPARE(set.subdevice, quint16(2));
     QCOMPARE(set.parameterData, QByteArray::fromHex("02"));
-    QTRY_COMPARE(held(RdmPageDriver::rackUid, 2, 0x8101), QByteArray::fromHex("02"));
-    QCOMPARE(held(RdmPageDriver::rackUid, 1, 0x8101), QByteArray::fromHex("01"));
+    QTRY_COMPARE(m_page.held(RdmPageDriver::rackUid, 2, 0x8101), QByteArray::fromHex("02"));
+    QCOMPARE(m_page.held(RdmPageDriver::rackUid, 1, 0x8101), QByteArray::fromHex("01"));
 }
 
 void TestRdmParameters::pagesInPolish()
@@ -391,9 +377,9 @@ void TestRdmParameters::pagesInPolish()
              QStringLiteral("Ciepły"));
     QCOMPARE(text(m_page.inRow(list, reset, QStringLiteral("coldButton_%1").arg(reset))),
              QStringLiteral("Zimny"));
-    QCOMPARE(text(editor(QStringLiteral("fixedApply"), spotParameter(0x8005))),
+    QCOMPARE(text(m_page.editor(QStringLiteral("fixedApply"), spotParameter(0x8005))),
              QStringLiteral("Zastosuj"));
-    QCOMPARE(text(editor(QStringLiteral("commandApply"), spotParameter(0x8006))),
+    QCOMPARE(text(m_page.editor(QStringLiteral("commandApply"), spotParameter(0x8006))),
              QStringLiteral("Zastosuj"));
     m_window.shot(QStringLiteral("parameters-pl"));
 

@@ -71,22 +71,22 @@ private:
     // The RDM messages the link has handed to the interface since the last call.
     QVector<QByteArray> sentMessages();
 
-    VirtualLinkClock *clock = nullptr;
-    ScriptedPort *port = nullptr;
-    ResponderTable responders;
+    VirtualLinkClock *m_clock = nullptr;
+    ScriptedPort *m_port = nullptr;
+    ResponderTable m_responders;
 };
 
 void TestRdmRootDevice::initTestCase()
 {
     registerMetaTypes();
     // The link instance lives for the whole process, and so do its port and clock.
-    clock = new VirtualLinkClock;
-    port = new ScriptedPort(clock);
-    port->setRdmResponder(responders.responder());
-    Zt460::setBackend(port, clock);
+    m_clock = new VirtualLinkClock;
+    m_port = new ScriptedPort(m_clock);
+    m_port->setRdmResponder(m_responders.responder());
+    Zt460::setBackend(m_port, m_clock);
     QSignalSpy connected(Zt460::instance(), &Zt460::connectedChanged);
     emit Zt460::instance()->deviceAttached(true);
-    clock->advanceMs(2000);
+    m_clock->advanceMs(2000);
     QCoreApplication::processEvents();
     QCOMPARE(connected.count(), 1);
     QVERIFY(connected.at(0).at(0).toBool());
@@ -101,9 +101,11 @@ QVector<QByteArray> TestRdmRootDevice::sentMessages()
 {
     QCoreApplication::processEvents(); // runs the queued sendRdm calls
     QVector<QByteArray> messages;
-    for (const ScriptedPort::Transfer &transfer : port->transfers(Zt460::RDM_NONDISCOVERY_REQUEST))
+    const QVector<ScriptedPort::Transfer> sent =
+        m_port->transfers(Zt460::RDM_NONDISCOVERY_REQUEST);
+    for (const ScriptedPort::Transfer &transfer : sent)
         messages.append(transfer.data);
-    port->clearTransfers();
+    m_port->clearTransfers();
     return messages;
 }
 
@@ -438,31 +440,31 @@ void TestRdmRootDevice::responderReadByTheLink()
     // A responder with one sub-device: two personalities, a standard and a manufacturer
     // parameter and a sensor on its root.
     const QByteArray id = uidBytes;
-    responders.answer(id, 0, RdmPacket::DeviceInfo, ResponderTable::deviceInfo(2, 1, 1));
-    responders.answer(id, 0, RdmPacket::DeviceLabel, QByteArray(" Truss 1 "));
-    responders.answer(id, 0, RdmPacket::DeviceModeldescription, QByteArray("Spot 250\0", 9));
-    responders.answer(id, 0, RdmPacket::ManufacturerLabel, QByteArray("Maker"));
-    responders.answer(id, 0, RdmPacket::SoftwareVersionLabel, QByteArray("2.1 "));
-    responders.answer(id, 0, RdmPacket::DmxPersonalityDescription,
-                      QByteArray::fromHex("010008") + "Standard", QByteArray::fromHex("01"));
-    responders.answer(id, 0, RdmPacket::DmxPersonalityDescription,
-                      QByteArray::fromHex("020010") + "Extended", QByteArray::fromHex("02"));
-    responders.answer(id, 1, RdmPacket::DeviceInfo, ResponderTable::deviceInfo(0, 0, 0));
-    responders.answer(id, 1, RdmPacket::DeviceLabel, QByteArray("Head"));
-    responders.answer(id, 0, RdmPacket::SupportedParameters,
+    m_responders.answer(id, 0, RdmPacket::DeviceInfo, ResponderTable::deviceInfo(2, 1, 1));
+    m_responders.answer(id, 0, RdmPacket::DeviceLabel, QByteArray(" Truss 1 "));
+    m_responders.answer(id, 0, RdmPacket::DeviceModeldescription, QByteArray("Spot 250\0", 9));
+    m_responders.answer(id, 0, RdmPacket::ManufacturerLabel, QByteArray("Maker"));
+    m_responders.answer(id, 0, RdmPacket::SoftwareVersionLabel, QByteArray("2.1 "));
+    m_responders.answer(id, 0, RdmPacket::DmxPersonalityDescription,
+                        QByteArray::fromHex("010008") + "Standard", QByteArray::fromHex("01"));
+    m_responders.answer(id, 0, RdmPacket::DmxPersonalityDescription,
+                        QByteArray::fromHex("020010") + "Extended", QByteArray::fromHex("02"));
+    m_responders.answer(id, 1, RdmPacket::DeviceInfo, ResponderTable::deviceInfo(0, 0, 0));
+    m_responders.answer(id, 1, RdmPacket::DeviceLabel, QByteArray("Head"));
+    m_responders.answer(id, 0, RdmPacket::SupportedParameters,
                       QByteArray::fromHex("0060" "0400" "8001"));
-    responders.answer(id, 0, RdmPacket::DeviceHours, QByteArray::fromHex("000004d2"));
-    responders.answer(id, 0, RdmPacket::ParameterDescription,
+    m_responders.answer(id, 0, RdmPacket::DeviceHours, QByteArray::fromHex("000004d2"));
+    m_responders.answer(id, 0, RdmPacket::ParameterDescription,
                       QByteArray::fromHex("8001" "02" "05" "03" "00" "00" "00" "00000000"
                                           "0000ffff" "00000000")
                           + "Fan speed",
                       QByteArray::fromHex("8001"));
-    responders.answer(id, 0, 0x8001, QByteArray::fromHex("0190"));
-    responders.answer(id, 0, RdmPacket::SensorDefinition,
+    m_responders.answer(id, 0, 0x8001, QByteArray::fromHex("0190"));
+    m_responders.answer(id, 0, RdmPacket::SensorDefinition,
                       QByteArray::fromHex("00" "00" "01" "00" "ffd8" "0096" "0000" "0050" "03")
                           + "Head temp",
                       QByteArray(1, '\0'));
-    responders.answer(id, 0, RdmPacket::SensorValue,
+    m_responders.answer(id, 0, RdmPacket::SensorValue,
                       QByteArray::fromHex("00" "002a" "0010" "0040" "0020"), QByteArray(1, '\0'));
 
     RdmRootDevice root;

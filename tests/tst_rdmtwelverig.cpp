@@ -46,7 +46,6 @@ private:
 
     QQuickItem *item(const QString &name) const { return m_window.item(name); }
     QString text(QQuickItem *item) const { return item->property("text").toString(); }
-    QQuickItem *tile(int index) const;
     QQuickItem *parameterEditor(const QString &kind, quint16 pid) const;
     // Opens the ADVANCED section for the spot.
     void showSpotParameters();
@@ -61,23 +60,9 @@ private:
     int m_language = 0;
 };
 
-QQuickItem *TestRdmTwelveRig::tile(int index) const
-{
-    QQuickItem *found = m_page.waitFor(item(QStringLiteral("lVDevices")),
-                                       QStringLiteral("rootTile%1").arg(index));
-    if (!found)
-        qFatal("no tile %d", index);
-    return found;
-}
-
 QQuickItem *TestRdmTwelveRig::parameterEditor(const QString &kind, quint16 pid) const
 {
-    const int row = m_page.parameterIndex(spot, 0, pid);
-    QQuickItem *found = m_page.inRow(item(QStringLiteral("lVParameters")), row,
-                                     kind + QStringLiteral("_%1_0").arg(row));
-    if (!found)
-        qFatal("no %s for parameter %x", qPrintable(kind), pid);
-    return found;
+    return m_page.editor(kind, m_page.parameterIndex(spot, 0, pid));
 }
 
 void TestRdmTwelveRig::showSpotParameters()
@@ -201,7 +186,7 @@ void TestRdmTwelveRig::discoverySelectsTheLastRead()
     const auto *root = m_window.converter()->rdmdevices().at(last).value<RdmRootDevice *>();
     QCOMPARE(text(item(QStringLiteral("valueDeviceModel"))), root->devicemodel());
     QVERIFY(!item(QStringLiteral("noDevicesHint"))->isVisible());
-    QCOMPARE(tile(last)->property("highlighted").toBool(), true);
+    QCOMPARE(m_page.tile(last)->property("highlighted").toBool(), true);
 }
 
 void TestRdmTwelveRig::plainDiscoverySelectsNothing()
@@ -212,7 +197,7 @@ void TestRdmTwelveRig::plainDiscoverySelectsNothing()
     QVERIFY(list->property("afterRefresh").toBool());
     QVERIFY(!item(QStringLiteral("deviceinformation"))->isEnabled());
     for (int i = 0; i < 4; ++i)
-        QVERIFY(!tile(i)->property("highlighted").toBool());
+        QVERIFY(!m_page.tile(i)->property("highlighted").toBool());
     QVERIFY(m_window.discover(2));
 }
 
@@ -223,7 +208,7 @@ void TestRdmTwelveRig::tileShowsNoAddressWhileRead()
     QVERIFY(m_window.runBusy([this] { m_window.click(QStringLiteral("btnDiscovery")); }));
     QVERIFY(m_window.waitIdle());
     const int rack = 1;
-    QQuickItem *address = WindowFixture::findIn(tile(rack), QStringLiteral("tileAddress"));
+    QQuickItem *address = WindowFixture::findIn(m_page.tile(rack), QStringLiteral("tileAddress"));
     QCOMPARE(text(address), QStringLiteral("---"));
     const QMetaProperty property = address->metaObject()->property(
         address->metaObject()->indexOfProperty("text"));
@@ -245,7 +230,7 @@ void TestRdmTwelveRig::unitWithoutSlotsShowsNoStartAddress()
     const RdmDevice *unit = m_window.converter()->rdmdevices().at(smoke).value<RdmRootDevice *>()
                                 ->subdevices().at(0).value<RdmDevice *>();
     QCOMPARE(int(unit->dmxfootprint()), 0);
-    QCOMPARE(text(WindowFixture::findIn(tile(smoke), QStringLiteral("tileAddress"))),
+    QCOMPARE(text(WindowFixture::findIn(m_page.tile(smoke), QStringLiteral("tileAddress"))),
              QStringLiteral("---"));
     QQuickItem *box = item(QStringLiteral("sbStartAddressRoot"));
     QVERIFY(!box->isEnabled());
@@ -353,15 +338,15 @@ void TestRdmTwelveRig::identifyLeavesTheSelection()
     QObject *form = item(QStringLiteral("rdmwidget"));
     QQuickItem *view = item(QStringLiteral("lVDevices"));
     for (int other : {2, 3}) {
-        m_window.click(WindowFixture::findIn(tile(other), QStringLiteral("tileIdentify")));
+        m_window.click(WindowFixture::findIn(m_page.tile(other), QStringLiteral("tileIdentify")));
         RigFixture::syncLink();
         const QByteArray uid = QByteArray::fromHex(m_window.converter()->rdmdevices().at(other)
                                                        .value<RdmRootDevice *>()->uid().toLatin1());
         QTRY_VERIFY(m_window.rig().sim.responder(uid).unit(0).identify);
         QCOMPARE(view->property("currentIndex").toInt(), spot);
         QCOMPARE(form->property("rootdevindex").toInt(), spot);
-        QVERIFY(tile(spot)->property("highlighted").toBool());
-        QVERIFY(!tile(other)->property("highlighted").toBool());
+        QVERIFY(m_page.tile(spot)->property("highlighted").toBool());
+        QVERIFY(!m_page.tile(other)->property("highlighted").toBool());
     }
     m_window.shot(QStringLiteral("twelve-identify"));
 }
@@ -379,7 +364,8 @@ void TestRdmTwelveRig::discoverySwitchesIdentifyOff()
         QVERIFY2(!m_window.rig().sim.responder(uid).unit(0).identify, uid.toHex().constData());
     // The new tiles agree with the fixtures.
     for (int i = 0; i < 4; ++i) {
-        QQuickItem *identify = WindowFixture::findIn(tile(i), QStringLiteral("tileIdentify"));
+        QQuickItem *identify =
+            WindowFixture::findIn(m_page.tile(i), QStringLiteral("tileIdentify"));
         QVERIFY(!identify->property("checked").toBool());
     }
 }

@@ -208,29 +208,29 @@ private:
     QString save(const QString &path);
     RdmDevice *unit(int rootindex, int subdevice) const;
 
-    RigFixture *rig = nullptr;
-    std::unique_ptr<KvConverter> converter;
-    QTemporaryDir dir;
+    RigFixture *m_rig = nullptr;
+    std::unique_ptr<KvConverter> m_converter;
+    QTemporaryDir m_dir;
 };
 
 void TestRigCapture::initTestCase()
 {
     registerMetaTypes();
-    rig = &RigFixture::instance();
-    QVERIFY(dir.isValid());
+    m_rig = &RigFixture::instance();
+    QVERIFY(m_dir.isValid());
 }
 
 void TestRigCapture::cleanup()
 {
-    converter.reset();
+    m_converter.reset();
 }
 
 bool TestRigCapture::start()
 {
-    converter.reset();
-    converter = std::make_unique<KvConverter>();
-    return rig->connect(converter.get())
-        && QTest::qWaitFor([this] { return !converter->devicename().isEmpty(); }, 5000);
+    m_converter.reset();
+    m_converter = std::make_unique<KvConverter>();
+    return m_rig->connect(m_converter.get())
+        && QTest::qWaitFor([this] { return !m_converter->devicename().isEmpty(); }, 5000);
 }
 
 bool TestRigCapture::setRig(const QByteArray &json)
@@ -241,27 +241,27 @@ bool TestRigCapture::setRig(const QByteArray &json)
         qWarning("%s", qPrintable(error));
         return false;
     }
-    rig->sim.setRig(loaded);
+    m_rig->sim.setRig(loaded);
     return true;
 }
 
 bool TestRigCapture::discoverWithData()
 {
-    QSignalSpy busy(converter.get(), &KvConverter::busyChanged);
-    converter->discoverDevices(2);
+    QSignalSpy busy(m_converter.get(), &KvConverter::busyChanged);
+    m_converter->discoverDevices(2);
     RigFixture::syncLink();
-    return QTest::qWaitFor([&] { return busy.count() >= 2 && !converter->busy(); }, 20000);
+    return QTest::qWaitFor([&] { return busy.count() >= 2 && !m_converter->busy(); }, 20000);
 }
 
 QString TestRigCapture::save(const QString &path)
 {
-    converter->saveRig(QUrl::fromLocalFile(path));
-    return converter->currentinfo();
+    m_converter->saveRig(QUrl::fromLocalFile(path));
+    return m_converter->currentinfo();
 }
 
 RdmDevice *TestRigCapture::unit(int rootindex, int subdevice) const
 {
-    auto *root = converter->rdmdevices().value(rootindex).value<RdmRootDevice *>();
+    auto *root = m_converter->rdmdevices().value(rootindex).value<RdmRootDevice *>();
     return root ? root->subdevices().value(subdevice).value<RdmDevice *>() : nullptr;
 }
 
@@ -278,20 +278,20 @@ void TestRigCapture::roundTripKeepsTheWholeModel()
     QVERIFY(setRig(json));
     QVERIFY(start());
     QVERIFY(discoverWithData());
-    const QJsonObject first = modelSnapshot(converter.get());
+    const QJsonObject first = modelSnapshot(m_converter.get());
     QVERIFY(!first.value(QLatin1String("rdmdevices")).toArray().isEmpty());
 
-    const QString path = dir.filePath(QStringLiteral("capture.json"));
+    const QString path = m_dir.filePath(QStringLiteral("capture.json"));
     QCOMPARE(save(path), QStringLiteral("Rig saved as capture.json"));
 
     QString error;
-    QVERIFY2(RigLoader::loadInto(path, &rig->sim, &error), qPrintable(error));
+    QVERIFY2(RigLoader::loadInto(path, &m_rig->sim, &error), qPrintable(error));
     QVERIFY(start());
     QVERIFY(discoverWithData());
-    const QJsonObject second = modelSnapshot(converter.get());
+    const QJsonObject second = modelSnapshot(m_converter.get());
     const QString difference = firstDifference(first, second);
     QVERIFY2(difference.isEmpty(), qPrintable(difference));
-    QCOMPARE(rig->sim.rejectedRequests(), 0);
+    QCOMPARE(m_rig->sim.rejectedRequests(), 0);
 }
 
 void TestRigCapture::capturedChangesAreReplayed()
@@ -305,27 +305,27 @@ void TestRigCapture::capturedChangesAreReplayed()
     unit(2, 0)->setDevicelabel(QStringLiteral("Wash downstage"));
     unit(2, 0)->setDmxstart(300);
     unit(1, 4)->setDevicelabel(QStringLiteral("Dimmer \u0141"));
-    auto *spot = converter->rdmdevices().value(0).value<RdmRootDevice *>();
+    auto *spot = m_converter->rdmdevices().value(0).value<RdmRootDevice *>();
     QSignalSpy downloads(spot, &RdmRootDevice::downloadInfo);
     unit(0, 0)->setCurrentpersonality(2);
     QVERIFY(downloads.wait(3000));
-    QVERIFY(QTest::qWaitFor([&] { return spot->fullinfoavailable() && !converter->busy(); },
+    QVERIFY(QTest::qWaitFor([&] { return spot->fullinfoavailable() && !m_converter->busy(); },
                             10000));
     // The re-read brings the core data; the form asks for the rest when it is opened.
-    converter->requestDeviceParameters(0, 0);
-    converter->requestDeviceSensors(0, 0);
+    m_converter->requestDeviceParameters(0, 0);
+    m_converter->requestDeviceSensors(0, 0);
     RigFixture::syncLink();
-    QVERIFY(QTest::qWaitFor([&] { return !converter->busy(); }, 10000));
+    QVERIFY(QTest::qWaitFor([&] { return !m_converter->busy(); }, 10000));
     QCOMPARE(int(unit(0, 0)->dmxfootprint()), 8);
 
     // What the program shows is saved, and it is what the responders now hold.
-    const QString path = dir.filePath(QStringLiteral("changed.json"));
+    const QString path = m_dir.filePath(QStringLiteral("changed.json"));
     QCOMPARE(save(path), QStringLiteral("Rig saved as changed.json"));
     QVERIFY(discoverWithData());
-    const QJsonValue held = withoutLiveState(modelSnapshot(converter.get()));
+    const QJsonValue held = withoutLiveState(modelSnapshot(m_converter.get()));
 
     QString error;
-    QVERIFY2(RigLoader::loadInto(path, &rig->sim, &error), qPrintable(error));
+    QVERIFY2(RigLoader::loadInto(path, &m_rig->sim, &error), qPrintable(error));
     QVERIFY(start());
     QVERIFY(discoverWithData());
     QCOMPARE(unit(2, 0)->devicelabel(), QStringLiteral("Wash downstage"));
@@ -334,7 +334,7 @@ void TestRigCapture::capturedChangesAreReplayed()
     QCOMPARE(unit(0, 0)->currentpersonality(), 2);
     QCOMPARE(int(unit(0, 0)->dmxfootprint()), 8);
     const QString difference =
-        firstDifference(held, withoutLiveState(modelSnapshot(converter.get())));
+        firstDifference(held, withoutLiveState(modelSnapshot(m_converter.get())));
     QVERIFY2(difference.isEmpty(), qPrintable(difference));
 }
 
@@ -343,17 +343,17 @@ void TestRigCapture::devicesNeverOpenedKeepOnlyWhatWasRead()
     QVERIFY(setRig(builtInRig()));
     QVERIFY(start());
     // A plain discovery reads each responder's label and model only.
-    QSignalSpy busy(converter.get(), &KvConverter::busyChanged);
-    converter->discoverDevices(1);
+    QSignalSpy busy(m_converter.get(), &KvConverter::busyChanged);
+    m_converter->discoverDevices(1);
     RigFixture::syncLink();
-    QVERIFY(QTest::qWaitFor([&] { return busy.count() >= 2 && !converter->busy(); }, 20000));
-    QCOMPARE(converter->rdmdevices().size(), 3);
+    QVERIFY(QTest::qWaitFor([&] { return busy.count() >= 2 && !m_converter->busy(); }, 20000));
+    QCOMPARE(m_converter->rdmdevices().size(), 3);
 
-    const QString path = dir.filePath(QStringLiteral("plain.json"));
+    const QString path = m_dir.filePath(QStringLiteral("plain.json"));
     QCOMPARE(save(path), QStringLiteral("Rig saved as plain.json"));
     const QJsonObject saved = QJsonDocument::fromJson(contents(path)).object();
     const QJsonObject interface = saved.value(QLatin1String("interface")).toObject();
-    QCOMPARE(interface.value(QLatin1String("serial")).toString(), converter->sn());
+    QCOMPARE(interface.value(QLatin1String("serial")).toString(), m_converter->sn());
     QCOMPARE(interface.value(QLatin1String("name")).toString(), QStringLiteral("ZT460"));
     QCOMPARE(interface.value(QLatin1String("firmware")).toString(),
              QStringLiteral("ZT460 simulated firmware 1.3"));
@@ -370,10 +370,10 @@ void TestRigCapture::devicesNeverOpenedKeepOnlyWhatWasRead()
 
     // The program starts on it; what was not saved takes the rig's defaults.
     QString error;
-    QVERIFY2(RigLoader::loadInto(path, &rig->sim, &error), qPrintable(error));
+    QVERIFY2(RigLoader::loadInto(path, &m_rig->sim, &error), qPrintable(error));
     QVERIFY(start());
     QVERIFY(discoverWithData());
-    QCOMPARE(converter->rdmdevices().size(), 3);
+    QCOMPARE(m_converter->rdmdevices().size(), 3);
     QCOMPARE(unit(0, 0)->devicelabel(), QStringLiteral("Spot stage left"));
     QCOMPARE(unit(1, 0)->devicemodel(), QStringLiteral("Dimmer rack 6 x 2.3 kW"));
     QVERIFY(unit(0, 0)->sensors().isEmpty());
@@ -424,7 +424,7 @@ void TestRigCapture::failedSaveKeepsTheOldFile()
     QVERIFY2(banner.startsWith(QLatin1String("Cannot save the rig as rig.json: ")),
              qPrintable(banner));
     QVERIFY(banner.size() > QStringLiteral("Cannot save the rig as rig.json: ").size());
-    QVERIFY(converter->showinfo());
+    QVERIFY(m_converter->showinfo());
     QCOMPARE(contents(path), old);
     // Nothing is left beside it.
     QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{"rig.json"});
@@ -434,10 +434,10 @@ void TestRigCapture::captureIsRefusedWhileBusy()
 {
     QVERIFY(setRig(builtInRig()));
     QVERIFY(start());
-    const QString path = dir.filePath(QStringLiteral("busy.json"));
+    const QString path = m_dir.filePath(QStringLiteral("busy.json"));
     QString banner;
     // The save comes while the link reads the rig.
-    auto whileBusy = connect(converter.get(), &KvConverter::busyChanged, this, [&](bool busy) {
+    auto whileBusy = connect(m_converter.get(), &KvConverter::busyChanged, this, [&](bool busy) {
         if (busy && banner.isEmpty())
             banner = save(path);
     });

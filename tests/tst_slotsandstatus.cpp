@@ -38,7 +38,6 @@ private:
     QString slotName(int index);
     // The tip shown over the slot name of cell `index`, once it has opened.
     QString slotTip(int index);
-    RdmDevice *entry(int rootindex, int subdevice) const;
     int requestsFor(const QByteArray &uid, quint16 pid) const;
     void showDmxOut();
     // The RDM page with the device list's drawer open.
@@ -79,12 +78,6 @@ QString TestSlotsAndStatus::slotName(int index)
                 : QStringLiteral("(no cell)");
 }
 
-RdmDevice *TestSlotsAndStatus::entry(int rootindex, int subdevice) const
-{
-    auto *root = m_window.converter()->rdmdevices().value(rootindex).value<RdmRootDevice *>();
-    return root ? root->subdevices().value(subdevice).value<RdmDevice *>() : nullptr;
-}
-
 int TestSlotsAndStatus::requestsFor(const QByteArray &uid, quint16 pid) const
 {
     int count = 0;
@@ -121,7 +114,7 @@ void TestSlotsAndStatus::showRdm()
 // The form's combo box lists the personalities from 0; the responder counts from 1.
 bool TestSlotsAndStatus::setPersonality(int personality)
 {
-    RdmDevice *spot = entry(0, 0);
+    RdmDevice *spot = m_page.entry(0, 0);
     if (!spot)
         return false;
     spot->setCurrentpersonality(personality - 1);
@@ -130,7 +123,7 @@ bool TestSlotsAndStatus::setPersonality(int personality)
     }, 20000);
     // The controller reads the responder again half a second after the change.
     return switched && QTest::qWaitFor([&] {
-        RdmDevice *unit = entry(0, 0);
+        RdmDevice *unit = m_page.entry(0, 0);
         return unit && unit->currentpersonality() == personality - 1 && !unit->dmxslots().isEmpty()
             && !m_window.converter()->busy();
     }, 30000) && m_window.waitIdle();
@@ -309,7 +302,7 @@ void TestSlotsAndStatus::warningShowsUntilCleared()
     QVERIFY(m_window.rig().sim.setStatusMessages(spotUid, {overheated}));
     QVERIFY(m_window.runBusy([this] { m_window.click(QStringLiteral("btnRefresh")); }));
     QTRY_VERIFY(WindowFixture::findIn(m_page.tile(0), QStringLiteral("tileStatus"))->isVisible());
-    RdmDevice *root = entry(0, 0);
+    RdmDevice *root = m_page.entry(0, 0);
     QVERIFY(root);
     QCOMPARE(root->statusmessages().size(), 1);
     auto *reported = root->statusmessages().first().value<DeviceStatusMessage *>();

@@ -3,6 +3,7 @@
 #include "controller/kvconverter.h"
 #include "model/rdmdevice.h"
 #include "model/rdmrootdevice.h"
+#include "rdm/rdmpacket.h"
 #include "rig/rigloader.h"
 #include "support/addresspagedriver.h"
 #include "support/windowfixture.h"
@@ -164,17 +165,21 @@ void TestSolveOverlaps::leavesWhatCannotBeSolved()
     const QList<Unit> before = units();
     QCOMPARE(before.size(), 30 + 12 + 1);
 
+    // The fixtures cover channels 1 to 511 end to end and the hazer takes 512: not one channel
+    // is free. Every fixture but the first overlaps one that stays, as does every dimmer, and
+    // none of them finds room, so nothing can be sent.
+    m_fixture.rig().port.clear();
     const QString text = plan();
-    QVERIFY2(text.contains(QLatin1String("Devices that find no free channels and stay: ")),
+    QVERIFY2(text.startsWith(QLatin1String("Devices that move: 0.")), qPrintable(text));
+    QVERIFY2(text.endsWith(QLatin1String("Devices that find no free channels and stay: 41.")),
              qPrintable(text));
-    QQuickItem *ok = m_fixture.item(QStringLiteral("autoPatchOk"));
-    if (ok->isEnabled()) {
-        m_fixture.click(ok);
-        QVERIFY(m_fixture.waitIdle());
-    } else {
-        m_fixture.click(QStringLiteral("autoPatchCancel"));
-    }
-    QVERIFY(checkMoves(before) >= 0);
+    QVERIFY(!m_fixture.item(QStringLiteral("autoPatchOk"))->isEnabled());
+    m_fixture.click(QStringLiteral("autoPatchCancel"));
+    RigFixture::syncLink();
+    for (const ScriptedPort::RdmRequest &request : m_fixture.rig().port.rdmRequests())
+        QVERIFY(request.commandClass != RdmPacket::SetCmd);
+    QCOMPARE(checkMoves(before), 0);
+    QVERIFY(!m_fixture.converter()->autopatch()->canUndo());
     const QStringList warnings = m_fixture.takeWarnings();
     QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(QLatin1Char('\n'))));
 }

@@ -33,7 +33,7 @@ class TestZt460Connection : public QObject
 
 private slots:
     void initTestCase() { registerMetaTypes(); }
-    void init() { f.reset(new LinkFixture); }
+    void init() { m_f.reset(new LinkFixture); }
 
     void metaObjectInterface();
     void opensTwoSecondsAfterAttach();
@@ -55,7 +55,7 @@ private slots:
     void destructionWhileConnected();
 
 private:
-    std::unique_ptr<LinkFixture> f;
+    std::unique_ptr<LinkFixture> m_f;
 };
 
 // Peers invoke the link by name and rely on the declared order of its signals and slots.
@@ -122,22 +122,22 @@ void TestZt460Connection::metaObjectInterface()
 
 void TestZt460Connection::opensTwoSecondsAfterAttach()
 {
-    f->attach(true);
-    f->advance(1999);
-    QCOMPARE(f->port.openCalls(), 0);
-    QVERIFY(f->recorder.entries.isEmpty());
+    m_f->attach(true);
+    m_f->advance(1999);
+    QCOMPARE(m_f->port.openCalls(), 0);
+    QVERIFY(m_f->recorder.entries.isEmpty());
 
-    f->advance(1);
-    QCOMPARE(f->recorder.take(), opened);
-    QCOMPARE(f->port.openHandles(), 1);
+    m_f->advance(1);
+    QCOMPARE(m_f->recorder.take(), opened);
+    QCOMPARE(m_f->port.openHandles(), 1);
 #ifdef Q_OS_WIN
-    QCOMPARE(f->port.configurationsSet(), QList<int>({0}));
+    QCOMPARE(m_f->port.configurationsSet(), QList<int>({0}));
 #else
-    QCOMPARE(f->port.configurationsSet(), QList<int>({1})); // 0 would unconfigure it here
+    QCOMPARE(m_f->port.configurationsSet(), QList<int>({1})); // 0 would unconfigure it here
 #endif
-    QCOMPARE(f->port.interfacesClaimed(), QList<int>({0}));
+    QCOMPARE(m_f->port.interfacesClaimed(), QList<int>({0}));
     // String descriptor 3 (language 0), then the 64-byte block at 0x0801FFC0.
-    QCOMPARE(setups(f->port.transfers()),
+    QCOMPARE(setups(m_f->port.transfers()),
              QStringList({"80 06 0303 0000 256 1000", "C0 01 FFC0 0801 64 5000"}));
 }
 
@@ -166,13 +166,13 @@ void TestZt460Connection::serialNumber()
     QFETCH(QByteArray, descriptor);
     QFETCH(QString, shown);
     if (descriptor.isNull())
-        f->port.script(6, Reply::error(-9));
+        m_f->port.script(6, Reply::error(-9));
     else
-        f->port.setSerialDescriptor(descriptor);
+        m_f->port.setSerialDescriptor(descriptor);
 
-    f->attach(true);
-    f->advance(2000);
-    QCOMPARE(f->recorder.take(),
+    m_f->attach(true);
+    m_f->advance(2000);
+    QCOMPARE(m_f->recorder.take(),
              QStringList({"connected true", "sn " + shown, "firmware 1.3.0", "name ZT460"}));
 }
 
@@ -191,11 +191,11 @@ void TestZt460Connection::identityFields()
 {
     QFETCH(QByteArray, name);
     QFETCH(QByteArray, firmware);
-    f->port.setMemory(0x0801FFC0, LinkFixture::identityBlock(name, firmware));
+    m_f->port.setMemory(0x0801FFC0, LinkFixture::identityBlock(name, firmware));
 
-    f->attach(true);
-    f->advance(2000);
-    QCOMPARE(f->recorder.take(),
+    m_f->attach(true);
+    m_f->advance(2000);
+    QCOMPARE(m_f->recorder.take(),
              QStringList({"connected true", "sn 123", "firmware " + QString::fromLatin1(firmware),
                           "name " + QString::fromLatin1(name)}));
 }
@@ -211,12 +211,12 @@ void TestZt460Connection::identityReadFailure_data()
 void TestZt460Connection::identityReadFailure()
 {
     QFETCH(Reply, reply);
-    f->port.script(Zt460::READ_FROM_ADDRESS, reply);
+    m_f->port.script(Zt460::READ_FROM_ADDRESS, reply);
 
-    f->attach(true);
-    f->advance(2000);
-    QCOMPARE(f->recorder.take(), QStringList({"connected true", "sn 123"}));
-    QCOMPARE(f->port.transfers(Zt460::READ_FROM_ADDRESS).size(), 1); // never retried
+    m_f->attach(true);
+    m_f->advance(2000);
+    QCOMPARE(m_f->recorder.take(), QStringList({"connected true", "sn 123"}));
+    QCOMPARE(m_f->port.transfers(Zt460::READ_FROM_ADDRESS).size(), 1); // never retried
 }
 
 void TestZt460Connection::close_data()
@@ -232,27 +232,27 @@ void TestZt460Connection::close()
     QFETCH(bool, connected);
     QFETCH(QStringList, signalsSeen);
     if (connected)
-        f->connectLink();
+        m_f->connectLink();
 
-    f->attach(false);
-    QCOMPARE(f->recorder.take(), signalsSeen);
-    QCOMPARE(f->port.openHandles(), 0);
-    QVERIFY(f->port.transfers().isEmpty()); // no FINISH_DMX or release on the way out
+    m_f->attach(false);
+    QCOMPARE(m_f->recorder.take(), signalsSeen);
+    QCOMPARE(m_f->port.openHandles(), 0);
+    QVERIFY(m_f->port.transfers().isEmpty()); // no FINISH_DMX or release on the way out
 }
 
 void TestZt460Connection::reattachWhileConnected()
 {
-    f->connectLink();
+    m_f->connectLink();
 
-    f->attach(true);
-    QCOMPARE(f->recorder.take(), QStringList("connected false") + emptyIdentity);
-    QCOMPARE(f->port.openHandles(), 0);
+    m_f->attach(true);
+    QCOMPARE(m_f->recorder.take(), QStringList("connected false") + emptyIdentity);
+    QCOMPARE(m_f->port.openHandles(), 0);
 
-    f->advance(1999);
-    QVERIFY(f->recorder.entries.isEmpty());
-    f->advance(1);
-    QCOMPARE(f->recorder.take(), opened);
-    QCOMPARE(f->port.openHandles(), 1);
+    m_f->advance(1999);
+    QVERIFY(m_f->recorder.entries.isEmpty());
+    m_f->advance(1);
+    QCOMPARE(m_f->recorder.take(), opened);
+    QCOMPARE(m_f->port.openHandles(), 1);
 }
 
 void TestZt460Connection::interfaceThatCannotBeOpened_data()
@@ -265,18 +265,18 @@ void TestZt460Connection::interfaceThatCannotBeOpened_data()
 void TestZt460Connection::interfaceThatCannotBeOpened()
 {
     QFETCH(bool, present);
-    f->port.setPresent(present);
-    f->port.setOpenFails(present);
+    m_f->port.setPresent(present);
+    m_f->port.setOpenFails(present);
 
-    f->attach(true);
-    f->advance(2000);
-    QVERIFY(f->recorder.entries.isEmpty());
-    QCOMPARE(f->port.openCalls(), 1);
-    QCOMPARE(f->clock.pendingTimers(), 0); // no retry of its own
+    m_f->attach(true);
+    m_f->advance(2000);
+    QVERIFY(m_f->recorder.entries.isEmpty());
+    QCOMPARE(m_f->port.openCalls(), 1);
+    QCOMPARE(m_f->clock.pendingTimers(), 0); // no retry of its own
 
     // Still closed: DMX output is not sent.
-    f->link.startDMX(true);
-    QVERIFY(f->port.transfers().isEmpty());
+    m_f->link.startDMX(true);
+    QVERIFY(m_f->port.transfers().isEmpty());
 }
 
 void TestZt460Connection::twoPendingAttempts_data()
@@ -292,67 +292,67 @@ void TestZt460Connection::twoPendingAttempts()
 {
     QFETCH(bool, presentAtFirst);
     QFETCH(int, connectsAt);
-    f->port.setPresent(presentAtFirst);
+    m_f->port.setPresent(presentAtFirst);
 
-    f->attach(true);
-    f->advance(1000);
-    f->attach(true);
+    m_f->attach(true);
+    m_f->advance(1000);
+    m_f->attach(true);
     QStringList seenAt2000, seenAt3000;
-    f->advance(1000);
-    seenAt2000 = f->recorder.take();
-    f->port.setPresent(true);
-    f->advance(1000);
-    seenAt3000 = f->recorder.take();
+    m_f->advance(1000);
+    seenAt2000 = m_f->recorder.take();
+    m_f->port.setPresent(true);
+    m_f->advance(1000);
+    seenAt3000 = m_f->recorder.take();
 
     QCOMPARE(connectsAt == 2000 ? seenAt2000 : seenAt3000, opened);
     QVERIFY((connectsAt == 2000 ? seenAt3000 : seenAt2000).isEmpty());
-    QCOMPARE(f->port.openHandles(), 1);
+    QCOMPARE(m_f->port.openHandles(), 1);
 
-    f->port.clearTransfers();
-    f->link.startDMX(true);
-    const auto sent = f->port.transfers();
+    m_f->port.clearTransfers();
+    m_f->link.startDMX(true);
+    const auto sent = m_f->port.transfers();
     QCOMPARE(sent.size(), 1);
     QVERIFY(sent.first().onOpenHandle);
 }
 
 void TestZt460Connection::pendingAttemptOutlivesDetach()
 {
-    f->attach(true);
-    f->advance(500);
-    f->attach(false);
-    QCOMPARE(f->recorder.take(), emptyIdentity);
+    m_f->attach(true);
+    m_f->advance(500);
+    m_f->attach(false);
+    QCOMPARE(m_f->recorder.take(), emptyIdentity);
 
-    f->advance(1500);
-    QCOMPARE(f->recorder.take(), opened);
-    QCOMPARE(f->port.openHandles(), 1);
+    m_f->advance(1500);
+    QCOMPARE(m_f->recorder.take(), opened);
+    QCOMPARE(m_f->port.openHandles(), 1);
 }
 
 void TestZt460Connection::transferErrorsKeepConnection()
 {
-    f->connectLink();
-    f->port.setPresent(false); // unplugged; the watcher has not told the link yet
+    m_f->connectLink();
+    m_f->port.setPresent(false); // unplugged; the watcher has not told the link yet
 
-    f->link.startDMX(true);
-    f->link.startDMX(false);
-    const auto attempts = f->port.transfers();
+    m_f->link.startDMX(true);
+    m_f->link.startDMX(false);
+    const auto attempts = m_f->port.transfers();
     QCOMPARE(attempts.size(), 6); // three failing attempts each, the link still connected
-    QVERIFY(f->recorder.entries.isEmpty());
+    QVERIFY(m_f->recorder.entries.isEmpty());
 
-    f->attach(false);
-    QCOMPARE(f->recorder.take(), QStringList("connected false") + emptyIdentity);
+    m_f->attach(false);
+    QCOMPARE(m_f->recorder.take(), QStringList("connected false") + emptyIdentity);
 }
 
 void TestZt460Connection::destructionWhileConnected()
 {
-    auto link = std::make_unique<Zt460>(&f->port, &f->clock);
+    auto link = std::make_unique<Zt460>(&m_f->port, &m_f->clock);
     emit link->deviceAttached(true);
-    f->advance(2000);
-    QCOMPARE(f->port.openHandles(), 1);
-    f->port.clearTransfers();
+    m_f->advance(2000);
+    QCOMPARE(m_f->port.openHandles(), 1);
+    m_f->port.clearTransfers();
 
     link.reset();
-    QCOMPARE(setups(f->port.transfers()), QStringList("40 0F 0000 0000 0 7000"));
-    QCOMPARE(f->port.openHandles(), 0);
+    QCOMPARE(setups(m_f->port.transfers()), QStringList("40 0F 0000 0000 0 7000"));
+    QCOMPARE(m_f->port.openHandles(), 0);
 }
 
 QTEST_GUILESS_MAIN(TestZt460Connection)

@@ -39,11 +39,11 @@ private slots:
     void initTestCase() { registerMetaTypes(); }
     void init()
     {
-        f.reset(new LinkFixture);
-        f->port.setRdmResponder(responders.responder());
-        f->connectLink();
+        m_f.reset(new LinkFixture);
+        m_f->port.setRdmResponder(m_responders.responder());
+        m_f->connectLink();
     }
-    void cleanup() { responders = ResponderTable(); }
+    void cleanup() { m_responders = ResponderTable(); }
 
     void levels_data();
     void levels();
@@ -55,8 +55,8 @@ private slots:
     void notConnected();
 
 private:
-    std::unique_ptr<LinkFixture> f;
-    ResponderTable responders;
+    std::unique_ptr<LinkFixture> m_f;
+    ResponderTable m_responders;
 };
 
 void TestZt460Discovery::levels_data()
@@ -93,16 +93,16 @@ void TestZt460Discovery::levels()
     QFETCH(QString, command);
     QFETCH(QStringList, polls);
     QFETCH(QStringList, signalsSeen);
-    f->port.setCommandOutcome(level == 0 ? Zt460::RDM_ADD_DISCOVERY_REQUEST
-                                         : Zt460::RDM_FULL_DISCOVERY_REQUEST,
-                              outcome);
+    m_f->port.setCommandOutcome(level == 0 ? Zt460::RDM_ADD_DISCOVERY_REQUEST
+                                           : Zt460::RDM_FULL_DISCOVERY_REQUEST,
+                                outcome);
 
-    f->link.searchRDMDevices(level);
-    const auto sent = f->port.transfers();
+    m_f->link.searchRDMDevices(level);
+    const auto sent = m_f->port.transfers();
     QVERIFY(!sent.isEmpty());
     QCOMPARE(sent[0].setup(), command);
     QCOMPARE(responsePolls(sent, 0), polls);
-    QCOMPARE(f->recorder.take(), signalsSeen);
+    QCOMPARE(m_f->recorder.take(), signalsSeen);
 }
 
 void TestZt460Discovery::uidList_data()
@@ -133,10 +133,10 @@ void TestZt460Discovery::uidList()
 {
     QFETCH(QByteArray, data);
     QFETCH(QString, found);
-    f->port.setCommandOutcome(Zt460::RDM_FULL_DISCOVERY_REQUEST, Outcome::ok(data));
+    m_f->port.setCommandOutcome(Zt460::RDM_FULL_DISCOVERY_REQUEST, Outcome::ok(data));
 
-    f->link.searchRDMDevices(1);
-    QCOMPARE(f->recorder.take(), QStringList({"busy true", found, "busy false"}));
+    m_f->link.searchRDMDevices(1);
+    QCOMPARE(m_f->recorder.take(), QStringList({"busy true", found, "busy false"}));
 }
 
 void TestZt460Discovery::readingByLevel_data()
@@ -176,40 +176,40 @@ void TestZt460Discovery::readingByLevel()
     QFETCH(int, level);
     QFETCH(QStringList, signalsSeen);
     QFETCH(QString, requests);
-    f->port.setCommandOutcome(level == 0 ? Zt460::RDM_ADD_DISCOVERY_REQUEST
-                                         : Zt460::RDM_FULL_DISCOVERY_REQUEST,
-                              Outcome::ok(uidA + uidB));
-    responders.answer(uidA, 0, RdmPacket::DeviceInfo, ResponderTable::deviceInfo(0, 0, 0));
-    responders.answer(uidA, 0, RdmPacket::DeviceLabel, "lab");
-    responders.answer(uidA, 0, RdmPacket::DeviceModeldescription, "Spot");
-    responders.answer(uidA, 0, RdmPacket::SupportedParameters,
-                      QByteArray::fromHex(level == 2 ? "10000080" : "1000"));
-    responders.answer(uidB, 0, RdmPacket::DeviceLabel, "BB");
+    m_f->port.setCommandOutcome(level == 0 ? Zt460::RDM_ADD_DISCOVERY_REQUEST
+                                           : Zt460::RDM_FULL_DISCOVERY_REQUEST,
+                                Outcome::ok(uidA + uidB));
+    m_responders.answer(uidA, 0, RdmPacket::DeviceInfo, ResponderTable::deviceInfo(0, 0, 0));
+    m_responders.answer(uidA, 0, RdmPacket::DeviceLabel, "lab");
+    m_responders.answer(uidA, 0, RdmPacket::DeviceModeldescription, "Spot");
+    m_responders.answer(uidA, 0, RdmPacket::SupportedParameters,
+                        QByteArray::fromHex(level == 2 ? "10000080" : "1000"));
+    m_responders.answer(uidB, 0, RdmPacket::DeviceLabel, "BB");
 
-    f->link.searchRDMDevices(level);
-    QCOMPARE(f->recorder.take(), signalsSeen);
-    QCOMPARE(pids(f->port.rdmRequests()), requests);
+    m_f->link.searchRDMDevices(level);
+    QCOMPARE(m_f->recorder.take(), signalsSeen);
+    QCOMPARE(pids(m_f->port.rdmRequests()), requests);
 }
 
 void TestZt460Discovery::commandRefused()
 {
     for (int i = 0; i < 3; ++i)
-        f->port.script(Zt460::RDM_FULL_DISCOVERY_REQUEST, Reply::error());
+        m_f->port.script(Zt460::RDM_FULL_DISCOVERY_REQUEST, Reply::error());
 
-    f->link.searchRDMDevices(2);
-    QCOMPARE(f->recorder.take(), QStringList({"busy true", "busy false"}));
-    QCOMPARE(f->port.transfers().size(), 3); // the attempts, and no poll
+    m_f->link.searchRDMDevices(2);
+    QCOMPARE(m_f->recorder.take(), QStringList({"busy true", "busy false"}));
+    QCOMPARE(m_f->port.transfers().size(), 3); // the attempts, and no poll
 }
 
 void TestZt460Discovery::notConnected()
 {
-    f->attach(false);
-    f->recorder.take();
-    f->port.clearTransfers();
+    m_f->attach(false);
+    m_f->recorder.take();
+    m_f->port.clearTransfers();
 
-    f->link.searchRDMDevices(2);
-    QCOMPARE(f->recorder.take(), QStringList({"busy true", "busy false"}));
-    QVERIFY(f->port.transfers().isEmpty());
+    m_f->link.searchRDMDevices(2);
+    QCOMPARE(m_f->recorder.take(), QStringList({"busy true", "busy false"}));
+    QVERIFY(m_f->port.transfers().isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestZt460Discovery)

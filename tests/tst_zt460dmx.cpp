@@ -20,8 +20,8 @@ private slots:
     void initTestCase() { registerMetaTypes(); }
     void init()
     {
-        f.reset(new LinkFixture);
-        f->connectLink();
+        m_f.reset(new LinkFixture);
+        m_f->connectLink();
     }
 
     void levels_data();
@@ -39,7 +39,7 @@ private slots:
     void pacing();
 
 private:
-    std::unique_ptr<LinkFixture> f;
+    std::unique_ptr<LinkFixture> m_f;
 };
 
 void TestZt460Dmx::levels_data()
@@ -67,8 +67,8 @@ void TestZt460Dmx::levels()
     QFETCH(QList<quint8>, levels);
     QFETCH(QByteArray, payload);
 
-    f->link.sendDMXValues(levels);
-    const auto sent = f->port.transfers();
+    m_f->link.sendDMXValues(levels);
+    const auto sent = m_f->port.transfers();
     QCOMPARE(sent.size(), 1);
     QCOMPARE(sent[0].setup(), QStringLiteral("40 0C 0000 0000 %1 7000").arg(payload.size()));
     QCOMPARE(sent[0].data.toHex(), payload.toHex());
@@ -89,8 +89,8 @@ void TestZt460Dmx::timing()
     QFETCH(QList<uint>, values);
     QFETCH(QByteArray, payload);
 
-    f->link.setDMXTimeouts(values[0], values[1], values[2], values[3]);
-    const auto sent = f->port.transfers();
+    m_f->link.setDMXTimeouts(values[0], values[1], values[2], values[3]);
+    const auto sent = m_f->port.transfers();
     QCOMPARE(sent.size(), 1);
     QCOMPARE(sent[0].setup(), QStringLiteral("40 0D 0000 0000 16 7000"));
     QCOMPARE(sent[0].data.toHex(), payload.toHex());
@@ -109,8 +109,8 @@ void TestZt460Dmx::output()
     QFETCH(bool, start);
     QFETCH(QString, setup);
 
-    f->link.startDMX(start);
-    const auto sent = f->port.transfers();
+    m_f->link.startDMX(start);
+    const auto sent = m_f->port.transfers();
     QCOMPARE(sent.size(), 1);
     QCOMPARE(sent[0].setup(), setup);
     QVERIFY(sent[0].data.isEmpty());
@@ -118,13 +118,13 @@ void TestZt460Dmx::output()
 
 void TestZt460Dmx::nothingWhileClosed()
 {
-    f->attach(false);
-    f->port.clearTransfers();
+    m_f->attach(false);
+    m_f->port.clearTransfers();
 
-    f->link.startDMX(true);
-    f->link.sendDMXValues({1, 2, 3});
-    f->link.setDMXTimeouts(176, 60, 0, 0);
-    QVERIFY(f->port.transfers().isEmpty());
+    m_f->link.startDMX(true);
+    m_f->link.sendDMXValues({1, 2, 3});
+    m_f->link.setDMXTimeouts(176, 60, 0, 0);
+    QVERIFY(m_f->port.transfers().isEmpty());
 }
 
 void TestZt460Dmx::retries_data()
@@ -158,15 +158,15 @@ void TestZt460Dmx::retries()
     QFETCH(int, attempts);
     const quint8 request = command ? Zt460::START_DMX : Zt460::TRANSMIT_DMX;
     for (const Reply &reply : replies)
-        f->port.script(request, reply);
-    const qint64 before = f->clock.elapsedMs();
+        m_f->port.script(request, reply);
+    const qint64 before = m_f->clock.elapsedMs();
 
     if (command)
-        f->link.startDMX(true);
+        m_f->link.startDMX(true);
     else
-        f->link.sendDMXValues({1, 2, 3});
+        m_f->link.sendDMXValues({1, 2, 3});
 
-    const auto sent = f->port.transfers();
+    const auto sent = m_f->port.transfers();
     QCOMPARE(sent.size(), attempts);
     for (const ScriptedPort::Transfer &t : sent) {
         QCOMPARE(t.setup(), sent[0].setup());
@@ -202,27 +202,27 @@ void TestZt460Dmx::waitingFrame()
 {
     QFETCH(QStringList, steps);
     QFETCH(QStringList, sent);
-    f->port.clearTransfers();
+    m_f->port.clearTransfers();
     for (const QString &step : steps) {
         if (step == "stop") {
-            QMetaObject::invokeMethod(&f->link, "startDMX", Qt::QueuedConnection,
+            QMetaObject::invokeMethod(&m_f->link, "startDMX", Qt::QueuedConnection,
                                       Q_ARG(bool, false));
         } else if (step == "rdm") {
             const RdmPacket identify(QByteArray::fromHex("123456789abc"), RdmPacket::SetCmd,
                                      RdmPacket::IdentifyDevice, 0);
-            QMetaObject::invokeMethod(&f->link, "sendRdm", Qt::QueuedConnection,
+            QMetaObject::invokeMethod(&m_f->link, "sendRdm", Qt::QueuedConnection,
                                       Q_ARG(RdmPacket, identify));
         } else if (step == "run") {
             QCoreApplication::processEvents();
         } else {
             const quint8 level = quint8(step.mid(1).toInt());
-            f->link.queueDMXValues({level, level, level});
+            m_f->link.queueDMXValues({level, level, level});
         }
     }
     QCoreApplication::processEvents();
 
     QStringList seen;
-    for (const ScriptedPort::Transfer &t : f->port.transfers()) {
+    for (const ScriptedPort::Transfer &t : m_f->port.transfers()) {
         if (t.request == Zt460::TRANSMIT_DMX)
             seen << "dmx " + QString::fromLatin1(t.data.mid(2).toHex());
         else if (t.request == Zt460::FINISH_DMX)
@@ -272,37 +272,37 @@ void TestZt460Dmx::pacing()
 {
     QFETCH(QStringList, steps);
     QFETCH(QStringList, sent);
-    f->port.clearTransfers();
-    const qint64 start = f->clock.elapsedMs();
+    m_f->port.clearTransfers();
+    const qint64 start = m_f->clock.elapsedMs();
     for (const QString &step : steps) {
         if (step == "run") {
             QCoreApplication::processEvents();
         } else if (step.startsWith('+')) {
-            f->advance(step.mid(1).toInt());
+            m_f->advance(step.mid(1).toInt());
         } else if (step == "timing") {
-            f->link.setDMXTimeouts(1000, 100, 10, 500);
+            m_f->link.setDMXTimeouts(1000, 100, 10, 500);
         } else if (step == "unpaced") {
             BehaviourPolicy policy;
             policy.framesAsFastAsTheLinkIsFree = true;
-            f->link.setBehaviourPolicy(policy);
+            m_f->link.setBehaviourPolicy(policy);
         } else if (step == "stop") {
-            QMetaObject::invokeMethod(&f->link, "startDMX", Qt::QueuedConnection,
+            QMetaObject::invokeMethod(&m_f->link, "startDMX", Qt::QueuedConnection,
                                       Q_ARG(bool, false));
         } else if (step == "rdm") {
             const RdmPacket identify(QByteArray::fromHex("123456789abc"), RdmPacket::SetCmd,
                                      RdmPacket::IdentifyDevice, 0);
-            QMetaObject::invokeMethod(&f->link, "sendRdm", Qt::QueuedConnection,
+            QMetaObject::invokeMethod(&m_f->link, "sendRdm", Qt::QueuedConnection,
                                       Q_ARG(RdmPacket, identify));
         } else {
             QList<quint8> frame;
             for (int i = 0; i < 512; ++i)
                 frame << quint8(step.mid(1).toInt());
-            f->link.queueDMXValues(frame);
+            m_f->link.queueDMXValues(frame);
         }
     }
 
     QStringList seen;
-    for (const ScriptedPort::Transfer &t : f->port.transfers()) {
+    for (const ScriptedPort::Transfer &t : m_f->port.transfers()) {
         const QString at = QString::number(t.atMs - start);
         if (t.request == Zt460::TRANSMIT_DMX) {
             QCOMPARE(t.data.size(), 514);

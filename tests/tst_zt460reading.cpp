@@ -100,10 +100,10 @@ private slots:
     void initTestCase() { registerMetaTypes(); }
     void init()
     {
-        rig = EchoResponder();
-        f.reset(new LinkFixture);
-        f->port.setRdmResponder(rig.responder());
-        f->connectLink();
+        m_rig = EchoResponder();
+        m_f.reset(new LinkFixture);
+        m_f->port.setRdmResponder(m_rig.responder());
+        m_f->connectLink();
     }
 
     void parameterRead_data();
@@ -121,8 +121,8 @@ private slots:
     void subdeviceCountBounded();
 
 private:
-    std::unique_ptr<LinkFixture> f;
-    EchoResponder rig;
+    std::unique_ptr<LinkFixture> m_f;
+    EchoResponder m_rig;
 };
 
 void TestZt460Reading::parameterRead_data()
@@ -195,17 +195,17 @@ void TestZt460Reading::parameterRead()
     QFETCH(QList<int>, refused);
     QFETCH(bool, boundToFail);
     QFETCH(QStringList, values);
-    rig.supported = supported;
-    rig.refused = QSet<int>(refused.begin(), refused.end());
-    rig.descriptions.insert(0x8005, descriptionRecord(0x8005, 2));
-    rig.descriptions.insert(0x8006, descriptionRecord(0x8006, 3));
+    m_rig.supported = supported;
+    m_rig.refused = QSet<int>(refused.begin(), refused.end());
+    m_rig.descriptions.insert(0x8005, descriptionRecord(0x8005, 2));
+    m_rig.descriptions.insert(0x8006, descriptionRecord(0x8006, 3));
     BehaviourPolicy policy;
     policy.sendsRequestsBoundToFail = boundToFail;
-    f->link.setBehaviourPolicy(policy);
+    m_f->link.setBehaviourPolicy(policy);
 
-    f->link.getDeviceParametersData(uid, 0);
-    QCOMPARE(f->recorder.take(), QStringList("busy true") + values
-                                     + QStringList({unitSignal("parameters", 0), "busy false"}));
+    m_f->link.getDeviceParametersData(uid, 0);
+    QCOMPARE(m_f->recorder.take(), QStringList("busy true") + values
+                                       + QStringList({unitSignal("parameters", 0), "busy false"}));
 }
 
 // A root with 2 sub-devices and 3 personalities; the sub-devices report sub-devices too, which
@@ -213,14 +213,14 @@ void TestZt460Reading::parameterRead()
 void TestZt460Reading::coreReadWithSubdevices()
 {
     for (int sub = 0; sub <= 2; ++sub)
-        rig.deviceInfo.insert(sub, ResponderTable::deviceInfo(3, 2, 1));
+        m_rig.deviceInfo.insert(sub, ResponderTable::deviceInfo(3, 2, 1));
 
-    f->link.getRootrdmdeviceCoreInfo(uid);
+    m_f->link.getRootrdmdeviceCoreInfo(uid);
     QStringList expected("busy true");
     for (int sub = 0; sub <= 2; ++sub)
         expected << unitSignal("deviceinfo", sub) << labels(sub) << personalities(sub, 3);
     expected << "full 123456789abc" << "busy false";
-    QCOMPARE(f->recorder.take(), expected);
+    QCOMPARE(m_f->recorder.take(), expected);
 }
 
 void TestZt460Reading::fullReadOrder_data()
@@ -242,15 +242,15 @@ void TestZt460Reading::fullReadOrder()
     QFETCH(QByteArray, supported);
     QFETCH(bool, boundToFail);
     QFETCH(bool, describesPersonalities);
-    f->port.setCommandOutcome(Zt460::RDM_FULL_DISCOVERY_REQUEST, Outcome::ok(uid));
-    rig.deviceInfo.insert(0, ResponderTable::deviceInfo(1, 1, 1));
-    rig.deviceInfo.insert(1, ResponderTable::deviceInfo(1, 0, 1));
-    rig.supported = supported;
+    m_f->port.setCommandOutcome(Zt460::RDM_FULL_DISCOVERY_REQUEST, Outcome::ok(uid));
+    m_rig.deviceInfo.insert(0, ResponderTable::deviceInfo(1, 1, 1));
+    m_rig.deviceInfo.insert(1, ResponderTable::deviceInfo(1, 0, 1));
+    m_rig.supported = supported;
     BehaviourPolicy policy;
     policy.sendsRequestsBoundToFail = boundToFail;
-    f->link.setBehaviourPolicy(policy);
+    m_f->link.setBehaviourPolicy(policy);
 
-    f->link.searchRDMDevices(2);
+    m_f->link.searchRDMDevices(2);
     QStringList expected = {"busy true", "found 123456789abc"};
     for (int sub = 0; sub <= 1; ++sub) {
         expected << unitSignal("deviceinfo", sub) << labels(sub)
@@ -261,21 +261,21 @@ void TestZt460Reading::fullReadOrder()
                  << param(sub, 0x0201, QByteArray(1, '\0')) << unitSignal("sensors", sub);
     }
     expected << "full 123456789abc" << "busy false";
-    QCOMPARE(f->recorder.take(), expected);
+    QCOMPARE(m_f->recorder.take(), expected);
 }
 
 // The core read does not fetch SUPPORTED_PARAMETERS; it goes by what the unit listed last.
 void TestZt460Reading::coreReadGoesByTheLastSupportedList()
 {
-    rig.deviceInfo.insert(0, ResponderTable::deviceInfo(2, 0, 0));
+    m_rig.deviceInfo.insert(0, ResponderTable::deviceInfo(2, 0, 0));
     const auto coreRead = [&] {
-        f->recorder.take();
-        f->link.getRootrdmdeviceCoreInfo(uid);
-        return f->recorder.take().filter(" 00e1 ").size();
+        m_f->recorder.take();
+        m_f->link.getRootrdmdeviceCoreInfo(uid);
+        return m_f->recorder.take().filter(" 00e1 ").size();
     };
     const auto listing = [&](const char *supported) {
-        rig.supported = QByteArray::fromHex(supported);
-        f->link.getDeviceParametersData(uid, 0);
+        m_rig.supported = QByteArray::fromHex(supported);
+        m_f->link.getDeviceParametersData(uid, 0);
     };
 
     QCOMPARE(coreRead(), 2); // nothing known yet
@@ -283,9 +283,9 @@ void TestZt460Reading::coreReadGoesByTheLastSupportedList()
     QCOMPARE(coreRead(), 0);
     BehaviourPolicy policy;
     policy.sendsRequestsBoundToFail = true;
-    f->link.setBehaviourPolicy(policy);
+    m_f->link.setBehaviourPolicy(policy);
     QCOMPARE(coreRead(), 2);
-    f->link.setBehaviourPolicy(BehaviourPolicy());
+    m_f->link.setBehaviourPolicy(BehaviourPolicy());
     listing("00e10400");
     QCOMPARE(coreRead(), 2);
     // A refused list says nothing new.
@@ -304,11 +304,11 @@ void TestZt460Reading::invalidDeviceInfo_data()
 void TestZt460Reading::invalidDeviceInfo()
 {
     QFETCH(QByteArray, data);
-    rig.deviceInfo.insert(0, data);
+    m_rig.deviceInfo.insert(0, data);
 
-    f->link.getRootrdmdeviceCoreInfo(uid);
-    QCOMPARE(f->recorder.take(), QStringList({"busy true", "busy false"}));
-    QCOMPARE(f->port.rdmRequests().size(), 1);
+    m_f->link.getRootrdmdeviceCoreInfo(uid);
+    QCOMPARE(m_f->recorder.take(), QStringList({"busy true", "busy false"}));
+    QCOMPARE(m_f->port.rdmRequests().size(), 1);
 }
 
 void TestZt460Reading::sensorRead_data()
@@ -336,12 +336,12 @@ void TestZt460Reading::sensorRead()
     QFETCH(QByteArray, deviceInfo);
     QFETCH(QList<int>, refused);
     QFETCH(QStringList, values);
-    rig.deviceInfo.insert(4, deviceInfo);
-    rig.refused = QSet<int>(refused.begin(), refused.end());
+    m_rig.deviceInfo.insert(4, deviceInfo);
+    m_rig.refused = QSet<int>(refused.begin(), refused.end());
 
-    f->link.getDeviceSensorsData(uid, 4);
-    QCOMPARE(f->recorder.take(), QStringList("busy true") + values
-                                     + QStringList({unitSignal("sensors", 4), "busy false"}));
+    m_f->link.getDeviceSensorsData(uid, 4);
+    QCOMPARE(m_f->recorder.take(), QStringList("busy true") + values
+                                       + QStringList({unitSignal("sensors", 4), "busy false"}));
 }
 
 void TestZt460Reading::notConnected_data()
@@ -361,41 +361,41 @@ void TestZt460Reading::notConnected()
 {
     QFETCH(QString, call);
     QFETCH(QStringList, signalsSeen);
-    rig.deviceInfo.insert(0, ResponderTable::deviceInfo(1, 1, 1));
-    rig.deviceInfo.insert(3, ResponderTable::deviceInfo(1, 1, 1));
-    f->attach(false);
-    f->recorder.take();
-    f->port.clearTransfers();
+    m_rig.deviceInfo.insert(0, ResponderTable::deviceInfo(1, 1, 1));
+    m_rig.deviceInfo.insert(3, ResponderTable::deviceInfo(1, 1, 1));
+    m_f->attach(false);
+    m_f->recorder.take();
+    m_f->port.clearTransfers();
 
     if (call == "core")
-        f->link.getRootrdmdeviceCoreInfo(uid);
+        m_f->link.getRootrdmdeviceCoreInfo(uid);
     else if (call == "parameters")
-        f->link.getDeviceParametersData(uid, 3);
+        m_f->link.getDeviceParametersData(uid, 3);
     else if (call == "sensors")
-        f->link.getDeviceSensorsData(uid, 3);
+        m_f->link.getDeviceSensorsData(uid, 3);
     else if (call == "value")
-        f->link.getSensorValue(uid, 3, 1);
+        m_f->link.getSensorValue(uid, 3, 1);
     else
-        f->link.getParameterDescription(uid, 3, 0x8001);
-    QCOMPARE(f->recorder.take(), signalsSeen);
-    QVERIFY(f->port.transfers().isEmpty());
+        m_f->link.getParameterDescription(uid, 3, 0x8001);
+    QCOMPARE(m_f->recorder.take(), signalsSeen);
+    QVERIFY(m_f->port.transfers().isEmpty());
 }
 
 // E1.20 numbers sub-devices 1 to 512; a responder that claims more is read up to 512.
 void TestZt460Reading::subdeviceCountBounded()
 {
-    rig.deviceInfo.insert(0, ResponderTable::deviceInfo(0, 0xFFFF, 0));
+    m_rig.deviceInfo.insert(0, ResponderTable::deviceInfo(0, 0xFFFF, 0));
     for (int sub = 1; sub <= 513; ++sub)
-        rig.deviceInfo.insert(sub, ResponderTable::deviceInfo(0, 0, 0));
-    rig.refused = {0x0082, 0x00C0, 0x1000, 0x0081, 0x0080};
+        m_rig.deviceInfo.insert(sub, ResponderTable::deviceInfo(0, 0, 0));
+    m_rig.refused = {0x0082, 0x00C0, 0x1000, 0x0081, 0x0080};
 
-    f->link.getRootrdmdeviceCoreInfo(uid);
-    const QStringList seen = f->recorder.take();
+    m_f->link.getRootrdmdeviceCoreInfo(uid);
+    const QStringList seen = m_f->recorder.take();
     QCOMPARE(seen.mid(seen.size() - 4),
              QStringList({unitSignal("deviceinfo", 511), unitSignal("deviceinfo", 512),
                           "full 123456789abc", "busy false"}));
     QList<int> asked;
-    for (const ScriptedPort::RdmRequest &r : f->port.rdmRequests()) {
+    for (const ScriptedPort::RdmRequest &r : m_f->port.rdmRequests()) {
         if (r.pid == RdmPacket::DeviceInfo)
             asked << r.subdevice;
     }

@@ -71,10 +71,10 @@ private slots:
     void initTestCase() { registerMetaTypes(); }
     void init()
     {
-        rig = SelfReportingResponder();
-        f.reset(new LinkFixture);
-        f->port.setRdmResponder(rig.responder());
-        f->connectLink();
+        m_rig = SelfReportingResponder();
+        m_f.reset(new LinkFixture);
+        m_f->port.setRdmResponder(m_rig.responder());
+        m_f->connectLink();
     }
 
     void parameterRead_data();
@@ -87,14 +87,14 @@ private:
     // The slot and status requests sent since the last look, as "sub pid pd".
     QStringList selfReportRequests();
 
-    std::unique_ptr<LinkFixture> f;
-    SelfReportingResponder rig;
+    std::unique_ptr<LinkFixture> m_f;
+    SelfReportingResponder m_rig;
 };
 
 QStringList TestZt460SelfReports::selfReportRequests()
 {
     QStringList out;
-    for (const ScriptedPort::RdmRequest &r : f->port.rdmRequests()) {
+    for (const ScriptedPort::RdmRequest &r : m_f->port.rdmRequests()) {
         if (r.pid == RdmPacket::SlotInfo || r.pid == RdmPacket::SlotDescription
             || r.pid == RdmPacket::StatusMessages) {
             out << QStringLiteral("%1 %2 %3")
@@ -103,7 +103,7 @@ QStringList TestZt460SelfReports::selfReportRequests()
                        .arg(QString::fromLatin1(r.parameterData.toHex()));
         }
     }
-    f->port.clearTransfers();
+    m_f->port.clearTransfers();
     return out;
 }
 
@@ -148,12 +148,12 @@ void TestZt460SelfReports::parameterRead()
     QFETCH(QByteArray, supported);
     QFETCH(QStringList, requests);
     QFETCH(QStringList, reported);
-    rig.supported.insert(subdevice, supported);
+    m_rig.supported.insert(subdevice, supported);
 
-    f->link.getDeviceParametersData(uid, subdevice);
+    m_f->link.getDeviceParametersData(uid, subdevice);
     QCOMPARE(selfReportRequests(), requests);
     const QString unit = QStringLiteral("123456789abc/%1").arg(subdevice);
-    QStringList seen = f->recorder.take();
+    QStringList seen = m_f->recorder.take();
     // After the values, before the end of the parameter read.
     QCOMPARE(seen.takeLast(), QStringLiteral("busy false"));
     QCOMPARE(seen.takeLast(), QStringLiteral("parameters ") + unit);
@@ -164,28 +164,28 @@ void TestZt460SelfReports::parameterRead()
 // a unit whose last list named the PIDs has them read again, one never listed has none.
 void TestZt460SelfReports::coreReadGoesByTheLastList()
 {
-    f->link.getRootrdmdeviceCoreInfo(uid);
+    m_f->link.getRootrdmdeviceCoreInfo(uid);
     QCOMPARE(selfReportRequests(), QStringList());
 
-    rig.supported.insert(0, pids({0x0030, 0x0120, 0x0121}));
-    f->link.getDeviceParametersData(uid, 0);
+    m_rig.supported.insert(0, pids({0x0030, 0x0120, 0x0121}));
+    m_f->link.getDeviceParametersData(uid, 0);
     selfReportRequests();
-    f->recorder.take();
+    m_f->recorder.take();
 
-    f->link.getRootrdmdeviceCoreInfo(uid);
+    m_f->link.getRootrdmdeviceCoreInfo(uid);
     QCOMPARE(selfReportRequests(),
              QStringList({"0 0120 ", "0 0121 0000", "0 0121 0001", "0 0121 0002", "0 0030 03"}));
-    const QStringList seen = f->recorder.take();
+    const QStringList seen = m_f->recorder.take();
     // The unit's own data first, its sub-device after it.
     const int status = seen.indexOf(QStringLiteral("param 123456789abc/0 0030 000103002100010050"));
     QVERIFY(status > 0);
     QVERIFY(status < seen.indexOf(QStringLiteral("deviceinfo 123456789abc/1")));
 
     // The next list the unit gives is the one that counts.
-    rig.supported.insert(0, pids({0x0050}));
-    f->link.getDeviceParametersData(uid, 0);
+    m_rig.supported.insert(0, pids({0x0050}));
+    m_f->link.getDeviceParametersData(uid, 0);
     selfReportRequests();
-    f->link.getRootrdmdeviceCoreInfo(uid);
+    m_f->link.getRootrdmdeviceCoreInfo(uid);
     QCOMPARE(selfReportRequests(), QStringList());
 }
 
@@ -193,11 +193,11 @@ void TestZt460SelfReports::coreReadGoesByTheLastList()
 // minutes.
 void TestZt460SelfReports::slotDescriptionsBounded()
 {
-    rig.slotInfo.clear();
+    m_rig.slotInfo.clear();
     for (int offset = 0; offset < 600; ++offset)
-        rig.slotInfo.append(char(offset >> 8)).append(char(offset)).append("\0\0\1", 3);
-    rig.supported.insert(0, pids({0x0120, 0x0121}));
-    f->link.getDeviceParametersData(uid, 0);
+        m_rig.slotInfo.append(char(offset >> 8)).append(char(offset)).append("\0\0\1", 3);
+    m_rig.supported.insert(0, pids({0x0120, 0x0121}));
+    m_f->link.getDeviceParametersData(uid, 0);
     const QStringList requests = selfReportRequests();
     QCOMPARE(requests.size(), 1 + 512);
     QCOMPARE(requests.last(), QStringLiteral("0 0121 01ff"));
@@ -207,13 +207,13 @@ void TestZt460SelfReports::slotDescriptionsBounded()
 // each slot of the footprint is asked for once, and no other.
 void TestZt460SelfReports::slotDescriptionsOncePerSlotOfTheFootprint()
 {
-    rig.slotInfo.clear();
+    m_rig.slotInfo.clear();
     for (int offset : {0, 1, 0, 7, 8, 300, 1})
-        rig.slotInfo.append(char(offset >> 8)).append(char(offset)).append("\0\0\1", 3);
-    f->link.getRootrdmdeviceCoreInfo(uid);
+        m_rig.slotInfo.append(char(offset >> 8)).append(char(offset)).append("\0\0\1", 3);
+    m_f->link.getRootrdmdeviceCoreInfo(uid);
     selfReportRequests();
-    rig.supported.insert(0, pids({0x0120, 0x0121}));
-    f->link.getDeviceParametersData(uid, 0);
+    m_rig.supported.insert(0, pids({0x0120, 0x0121}));
+    m_f->link.getDeviceParametersData(uid, 0);
     QCOMPARE(selfReportRequests(),
              QStringList({"0 0120 ", "0 0121 0000", "0 0121 0001", "0 0121 0007"}));
 }

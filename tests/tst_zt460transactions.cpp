@@ -29,11 +29,11 @@ private slots:
     void initTestCase() { registerMetaTypes(); }
     void init()
     {
-        f.reset(new LinkFixture);
-        f->port.setRdmResponder(responders.responder());
-        f->connectLink();
+        m_f.reset(new LinkFixture);
+        m_f->port.setRdmResponder(m_responders.responder());
+        m_f->connectLink();
     }
-    void cleanup() { responders = ResponderTable(); }
+    void cleanup() { m_responders = ResponderTable(); }
 
     void poll_data();
     void poll();
@@ -47,8 +47,8 @@ private slots:
     void sendRdm();
 
 private:
-    std::unique_ptr<LinkFixture> f;
-    ResponderTable responders;
+    std::unique_ptr<LinkFixture> m_f;
+    ResponderTable m_responders;
 };
 
 void TestZt460Transactions::poll_data()
@@ -124,15 +124,15 @@ void TestZt460Transactions::poll()
     QFETCH(QStringList, polls);
     QFETCH(QByteArray, result);
     QFETCH(int, endsAt);
-    responders.reply(uid, 0, RdmPacket::SensorValue, outcome, QByteArray(1, '\0'));
+    m_responders.reply(uid, 0, RdmPacket::SensorValue, outcome, QByteArray(1, '\0'));
     for (const Reply &reply : replies)
-        f->port.script(Zt460::READ_RESPONSE, reply);
+        m_f->port.script(Zt460::READ_RESPONSE, reply);
 
-    f->link.getSensorValue(uid);
-    const auto sent = f->port.transfers();
+    m_f->link.getSensorValue(uid);
+    const auto sent = m_f->port.transfers();
     QCOMPARE(responsePollsOfGet(sent, RdmPacket::SensorValue), polls);
-    QCOMPARE(f->clock.elapsedMs() - sent.first().atMs, qint64(endsAt));
-    QCOMPARE(f->recorder.take(),
+    QCOMPARE(m_f->clock.elapsedMs() - sent.first().atMs, qint64(endsAt));
+    QCOMPARE(m_f->recorder.take(),
              result.isNull() ? QStringList()
                              : QStringList("param 123456789abc/0 0201 " + result.toHex()));
 }
@@ -166,23 +166,23 @@ void TestZt460Transactions::waitsByRequest()
     QFETCH(int, delay);
     QFETCH(int, timeout);
     if (pid != RdmPacket::DeviceInfo)
-        responders.answer(uid, 0, RdmPacket::DeviceInfo, ResponderTable::deviceInfo(1, 0, 1));
+        m_responders.answer(uid, 0, RdmPacket::DeviceInfo, ResponderTable::deviceInfo(1, 0, 1));
     if (pid == 0x8001)
-        responders.answer(uid, 0, RdmPacket::SupportedParameters, QByteArray::fromHex("8001"));
+        m_responders.answer(uid, 0, RdmPacket::SupportedParameters, QByteArray::fromHex("8001"));
 
     if (call == "sensors")
-        f->link.getDeviceSensorsData(uid, 0);
+        m_f->link.getDeviceSensorsData(uid, 0);
     else if (call == "value")
-        f->link.getSensorValue(uid);
+        m_f->link.getSensorValue(uid);
     else if (call == "description")
-        f->link.getParameterDescription(uid, 0, 0x8001);
+        m_f->link.getParameterDescription(uid, 0, 0x8001);
     else if (call == "parameters")
-        f->link.getDeviceParametersData(uid, 0);
+        m_f->link.getDeviceParametersData(uid, 0);
     else
-        f->link.getRootrdmdeviceCoreInfo(uid);
+        m_f->link.getRootrdmdeviceCoreInfo(uid);
 
     // E.g. time-out 1000 ms after a 50 ms delay: four header reads, at 0, 300, 600, 900 ms.
-    QCOMPARE(responsePollsOfGet(f->port.transfers(), pid), headerPolls(delay, delay + timeout));
+    QCOMPARE(responsePollsOfGet(m_f->port.transfers(), pid), headerPolls(delay, delay + timeout));
 }
 
 void TestZt460Transactions::getRequest_data()
@@ -209,13 +209,13 @@ void TestZt460Transactions::getRequest()
     QFETCH(QByteArray, pd);
 
     if (call == "value")
-        f->link.getSensorValue(uid, subdevice, 7);
+        m_f->link.getSensorValue(uid, subdevice, 7);
     else if (call == "description")
-        f->link.getParameterDescription(uid, subdevice, 0x8001);
+        m_f->link.getParameterDescription(uid, subdevice, 0x8001);
     else
-        f->link.getDeviceParametersData(uid, subdevice);
+        m_f->link.getDeviceParametersData(uid, subdevice);
 
-    const auto writes = f->port.transfers(Zt460::RDM_NONDISCOVERY_REQUEST);
+    const auto writes = m_f->port.transfers(Zt460::RDM_NONDISCOVERY_REQUEST);
     QVERIFY(!writes.isEmpty());
     const ScriptedPort::Transfer &t = writes.first();
     QCOMPARE(t.setup(), QStringLiteral("40 09 0000 0000 %1 7000").arg(26 + pd.size()));
@@ -243,20 +243,20 @@ void TestZt460Transactions::getWithoutPoll()
 {
     QFETCH(bool, connected);
     QFETCH(int, writes);
-    responders.answer(uid, 0, RdmPacket::SensorValue, nineteen, QByteArray(1, '\0'));
+    m_responders.answer(uid, 0, RdmPacket::SensorValue, nineteen, QByteArray(1, '\0'));
     for (int i = 0; i < 3; ++i)
-        f->port.script(Zt460::RDM_NONDISCOVERY_REQUEST, Reply::count(10));
+        m_f->port.script(Zt460::RDM_NONDISCOVERY_REQUEST, Reply::count(10));
     if (!connected)
-        f->attach(false);
-    f->recorder.take();
-    f->port.clearTransfers();
-    const qint64 before = f->clock.elapsedMs();
+        m_f->attach(false);
+    m_f->recorder.take();
+    m_f->port.clearTransfers();
+    const qint64 before = m_f->clock.elapsedMs();
 
-    f->link.getSensorValue(uid);
-    QCOMPARE(f->port.transfers(Zt460::RDM_NONDISCOVERY_REQUEST).size(), writes);
-    QCOMPARE(f->port.transfers().size(), writes);
-    QCOMPARE(f->clock.elapsedMs(), before);
-    QVERIFY(f->recorder.entries.isEmpty());
+    m_f->link.getSensorValue(uid);
+    QCOMPARE(m_f->port.transfers(Zt460::RDM_NONDISCOVERY_REQUEST).size(), writes);
+    QCOMPARE(m_f->port.transfers().size(), writes);
+    QCOMPARE(m_f->clock.elapsedMs(), before);
+    QVERIFY(m_f->recorder.entries.isEmpty());
 }
 
 void TestZt460Transactions::sendRdm_data()
@@ -270,14 +270,14 @@ void TestZt460Transactions::sendRdm()
 {
     QFETCH(bool, connected);
     if (!connected)
-        f->attach(false);
-    f->recorder.take();
-    f->port.clearTransfers();
+        m_f->attach(false);
+    m_f->recorder.take();
+    m_f->port.clearTransfers();
     RdmPacket set(uid, RdmPacket::SetCmd, RdmPacket::DmxStartAddress, 3);
     set.setParameterData(quint16(101));
 
-    f->link.sendRdm(set);
-    const auto sent = f->port.transfers();
+    m_f->link.sendRdm(set);
+    const auto sent = m_f->port.transfers();
     if (!connected) {
         QVERIFY(sent.isEmpty());
         return;
@@ -286,7 +286,7 @@ void TestZt460Transactions::sendRdm()
     QCOMPARE(sent.size(), 1);
     QCOMPARE(sent[0].setup(), QStringLiteral("40 09 0000 0000 28 7000"));
     QCOMPARE(sent[0].data.toHex(), set.toByteArray().toHex());
-    QVERIFY(f->recorder.entries.isEmpty());
+    QVERIFY(m_f->recorder.entries.isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestZt460Transactions)

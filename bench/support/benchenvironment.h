@@ -3,10 +3,11 @@
 
 #include <QTemporaryDir>
 
-// What a benchmark that shows the window sets before its application object is made: no
-// display (offscreen, unless `keepPlatform` and a platform is already chosen, as under Xvfb),
-// the software renderer the figures are taken with, no platform chatter, and empty settings of
-// its own, never the user's. It lives as long as the benchmark.
+// What a benchmark that shows the window sets before its application object is made: the
+// program's one heap for every thread, no display (offscreen, unless `keepPlatform` and a
+// platform is already chosen, as under Xvfb), the software renderer the figures are taken
+// with, no platform chatter, and empty settings of its own, never the user's. It lives as long
+// as the benchmark.
 class BenchEnvironment
 {
 public:

@@ -2,12 +2,14 @@ import QtQuick 2.15
 import "qrc:/gui/style"
 import "qrc:/gui/style/kv_components"
 
-// One step of the interface check: its state, its name and, once it has ended, what came back.
+// One step of the interface check: its state, its name and, once it has ended, what came back;
+// a failed step also says what was expected, so that the two can be compared.
 Item {
     id: row
 
     property string name: ""
     property string state: "waiting"
+    property string expected: ""
     property string got: ""
 
     implicitHeight: column.implicitHeight + 8
@@ -39,6 +41,15 @@ Item {
                 width: parent.width
                 wrapMode: Text.Wrap
                 text: row.name
+            }
+            KvLabel {
+                objectName: "checkStepExpected"
+                width: parent.width
+                visible: row.state === "failed" && row.expected !== ""
+                wrapMode: Text.Wrap
+                font.pointSize: 9
+                color: Palette.textDim
+                text: qsTr("Expected: %1").arg(row.expected)
             }
             KvLabel {
                 objectName: "checkStepGot"

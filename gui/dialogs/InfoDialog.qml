@@ -36,44 +36,48 @@ Dialog {
         }
     }
 
-    contentItem: Item {
-        GridLayout {
-            anchors.centerIn: parent
-            columns: 2
-            columnSpacing: 40
-            rowSpacing: 20
+    // Made while the dialog shows: the window holds the dialog from its start.
+    contentItem: Loader {
+        active: infodialog.visible
+        sourceComponent: Item {
+            GridLayout {
+                anchors.centerIn: parent
+                columns: 2
+                columnSpacing: 40
+                rowSpacing: 20
 
-            KvLabel {
-                Layout.alignment: Qt.AlignRight | Qt.AlignTop
-                font.pointSize: 12
-                text: qsTr("Software version:")
-            }
-            KvLabel {
-                objectName: "infoVersion"
-                font.pointSize: 12
-                text: Qt.application.version
-            }
+                KvLabel {
+                    Layout.alignment: Qt.AlignRight | Qt.AlignTop
+                    font.pointSize: 12
+                    text: qsTr("Software version:")
+                }
+                KvLabel {
+                    objectName: "infoVersion"
+                    font.pointSize: 12
+                    text: Qt.application.version
+                }
 
-            KvLabel {
-                Layout.alignment: Qt.AlignRight | Qt.AlignTop
-                font.pointSize: 12
-                text: qsTr("Manufacturer:")
-            }
-            KvLabel {
-                font.pointSize: 12
-                text: qsTr("ZT460 tool\nConfiguration and test tool\nfor the ZT460 DMX512 / RDM interface")
-            }
+                KvLabel {
+                    Layout.alignment: Qt.AlignRight | Qt.AlignTop
+                    font.pointSize: 12
+                    text: qsTr("Manufacturer:")
+                }
+                KvLabel {
+                    font.pointSize: 12
+                    text: qsTr("ZT460 tool\nConfiguration and test tool\nfor the ZT460 DMX512 / RDM interface")
+                }
 
-            KvLabel {
-                Layout.alignment: Qt.AlignRight | Qt.AlignTop
-                font.pointSize: 12
-                text: qsTr("Contact:")
-            }
-            KvLabel {
-                objectName: "infoContact"
-                font.pointSize: 12
-                textFormat: Text.RichText
-                text: qsTr("How to build, run and test it,<br>and where to report a problem:<br>see its <b>README.md</b> file.")
+                KvLabel {
+                    Layout.alignment: Qt.AlignRight | Qt.AlignTop
+                    font.pointSize: 12
+                    text: qsTr("Contact:")
+                }
+                KvLabel {
+                    objectName: "infoContact"
+                    font.pointSize: 12
+                    textFormat: Text.RichText
+                    text: qsTr("How to build, run and test it,<br>and where to report a problem:<br>see its <b>README.md</b> file.")
+                }
             }
         }
     }

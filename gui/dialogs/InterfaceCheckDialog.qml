@@ -77,6 +77,7 @@ Dialog {
                 width: stepList.width - 12
                 name: modelData.name
                 state: modelData.state
+                expected: modelData.expected
                 got: modelData.got
             }
         }

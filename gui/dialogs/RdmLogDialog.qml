@@ -153,7 +153,9 @@ Dialog {
     }
 
     footer: Item {
-        implicitHeight: 50
+        // Taller when the status needs more lines: a full log and a long day of output make
+        // long figures, and a failed export names its file.
+        implicitHeight: Math.max(50, status.implicitHeight + 10)
 
         KvLabel {
             id: status
@@ -164,9 +166,7 @@ Dialog {
             anchors.rightMargin: 10
             anchors.verticalCenter: parent.verticalCenter
             font.pointSize: 9
-            wrapMode: Text.WordWrap
-            maximumLineCount: 2
-            elide: Text.ElideRight
+            wrapMode: Text.Wrap
             text: logDialog.exportStatus !== ""
                   ? logDialog.exportStatus
                   : qsTr("%1 of %2 transactions shown (the log keeps the last %3), %4 DMX frames sent")

@@ -10,11 +10,6 @@ Dialog {
     modal: true
     Overlay.modal: Rectangle { color: Palette.modalShade }
 
-    onVisibleChanged: {
-        if (visible)
-            licenseProvider.loadLicenseFileContent(txtTermOfService)
-    }
-
     background: Rectangle {
         color: Palette.background
         border.width: 1
@@ -27,35 +22,41 @@ Dialog {
         }
     }
 
-    contentItem: Item {
-        Rectangle {
-            id: panel
-            anchors.fill: parent
-            anchors.margins: 20
-            color: Palette.background
-
+    // Made while the dialog shows, and with it the text.
+    contentItem: Loader {
+        active: licenseDialog.visible
+        sourceComponent: Item {
             Rectangle {
+                id: panel
                 anchors.fill: parent
-                color: Palette.textBright
-                opacity: 0.1
-            }
+                anchors.margins: 20
+                color: Palette.background
 
-            KvFlickable {
-                anchors.fill: parent
-                contentWidth: width
-                contentHeight: txtTermOfService.height
-                horizontalScrollBarVisible: false
+                Rectangle {
+                    anchors.fill: parent
+                    color: Palette.textBright
+                    opacity: 0.1
+                }
 
-                KvText {
-                    id: txtTermOfService
-                    objectName: "txtTermOfService"
-                    width: panel.width
-                    wrapMode: Text.WordWrap
-                    lineHeightMode: Text.FixedHeight
-                    lineHeight: 25
-                    topPadding: 20
-                    leftPadding: 40
-                    rightPadding: 40
+                KvFlickable {
+                    anchors.fill: parent
+                    contentWidth: width
+                    contentHeight: txtTermOfService.height
+                    horizontalScrollBarVisible: false
+
+                    KvText {
+                        id: txtTermOfService
+                        objectName: "txtTermOfService"
+                        width: panel.width
+                        wrapMode: Text.WordWrap
+                        lineHeightMode: Text.FixedHeight
+                        lineHeight: 25
+                        topPadding: 20
+                        leftPadding: 40
+                        rightPadding: 40
+
+                        Component.onCompleted: licenseProvider.loadLicenseFileContent(txtTermOfService)
+                    }
                 }
             }
         }

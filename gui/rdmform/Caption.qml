@@ -1,15 +1,16 @@
 import QtQuick 2.15
 import "qrc:/gui/style/kv_components"
 
-// A caption of the information block. It shrinks its font to fit, and in Polish, where some
-// captions are cut short, it shows its full words in a tooltip.
+// A caption of the information block. It shrinks its font to fit, never below the smallest
+// size a caption is read at, and in Polish, where some captions are short forms, it shows
+// their full words in a tooltip.
 KvLabel {
     id: caption
 
     property string tip
 
     fontSizeMode: Text.HorizontalFit
-    minimumPointSize: 6
+    minimumPointSize: 7
     elide: Text.ElideRight
     verticalAlignment: Text.AlignVCenter
 

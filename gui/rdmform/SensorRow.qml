@@ -7,7 +7,8 @@ import "qrc:/gui/style/kv_components"
 Item {
     id: row
 
-    property var form
+    // The device the sensor belongs to.
+    property QtObject device
     property QtObject sensor
     property int sensorindex
 
@@ -68,7 +69,7 @@ Item {
             height: 35
             text: qsTr("REFRESH")
             onClicked: {
-                row.form.currentDevice.setRefreshsensor(row.sensorindex)
+                row.device.setRefreshsensor(row.sensorindex)
                 lastUpdate.text = Qt.formatDateTime(new Date(), row.timeFormat)
             }
         }

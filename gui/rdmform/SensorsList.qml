@@ -6,8 +6,8 @@ import "qrc:/gui/style/kv_components"
 ListView {
     id: list
 
-    // The device form the list is part of.
-    property var form
+    // The device whose sensors the list shows; its rows ask it to read a sensor again.
+    property QtObject device
 
     clip: true
     boundsBehavior: Flickable.StopAtBounds
@@ -16,7 +16,7 @@ ListView {
 
     delegate: SensorRow {
         width: list.width - 5
-        form: list.form
+        device: list.device
         sensor: modelData
         sensorindex: index
     }

@@ -6,9 +6,6 @@ import "qrc:/gui/style/kv_components"
 ListView {
     id: list
 
-    // The device form the list is part of.
-    property var form
-
     // Rows that show; the others stand 0 high.
     readonly property int shownCount: {
         var parameters = model && model.length !== undefined ? model : []

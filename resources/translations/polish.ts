@@ -184,6 +184,10 @@
         <source>waiting</source>
         <translation>oczekuje</translation>
     </message>
+    <message>
+        <source>Expected: %1</source>
+        <translation>Oczekiwano: %1</translation>
+    </message>
 </context>
 <context>
     <name>CommandButton</name>

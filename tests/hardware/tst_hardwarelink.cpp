@@ -56,33 +56,33 @@ private slots:
     void discoveryFindsTheRig();
 
 private:
-    std::unique_ptr<SystemLinkClock> clock;
-    std::unique_ptr<SimulatedInterface> sim;
-    UsbDeviceHandle *simHandle = nullptr;
-    std::unique_ptr<EmulatedUsbBus> bus;
-    std::unique_ptr<LibusbPort> port;
-    std::unique_ptr<Zt460> link;
-    QString rigPath;
-    bool emulated = false;
+    std::unique_ptr<SystemLinkClock> m_clock;
+    std::unique_ptr<SimulatedInterface> m_sim;
+    UsbDeviceHandle *m_simHandle = nullptr;
+    std::unique_ptr<EmulatedUsbBus> m_bus;
+    std::unique_ptr<LibusbPort> m_port;
+    std::unique_ptr<Zt460> m_link;
+    QString m_rigPath;
+    bool m_emulated = false;
 };
 
 void TestHardwareLink::initTestCase()
 {
-    clock.reset(new SystemLinkClock);
-    emulated = qEnvironmentVariableIsSet("ZT460_EMULATED_BUS");
-    rigPath = qEnvironmentVariable("ZT460_HARDWARE_RIG");
-    if (emulated) {
+    m_clock.reset(new SystemLinkClock);
+    m_emulated = qEnvironmentVariableIsSet("ZT460_EMULATED_BUS");
+    m_rigPath = qEnvironmentVariable("ZT460_HARDWARE_RIG");
+    if (m_emulated) {
         QVERIFY2(EmulatedUsbBus::isEmulating(), "run this test under umockdev-run");
-        sim.reset(new SimulatedInterface(clock.get()));
+        m_sim.reset(new SimulatedInterface(m_clock.get()));
         QString error;
-        QVERIFY2(RigLoader::loadInto(rigPath, sim.get(), &error), qPrintable(error));
-        simHandle = sim->open(zt460Vendor, zt460Product);
-        QVERIFY(simHandle);
+        QVERIFY2(RigLoader::loadInto(m_rigPath, m_sim.get(), &error), qPrintable(error));
+        m_simHandle = m_sim->open(zt460Vendor, zt460Product);
+        QVERIFY(m_simHandle);
         // The emulated device answers every control transfer as the simulated interface does.
-        bus.reset(new EmulatedUsbBus);
-        SimulatedInterface *target = sim.get();
-        UsbDeviceHandle *handle = simHandle;
-        const QString path = bus->plug(
+        m_bus.reset(new EmulatedUsbBus);
+        SimulatedInterface *target = m_sim.get();
+        UsbDeviceHandle *handle = m_simHandle;
+        const QString path = m_bus->plug(
             zt460Vendor, zt460Product, [target, handle](const EmulatedUsbBus::ControlRequest &r) {
                 EmulatedUsbBus::ControlReply reply;
                 QByteArray buffer = (r.requestType & 0x80) ? QByteArray(r.length, '\0') : r.data;
@@ -97,56 +97,56 @@ void TestHardwareLink::initTestCase()
             });
         QVERIFY(!path.isEmpty());
     }
-    port.reset(new LibusbPort);
-    if (!emulated && !interfaceOnTheBus(*port))
+    m_port.reset(new LibusbPort);
+    if (!m_emulated && !interfaceOnTheBus(*m_port))
         QSKIP("no interface connected");
-    link.reset(new Zt460(port.get(), clock.get()));
+    m_link.reset(new Zt460(m_port.get(), m_clock.get()));
 }
 
 void TestHardwareLink::cleanupTestCase()
 {
-    link.reset();
-    port.reset();
-    bus.reset();
-    if (sim && simHandle)
-        sim->close(simHandle);
+    m_link.reset();
+    m_port.reset();
+    m_bus.reset();
+    if (m_sim && m_simHandle)
+        m_sim->close(m_simHandle);
 }
 
 void TestHardwareLink::interfaceCheckPasses()
 {
-    InterfaceCheck check(link.get());
-    check.setDriveLine(emulated || qEnvironmentVariable("ZT460_HARDWARE_DRIVE_LINE") == "1");
-    check.setInterfaceDescription(emulated ? QStringLiteral("emulated USB bus")
-                                           : QStringLiteral("USB"));
+    InterfaceCheck check(m_link.get());
+    check.setDriveLine(m_emulated || qEnvironmentVariable("ZT460_HARDWARE_DRIVE_LINE") == "1");
+    check.setInterfaceDescription(m_emulated ? QStringLiteral("emulated USB bus")
+                                             : QStringLiteral("USB"));
     const CheckDriver result = CheckDriver::run(check, nullptr);
     QVERIFY(result.finished);
     // The whole report, for the maintainers, whatever the outcome.
     qInfo().noquote() << result.report;
     QVERIFY2(result.passed, qPrintable(result.failedSteps.join(QStringLiteral(", "))));
     QVERIFY(result.report.contains(QStringLiteral("VID 16c0 PID 0786")));
-    if (emulated)
-        QVERIFY(!sim->dmxOutputOn());
+    if (m_emulated)
+        QVERIFY(!m_sim->dmxOutputOn());
 }
 
 void TestHardwareLink::discoveryFindsTheRig()
 {
-    if (rigPath.isEmpty())
+    if (m_rigPath.isEmpty())
         QSKIP("no rig described (ZT460_HARDWARE_RIG)");
     SimulatedRig rig;
     QString error;
-    QVERIFY2(RigLoader::load(rigPath, &rig, &error), qPrintable(error));
+    QVERIFY2(RigLoader::load(m_rigPath, &rig, &error), qPrintable(error));
     QByteArrayList expected;
     for (const SimulatedResponder &responder : qAsConst(rig.responders))
         expected << responder.uid();
 
-    QSignalSpy found(link.get(), &Zt460::rdmDevicesFound);
-    QSignalSpy infos(link.get(), &Zt460::rdmDeviceInfo);
-    link->searchRDMDevices(1);
+    QSignalSpy found(m_link.get(), &Zt460::rdmDevicesFound);
+    QSignalSpy infos(m_link.get(), &Zt460::rdmDeviceInfo);
+    m_link->searchRDMDevices(1);
     QCOMPARE(found.size(), 1);
     QCOMPARE(sorted(found.at(0).at(0).value<QByteArrayList>()), sorted(expected));
     for (const QByteArray &uid : qAsConst(expected)) {
         infos.clear();
-        link->getRootrdmdeviceCoreInfo(uid);
+        m_link->getRootrdmdeviceCoreInfo(uid);
         QVERIFY(!infos.isEmpty());
         QCOMPARE(infos.at(0).at(0).toByteArray(), uid);
         QVERIFY(infos.at(0).at(2).value<RdmDeviceInfo>().isValid());

@@ -92,6 +92,9 @@ TestCase {
             { tag: "on/off", parameter: { minvalidvalue: 0, maxvalidvalue: 1 }, editors: ["switchEditor"] },
             { tag: "range to 100", parameter: { minvalidvalue: 0, maxvalidvalue: 100 }, editors: ["spinEditor"] },
             { tag: "single value", parameter: { minvalidvalue: 0, maxvalidvalue: 0 }, editors: ["fixedApply"] },
+            // A range of one value above 1 would also suit a spin box; one editor stands in the
+            // cell, never two on top of each other.
+            { tag: "single value above 1", parameter: { minvalidvalue: 5, maxvalidvalue: 5 }, editors: ["fixedApply"] },
             { tag: "button", parameter: { minvalidvalue: 0, maxvalidvalue: 1, isButton: true }, editors: ["buttonApply"] },
             { tag: "reset", parameter: { minvalidvalue: 0, maxvalidvalue: 255, isResetDevice: true }, editors: ["reset"] },
             { tag: "text", parameter: { datatype: 2 }, editors: ["text"] },

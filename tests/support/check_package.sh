@@ -41,6 +41,13 @@ for needed in libusb-1.0-0 libqt5core5a libqt5gui5 libqt5qml5 libqt5quick5 \
   grep -Eq "(^|, )$needed( |,|$)" <<<"$depends" || fail "Depends lacks $needed: $depends"
 done
 
+# What the program uses when it is there: the desktop's applications for the manual, and Qt's
+# Polish catalogues, without which Qt's own words stay English in the Polish program.
+recommends="$(dpkg-deb -f "$deb" Recommends)"
+for wanted in xdg-utils qttranslations5-l10n; do
+  grep -Eq "(^|, )$wanted( |,|$)" <<<"$recommends" || fail "Recommends lacks $wanted: $recommends"
+done
+
 # Every QML module the documents import is loaded at run time, so its Debian package must be
 # named. Qt looks for a module in a folder with the major version on one of its parts (QtQuick.2,
 # QtQuick/Controls.2), then without.

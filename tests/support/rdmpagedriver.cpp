@@ -63,6 +63,14 @@ QQuickItem *RdmPageDriver::tile(int index) const
         qFatal("no tile %d in the device list", index);
     return found;
 }
+QQuickItem *RdmPageDriver::editor(const QString &kind, int parindex) const
+{
+    QQuickItem *found = inRow(m_window.item(QStringLiteral("lVParameters")), parindex,
+                              kind + QStringLiteral("_%1_0").arg(parindex));
+    if (!found)
+        qFatal("no %s for parameter row %d", qPrintable(kind), parindex);
+    return found;
+}
 
 bool RdmPageDriver::clickAndSettle(QQuickItem *target) const
 {
@@ -84,6 +92,11 @@ bool RdmPageDriver::showDrawer() const
     // The drawer slides in; its tiles take clicks once it stands still.
     return QTest::qWaitFor([drawer] { return drawer->property("opened").toBool() && drawer->x() == 15; },
                            5000);
+}
+
+bool RdmPageDriver::releaseTile(int index) const
+{
+    return clickAndSettle(tilePart(index, QStringLiteral("tileArea")));
 }
 
 bool RdmPageDriver::selectRoot(int index) const
@@ -206,19 +219,28 @@ const SimulatedUnit RdmPageDriver::unit(const char *uid, int subdevice) const
     return m_window.rig().sim.responder(QByteArray::fromHex(uid)).unit(subdevice);
 }
 
+QByteArray RdmPageDriver::held(const char *uid, int subdevice, quint16 pid) const
+{
+    const SimulatedUnit simulated = unit(uid, subdevice);
+    const SimulatedParameter *parameter = simulated.parameter(pid);
+    return parameter ? parameter->value(m_window.rig().clock.elapsedMs()) : QByteArray();
+}
+
+RdmDevice *RdmPageDriver::entry(int root, int subdevice) const
+{
+    auto *device = m_window.converter()->rdmdevices().value(root).value<RdmRootDevice *>();
+    return device ? device->subdevices().value(subdevice).value<RdmDevice *>() : nullptr;
+}
+
 int RdmPageDriver::parameterIndex(int root, int subdevice, quint16 pid) const
 {
-    const QVariantList roots = m_window.converter()->rdmdevices();
-    if (root < 0 || root >= roots.size())
+    RdmDevice *device = entry(root, subdevice);
+    if (!device)
         return -1;
-    const QVariantList units = roots.at(root).value<RdmRootDevice *>()->subdevices();
-    if (subdevice < 0 || subdevice >= units.size())
-        return -1;
-    const QVariantList parameters = units.at(subdevice).value<RdmDevice *>()->parameters();
+    const QVariantList parameters = device->parameters();
     for (int i = 0; i < parameters.size(); ++i) {
         if (parameters.at(i).value<RdmDeviceParameter *>()->pid() == pid)
             return i;
     }
     return -1;
 }
-

@@ -3,10 +3,12 @@
 
 #include "support/windowfixture.h"
 
+#include <QByteArray>
 #include <QString>
 #include <QVector>
 
 class QQuickItem;
+class RdmDevice;
 class SimulatedUnit;
 
 // Drives the RDM page of the real window (WindowFixture) the way a technician does: tiles of
@@ -33,9 +35,15 @@ public:
     // and go out fading); fatal when it does not come.
     QQuickItem *tile(int index) const;
     QQuickItem *tilePart(int index, const QString &name) const { return child(tile(index), name); }
+    // The editor of kind `kind` ("spinEditor", "textEditor", ...) in row `parindex` of the
+    // ADVANCED list, scrolled into view; fatal when it does not come.
+    QQuickItem *editor(const QString &kind, int parindex) const;
 
+    // Releases the top part of root tile `index` once the tile has arrived, and waits for
+    // whatever device work that starts.
+    bool releaseTile(int index) const;
     // Releases the top part of root tile `index`, or row `entry` of its sub-devices, and waits
-    // for whatever device work that starts.
+    // for whatever device work that starts and for the form to show that device.
     bool selectRoot(int index) const;
     bool selectSubdevice(int index, int entry) const;
     // Opens a section of the form by its arrow ("dropDownStatistics", "dropDownSensors",
@@ -50,6 +58,12 @@ public:
     // (RdmPacket::GetCmd, RdmPacket::SetCmd) and, when given, one PID.
     QVector<ScriptedPort::RdmRequest> requests(quint8 commandClass, int pid = -1) const;
     const SimulatedUnit unit(const char *uid, int subdevice) const;
+    // The value the simulated responder `uid` holds now for `pid` of entry `subdevice`; empty
+    // when it has no such parameter.
+    QByteArray held(const char *uid, int subdevice, quint16 pid) const;
+    // Entry `subdevice` (0: the root itself) of root `root` in the controller's list; null when
+    // there is none.
+    RdmDevice *entry(int root, int subdevice) const;
     // Position of the parameter with `pid` in entry `subdevice` of root `root`, -1 when none.
     int parameterIndex(int root, int subdevice, quint16 pid) const;
 

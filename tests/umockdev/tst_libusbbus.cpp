@@ -70,31 +70,31 @@ private slots:
     {
         QVERIFY2(EmulatedUsbBus::isEmulating(), "run this test under umockdev-run");
         // The bus exists before libusb starts, as on a machine booted with the devices in.
-        bus = new EmulatedUsbBus;
-        QVERIFY(!bus->plug(0x046D, 0xC077).isEmpty());
-        interfacePath = bus->plug(zt460Vendor, zt460Product, interfaceReply);
-        QVERIFY(!interfacePath.isEmpty());
-        port = new LibusbPort;
-        Zt460::setBackend(port, &clock);
+        m_bus = new EmulatedUsbBus;
+        QVERIFY(!m_bus->plug(0x046D, 0xC077).isEmpty());
+        m_interfacePath = m_bus->plug(zt460Vendor, zt460Product, interfaceReply);
+        QVERIFY(!m_interfacePath.isEmpty());
+        m_port = new LibusbPort;
+        Zt460::setBackend(m_port, &m_clock);
     }
 
     void listsAndOpensTheInterface()
     {
-        QCOMPARE(port->refreshDeviceList(), 2);
+        QCOMPARE(m_port->refreshDeviceList(), 2);
         QList<QPair<quint16, quint16>> seen;
         for (int i = 0; i < 2; ++i) {
             UsbDeviceIds ids;
-            QVERIFY(port->deviceIds(i, &ids));
+            QVERIFY(m_port->deviceIds(i, &ids));
             seen << qMakePair(ids.vendorId, ids.productId);
         }
         std::sort(seen.begin(), seen.end());
         QCOMPARE(seen, (QList<QPair<quint16, quint16>>{{0x046D, 0xC077}, {0x16C0, 0x0786}}));
 
-        UsbDeviceHandle *handle = port->open(zt460Vendor, zt460Product);
+        UsbDeviceHandle *handle = m_port->open(zt460Vendor, zt460Product);
         QVERIFY(handle);
-        QCOMPARE(port->claimInterface(handle, 0), 0);
-        port->close(handle);
-        QVERIFY(!port->open(zt460Vendor, 0x05DC));
+        QCOMPARE(m_port->claimInterface(handle, 0), 0);
+        m_port->close(handle);
+        QVERIFY(!m_port->open(zt460Vendor, 0x05DC));
     }
 
     void controlTransfers_data()
@@ -142,22 +142,22 @@ private slots:
         QFETCH(int, result);
         QFETCH(QByteArray, received);
 
-        bus->setResponder([answer, stall](const EmulatedUsbBus::ControlRequest &) {
+        m_bus->setResponder([answer, stall](const EmulatedUsbBus::ControlRequest &) {
             return EmulatedUsbBus::ControlReply{answer, stall};
         });
-        UsbDeviceHandle *handle = port->open(zt460Vendor, zt460Product);
+        UsbDeviceHandle *handle = m_port->open(zt460Vendor, zt460Product);
         QVERIFY(handle);
-        const int before = bus->requests().size();
+        const int before = m_bus->requests().size();
         QByteArray buffer = (requestType & 0x80) ? QByteArray(length, '\x5a') : sent;
 
-        const int got = port->controlTransfer(
+        const int got = m_port->controlTransfer(
             handle, quint8(requestType), quint8(request), quint16(value), quint16(index),
             reinterpret_cast<unsigned char *>(buffer.data()), quint16(length), 1000);
-        port->close(handle);
-        bus->setResponder(interfaceReply);
+        m_port->close(handle);
+        m_bus->setResponder(interfaceReply);
 
         QCOMPARE(got, result);
-        const QList<EmulatedUsbBus::ControlRequest> requests = bus->requests();
+        const QList<EmulatedUsbBus::ControlRequest> requests = m_bus->requests();
         QCOMPARE(requests.size(), before + 1);
         const EmulatedUsbBus::ControlRequest &seen = requests.last();
         QCOMPARE(int(seen.requestType), requestType);
@@ -183,34 +183,34 @@ private slots:
         QSignalSpy firmware(link, &Zt460::firmwareChanged);
         QSignalSpy name(link, &Zt460::devicenameChanged);
 
-        bus->unplug(interfacePath);
+        m_bus->unplug(m_interfacePath);
         QTRY_COMPARE(reportsOf(attached), QList<bool>{false});
 
-        interfacePath = bus->plug(zt460Vendor, zt460Product, interfaceReply);
+        m_interfacePath = m_bus->plug(zt460Vendor, zt460Product, interfaceReply);
         QTRY_COMPARE(reportsOf(attached), (QList<bool>{false, true}));
         serial.clear();
-        clock.advanceMs(1999);
+        m_clock.advanceMs(1999);
         QCoreApplication::processEvents();
         QCOMPARE(connected.count(), 0);
-        clock.advanceMs(1);
+        m_clock.advanceMs(1);
         QTRY_COMPARE(reportsOf(connected), QList<bool>{true});
         QCOMPARE(textsOf(serial), QStringList{"123"});
         QCOMPARE(textsOf(firmware).last(), QString("FW 1.3.0"));
         QCOMPARE(textsOf(name).last(), QString("ZT460 Test"));
 
-        bus->unplug(interfacePath);
+        m_bus->unplug(m_interfacePath);
         QTRY_COMPARE(reportsOf(attached), (QList<bool>{false, true, false}));
         QCOMPARE(reportsOf(connected), (QList<bool>{true, false}));
         QCOMPARE(textsOf(serial).last(), QString());
     }
 
-    void cleanupTestCase() { delete bus; } // removes the testbed's files
+    void cleanupTestCase() { delete m_bus; } // removes the testbed's files
 
 private:
-    EmulatedUsbBus *bus = nullptr;
-    LibusbPort *port = nullptr; // lives until the process ends, like the link using it
-    QString interfacePath;
-    VirtualLinkClock clock;
+    EmulatedUsbBus *m_bus = nullptr;
+    LibusbPort *m_port = nullptr; // lives until the process ends, like the link using it
+    QString m_interfacePath;
+    VirtualLinkClock m_clock;
 };
 
 QTEST_GUILESS_MAIN(TestLibusbBus)

@@ -20,7 +20,7 @@ private slots:
 
 private:
     static QStringList folders();
-    EmulatedUsbBus *bus = nullptr;
+    EmulatedUsbBus *m_bus = nullptr;
 };
 
 QStringList TestRecordings::folders()
@@ -36,7 +36,7 @@ void TestRecordings::initTestCase()
 {
     QVERIFY2(EmulatedUsbBus::isEmulating(), "run this test under umockdev-run");
     QVERIFY2(!folders().isEmpty(), "no recordings in " ZT460_RECORDINGS);
-    bus = new EmulatedUsbBus;
+    m_bus = new EmulatedUsbBus;
 }
 
 void TestRecordings::replays_data()
@@ -54,7 +54,7 @@ void TestRecordings::replays()
     QVERIFY2(RecordingReplay::readDescription(folder, &expected, &error), qPrintable(error));
     QJsonObject decoded;
     int unmatched = 0;
-    QVERIFY2(RecordingReplay::decode(*bus, folder, &decoded, &unmatched, &error),
+    QVERIFY2(RecordingReplay::decode(*m_bus, folder, &decoded, &unmatched, &error),
              qPrintable(error));
     qInfo("%d request(s) the recording could not answer", unmatched);
     QVERIFY(!decoded.value("responders").toArray().isEmpty());

@@ -119,11 +119,14 @@ Steps measurePreview(WindowFixture &fixture)
 {
     QQuickWindow *window = fixture.window();
     QObject *dialog = window->findChild<QObject *>(QStringLiteral("autopatchdialog"));
-    QQuickItem *first = fixture.find(QStringLiteral("autoPatchFirst"));
-    if (!dialog || !first)
+    if (!dialog)
         return {};
+    // The dialog makes its controls as it opens.
     QMetaObject::invokeMethod(dialog, "openFor", Q_ARG(QVariant, false));
     QTest::qWait(300);
+    QQuickItem *first = fixture.find(QStringLiteral("autoPatchFirst"));
+    if (!first)
+        return {};
     const Steps steps = summary(timeFrames(window, 40, [&](int i) {
         first->setProperty("value", 1 + i % 2);
     }));

@@ -1,6 +1,5 @@
 #include "app/commandline.h"
 #include "app/fonts.h"
-#include "app/heaparenas.h"
 #include "app/interfacecheckcommand.h"
 #include "app/metatypes.h"
 #include "app/quitsignals.h"
@@ -8,6 +7,7 @@
 #include "app/startuplanguage.h"
 #include "app/systemnativeeventfilter.h"
 #include "check/checkreport.h"
+#include "controller/heapsettings.h"
 #include "controller/kvconverter.h"
 #include "link/systemlinkclock.h"
 #include "link/zt460.h"
@@ -87,7 +87,7 @@ int checkInterface(int argc, char *argv[], const CommandLine &options)
 
 int main(int argc, char *argv[])
 {
-    shareOneHeapArena();
+    HeapSettings::shareOneArena();
     const CommandLine options = readCommandLine(argc, argv);
     switch (options.action()) {
     case CommandLine::ShowHelp:

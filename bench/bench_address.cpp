@@ -119,11 +119,14 @@ Steps measurePreview(WindowFixture &fixture)
 {
     QQuickWindow *window = fixture.window();
     QObject *dialog = window->findChild<QObject *>(QStringLiteral("autopatchdialog"));
-    QQuickItem *first = fixture.find(QStringLiteral("autoPatchFirst"));
-    if (!dialog || !first)
+    if (!dialog)
         return {};
+    // The dialog makes its controls as it opens.
     QMetaObject::invokeMethod(dialog, "openFor", Q_ARG(QVariant, false));
     QTest::qWait(300);
+    QQuickItem *first = fixture.find(QStringLiteral("autoPatchFirst"));
+    if (!first)
+        return {};
     const Steps steps = summary(timeFrames(window, 40, [&](int i) {
         first->setProperty("value", 1 + i % 2);
     }));
@@ -206,18 +209,18 @@ int main(int argc, char **argv)
     fixture.window()->resize(QSize(1050, 600));
     page.show();
     QTest::qWait(300);
-    // "Before" is the map as it was (every part made in every cell, the view's usual cache), by
-    // this method on the same machine, the median of three runs of each figure: a page's
+    // "Before" is the last stop's figure (bench/README.md): the map before its latest step, by
+    // this method on the same machine, the median of three runs of each figure; a page's
     // documents cannot be switched within one build.
     const Steps scrolled = scroll(fixture, page);
     reportRow(QStringLiteral("ADDRESS scroll step, every channel overlapped: median / p95 / worst"),
-              QStringLiteral("13.2 / 16.6 / 33.5 ms"), stepsText(scrolled),
+              QStringLiteral("16.2 / 18.8 / 39.9 ms"), stepsText(scrolled),
               QStringLiteral("p95 <= 10 ms"), scrolled.p95 <= 10);
     page.grid()->setProperty("contentY", 0);
     QTest::qWait(300);
     const Steps dragged = measure(fixture, page, 1, 170);
     reportRow(QStringLiteral("ADDRESS drag step, every channel overlapped: median / p95 / worst"),
-              QStringLiteral("6.1 / 7.5 / 28.7 ms"), stepsText(dragged),
+              QStringLiteral("6.9 / 8.6 / 27.3 ms"), stepsText(dragged),
               QStringLiteral("p95 <= 10 ms"), dragged.p95 <= 10);
     return 0;
 }

@@ -68,10 +68,10 @@ int main(int argc, char **argv)
               QStringLiteral("%1 MB").arg(sessionMb, 0, 'f', 1), QStringLiteral("<= 68 MB"),
               sessionMb <= 68);
     const double addressMb = sessionMb - beforeAddressMb;
-    // "Before" is the map as it was (every part made in every cell, the view's usual cache), in
-    // this session on the same machine: a page's documents cannot be switched within one build.
+    // "Before" is the last stop's figure (bench/README.md): the map before its latest step, in
+    // this session on the same machine; a page's documents cannot be switched within one build.
     reportRow(QStringLiteral("peak RSS, whole session: added by entering and scrolling ADDRESS"),
-              QStringLiteral("29.5 MB"), QStringLiteral("%1 MB").arg(addressMb, 0, 'f', 1),
+              QStringLiteral("11.6 MB"), QStringLiteral("%1 MB").arg(addressMb, 0, 'f', 1),
               QStringLiteral("<= 8 MB"), addressMb <= 8);
     return 0;
 }

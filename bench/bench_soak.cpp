@@ -6,9 +6,9 @@
 // Every DMX payload on the line is compared with the levels, every discovery with the line's
 // responders. Every 10 minutes the resident set, the heap in use and the live QObjects are
 // sampled once the QML engine has collected its garbage; the rows give their growth per
-// simulated day (the slope of a straight line through the samples) from the end of the first
-// hour, or from the sample that found the RDM log's ring full when that is later: until then
-// the log takes in entries by design, up to its bound.
+// simulated day (the slope of a straight line through the hourly means of the samples) from
+// the end of the first hour, or from the first hour that starts with the RDM log's ring full
+// when that is later: until then the log takes in entries by design, up to its bound.
 //   bench_soak builtin [HOURS]     the built-in rig (24 hours unless HOURS)
 //   bench_soak generated [HOURS]   100 responders with 8 sub-devices each
 // Ends with an error when a check went wrong, so that a short run is a test.
@@ -17,6 +17,7 @@
 #include "controller/rdmlogmodel.h"
 #include "model/rdmdevice.h"
 #include "model/rdmrootdevice.h"
+#include "support/benchenvironment.h"
 #include "support/benchreport.h"
 #include "support/benchrigs.h"
 #include "support/rdmpagedriver.h"
@@ -82,29 +83,36 @@ struct Sample
 const int sampleMinutes = 10;
 const int samplesPerHour = 60 / sampleMinutes;
 
-// Growth per simulated day of one figure over the samples from `first` on: the least-squares
-// slope, so that a sample taken at a high or low moment of the allocator (the heap's top
-// handed back or not after a tour) does not make the figure.
-double growthPerDay(const QVector<Sample> &samples, int first, double Sample::*figure)
+// Growth per simulated day of one figure over the hours from `firstHour` on: the least-squares
+// slope through the mean of each hour's samples. Every hour does the same work at the same
+// minutes (the tour at half past, the add discoveries at a quarter to), so a line through single
+// samples would weigh what that work leaves in the heap by where the first and last fall in the
+// hour.
+double growthPerDay(const QVector<Sample> &samples, int firstHour, double Sample::*figure)
 {
-    const int count = samples.size() - first;
+    QVector<double> means;
+    for (int start = firstHour * samplesPerHour; start + samplesPerHour <= samples.size();
+         start += samplesPerHour) {
+        double sum = 0;
+        for (int index = start; index < start + samplesPerHour; ++index)
+            sum += samples[index].*figure;
+        means << sum / samplesPerHour;
+    }
+    const int count = means.size();
     if (count < 2)
         return 0;
-    double meanIndex = 0;
+    const double meanHour = (count - 1) / 2.0;
     double meanValue = 0;
-    for (int index = first; index < samples.size(); ++index) {
-        meanIndex += index;
-        meanValue += samples[index].*figure;
-    }
-    meanIndex /= count;
+    for (double mean : qAsConst(means))
+        meanValue += mean;
     meanValue /= count;
     double covariance = 0;
     double variance = 0;
-    for (int index = first; index < samples.size(); ++index) {
-        covariance += (index - meanIndex) * (samples[index].*figure - meanValue);
-        variance += (index - meanIndex) * (index - meanIndex);
+    for (int hour = 0; hour < count; ++hour) {
+        covariance += (hour - meanHour) * (means[hour] - meanValue);
+        variance += (hour - meanHour) * (hour - meanHour);
     }
-    return covariance / variance * 24.0 * samplesPerHour;
+    return covariance / variance * 24.0;
 }
 
 class Soak
@@ -276,6 +284,7 @@ int main(int argc, char *argv[])
     countObjects();
     const bool generated = argc > 1 && qstrcmp(argv[1], "generated") == 0;
     const int hours = argc > 2 ? std::max(1, atoi(argv[2])) : 24;
+    BenchEnvironment environment;
     QGuiApplication app(argc, argv);
 
     WindowFixture window;
@@ -298,22 +307,23 @@ int main(int argc, char *argv[])
 
     const QString rig = generated ? QStringLiteral("100 x 8 rig") : QStringLiteral("built-in rig");
     const QString day = QStringLiteral("soak %1 h, %2").arg(hours).arg(rig);
-    // The figures as measured before the fixture's port was cleared in the soak, from the end
-    // of the first hour to the last sample.
-    const QString rssBefore = generated ? QStringLiteral("150 MB") : QStringLiteral("5.45 MB");
-    const QString heapBefore = generated ? QStringLiteral("114 MB") : QStringLiteral("1.78 MB");
-    // The end of the first hour, or the sample that found the log full when that is later.
-    const int firstHour = samplesPerHour - 1;
+    // The figures of the last measurement before the controller fixed the allocator's
+    // thresholds (then a line through every sample, from the sample that found the log full).
+    const QString rssBefore = generated ? QStringLiteral("1.39 MB") : QStringLiteral("1.05 MB");
+    const QString heapBefore = generated ? QStringLiteral("0.27 MB") : QStringLiteral("0.35 MB");
+    // From the end of the first hour, or from the first hour that starts with the log full
+    // when that is later.
+    const int firstHour = 1;
     int from = firstHour;
-    while (from < samples.size() && !samples[from].logFull)
+    while (from < hours && !samples[from * samplesPerHour].logFull)
         ++from;
-    const bool logFilled = from < samples.size();
+    const bool logFilled = from < hours;
     from = logFilled ? from : firstHour;
-    const QString fromHour = QString::number(double((from + 1) * sampleMinutes) / 60.0, 'f', 1);
     const QString after = !logFilled ? QStringLiteral(" from hour 1 (log filling)")
                           : from == firstHour
                               ? QStringLiteral(" from hour 1")
-                              : QStringLiteral(" from hour %1 (log full)").arg(fromHour);
+                              : QStringLiteral(" from hour %1 (log full)").arg(from);
+    const int endOfFirstHour = samplesPerHour - 1;
     const double rssGrowth = growthPerDay(samples, from, &Sample::rssMb);
     const double heapGrowth = growthPerDay(samples, from, &Sample::heapMb);
     reportRow(day + QStringLiteral(": RSS growth a day") + after, rssBefore, megabytes(rssGrowth),
@@ -325,12 +335,14 @@ int main(int argc, char *argv[])
         reportRow(day
                       + QStringLiteral(": heap the RDM log took to fill its %1 entries")
                             .arg(entries),
-                  QStringLiteral("-"), megabytes(samples[from].heapMb - samples[firstHour].heapMb));
+                  QStringLiteral("-"),
+                  megabytes(samples[from * samplesPerHour].heapMb - samples[endOfFirstHour].heapMb));
     }
     // A frame in flight can hold an object more at one sample; what leaks is there at every one.
-    const long first = samples[firstHour].objects;
+    const long first = samples[endOfFirstHour].objects;
     long end = samples.last().objects;
-    for (int index = std::max(firstHour, int(samples.size()) - 3); index < samples.size(); ++index)
+    for (int index = std::max(endOfFirstHour, int(samples.size()) - 3); index < samples.size();
+         ++index)
         end = std::min(end, samples[index].objects);
     reportRow(day + QStringLiteral(": live QObjects at hour 1, at the end"), QStringLiteral("-"),
               QStringLiteral("%1, %2").arg(first).arg(end), QStringLiteral("flat"), end <= first);

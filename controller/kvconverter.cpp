@@ -1,5 +1,6 @@
 #include "controller/kvconverter.h"
 
+#include "controller/heapsettings.h"
 #include "controller/autopatcher.h"
 #include "controller/dmxchannel.h"
 #include "controller/interfacechecksession.h"
@@ -47,6 +48,8 @@ KvConverter::KvConverter(QObject *parent)
     , m_interfacecheck(new InterfaceCheckSession(m_link, this))
     , m_autopatch(new AutoPatcher([this] { return m_rdmdevices; }, this))
 {
+    // The program runs for a day at a time: what it frees goes back to the system.
+    HeapSettings::fixThresholds();
     // The check leaves the line at the default timing; the timing the DMX OUT page shows goes
     // back out after it.
     connect(m_interfacecheck, &InterfaceCheckSession::checkFinished, this,

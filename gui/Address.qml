@@ -26,6 +26,12 @@ Item {
     // The 512 channels never change; one copy spares a conversion per look-up.
     readonly property var channels: converter.channels
 
+    // The software renderer leaves out what lies under an opaque rectangle, and keeps that
+    // account as a region with a hole for every bar on the map: with hundreds of bars, keeping
+    // it costs a scroll frame more than painting them. A radius under a pixel draws the same
+    // square corners, yet makes a bar one that may show what lies under it.
+    readonly property real barRadius: GraphicsInfo.api === GraphicsInfo.Software ? 0.5 : 0
+
     signal refreshRootDevAddress()
 
     ShownChannels {
@@ -347,6 +353,7 @@ Item {
                 deviceChannels: address.deviceChannelsNumber
                 pressedDevice: address.heldCell ? grid.currentdevice : null
                 dragLayer: heldLayer
+                barRadius: address.barRadius
                 onPressedWith: address.pressCell(cell, button)
                 onReleasedHere: address.releaseCell(cell)
                 onDragEntered: address.enterCell(cell)

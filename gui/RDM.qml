@@ -35,6 +35,16 @@ RDMForm {
         }
     }
 
+    // The device label is being typed.
+    readonly property bool labelEditing: tFDevicelabel.activeFocus
+
+    // A press at `point` (window coordinates) outside the label field ends its editing, as
+    // leaving the field does: most of the window takes no focus that would end it.
+    function pressedAt(point) {
+        if (!tFDevicelabel.contains(tFDevicelabel.mapFromItem(null, point.x, point.y)))
+            rdm.forceActiveFocus()
+    }
+
     // Editing the label ended, with Enter or by leaving the field: the field shows the device's
     // label again; only Enter then sends what was typed.
     function finishLabelEditing() {

@@ -162,7 +162,7 @@ Item {
         anchors.leftMargin: 10
         anchors.right: parent.right
         anchors.rightMargin: 10
-        height: 170
+        height: Math.max(170, neededHeight)
         enabled: false
         subdeviceShown: rdmform.subdevindex !== 0
     }

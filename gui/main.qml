@@ -281,6 +281,18 @@ ApplicationWindow {
         anchors.fill: parent
         z: 5
 
+        // Sees every press while the device label is being typed, and passes it on.
+        MouseArea {
+            objectName: "labelEditWatcher"
+            anchors.fill: parent
+            enabled: rdmwidget.labelEditing
+            acceptedButtons: Qt.AllButtons
+            onPressed: {
+                rdmwidget.pressedAt(mapToItem(null, mouse.x, mouse.y))
+                mouse.accepted = false
+            }
+        }
+
         Rectangle {
             id: dimming
             objectName: "dimming"

@@ -125,8 +125,15 @@ bool SimulatedUnit::supports(quint16 pid) const
     case RdmPacket::SensorValue:
         return !sensors.isEmpty();
     case RdmPacket::SlotInfo:
-    case RdmPacket::SlotDescription:
         return !currentSlots().isEmpty();
+    case RdmPacket::SlotDescription:
+        // E1.20 makes the descriptions optional beside SLOT_INFO: a unit that has none to give
+        // does not list them.
+        for (const SimulatedSlot &slot : currentSlots()) {
+            if (!slot.description.isEmpty())
+                return true;
+        }
+        return false;
     case RdmPacket::StatusMessages:
         return reportsStatus;
     case RdmPacket::RecordSensors:

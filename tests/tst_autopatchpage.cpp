@@ -52,6 +52,7 @@ private slots:
     void patchesInEachOrder_data();
     void patchesInEachOrder();
     void refusesWhatDoesNotFit();
+    void keepsItsOptionsBetweenOpenings();
     void patchesOnlyTheSelectedResponder();
     void formShowsTheRootAddress();
     void undoEndsWithTheNextAddressChange();
@@ -271,6 +272,31 @@ void TestAutoPatchPage::refusesWhatDoesNotFit()
         QVERIFY(request.commandClass != RdmPacket::SetCmd);
     checkBuiltinHeld();
     QVERIFY(!patcher()->canUndo());
+}
+
+// The options are the user's until changed: cancelled, and after solving overlaps in between,
+// the dialog opens on them again and plans the same.
+void TestAutoPatchPage::keepsItsOptionsBetweenOpenings()
+{
+    openDialog(false);
+    setOptions(2, 300, 4);
+    const QString planned = summary();
+    QVERIFY(planned.startsWith(QLatin1String("Devices that move:")));
+    m_fixture.click(QStringLiteral("autoPatchCancel"));
+    QObject *dialog = m_fixture.window()->findChild<QObject *>(QStringLiteral("autopatchdialog"));
+    QTRY_VERIFY(!dialog->property("visible").toBool());
+    openDialog(true);
+    m_fixture.click(QStringLiteral("autoPatchCancel"));
+    QTRY_VERIFY(!dialog->property("visible").toBool());
+
+    openDialog(false);
+    QCOMPARE(m_fixture.item(QStringLiteral("autoPatchOrder"))->property("currentIndex").toInt(), 2);
+    QCOMPARE(m_fixture.item(QStringLiteral("autoPatchFirst"))->property("value").toInt(), 300);
+    QCOMPARE(m_fixture.item(QStringLiteral("autoPatchGap"))->property("value").toInt(), 4);
+    QCOMPARE(summary(), planned);
+    m_fixture.click(QStringLiteral("autoPatchCancel"));
+    QTRY_VERIFY(!dialog->property("visible").toBool());
+    checkBuiltinHeld();
 }
 
 void TestAutoPatchPage::patchesOnlyTheSelectedResponder()

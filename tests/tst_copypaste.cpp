@@ -243,7 +243,8 @@ void TestCopyPaste::dialogInPolish()
 
     QVERIFY(m_page.selectRoot(0));
     openDialog();
-    QVERIFY(!empty->isVisible());
+    // The dialog makes its contents anew each time it opens.
+    QVERIFY(!item(QStringLiteral("copyEmptyText"))->isVisible());
     QVERIFY(check(m_page.parameterIndex(0, 0, RdmPacket::PanInvert))->isVisible());
     m_window.shot(QStringLiteral("copy-dialog-pl"));
     m_window.click(QStringLiteral("cancelButton"));

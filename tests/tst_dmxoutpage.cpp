@@ -165,6 +165,8 @@ void TestDmxOutPage::closeDialog()
 
 void TestDmxOutPage::initTestCase()
 {
+    // A desktop whose locale groups thousands: a timing must still read as one number.
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     QString error;
     QVERIFY2(m_window.start(&error), qPrintable(error));
     QVERIFY(m_window.connect());
@@ -380,6 +382,9 @@ void TestDmxOutPage::timingBoxesReachTheInterface()
                           int(t.interPacketUs)};
     };
     QTRY_COMPARE(carried(), timing);
+    const QQuickItem *shown = m_window.item(box);
+    QCOMPARE(shown->property("displayText").toString(),
+             QString::number(shown->property("value").toInt()));
     QCOMPARE(m_window.converter()->dmxbreak(), double(timing[0]));
     QCOMPARE(m_window.converter()->markafterbreak(), double(timing[1]));
 }

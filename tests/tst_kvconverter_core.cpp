@@ -9,7 +9,44 @@
 #include <QTimer>
 #include <QtTest>
 
+// <cstdlib> also says whether the C library is glibc.
+#include <cstdlib>
+#include <cstring>
 #include <memory>
+#include <vector>
+
+#if defined(__GLIBC__) && !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
+#define GLIBC_ALLOCATOR
+#include <malloc.h>
+#endif
+
+namespace {
+
+#ifdef GLIBC_ALLOCATOR
+// Called through pointers the compiler cannot see through, so that it keeps every block.
+void *(*volatile allocate)(size_t) = std::malloc;
+void (*volatile release)(void *) = std::free;
+
+// A block the allocator has to provide, every page of it written.
+void *touched(size_t size)
+{
+    void *block = allocate(size);
+    std::memset(block, 1, size);
+    return block;
+}
+
+double mappedMb()
+{
+    return double(mallinfo2().hblkhd) / (1024.0 * 1024.0);
+}
+
+double heapMb()
+{
+    return double(mallinfo2().arena) / (1024.0 * 1024.0);
+}
+#endif
+
+} // namespace
 
 class TestKvConverterCore : public QObject
 {
@@ -22,6 +59,8 @@ private slots:
 
     void constructionBuildsTheUniverseAndMovesTheLink();
     void destructionStopsTheLinkThread();
+    void largeBlocksStayMappedOnTheirOwn();
+    void freedHeapTopGoesBack();
     void stateSettersNotifyOnChangeOnly_data();
     void stateSettersNotifyOnChangeOnly();
     void bannerQueue_data();
@@ -107,6 +146,47 @@ void TestKvConverterCore::destructionStopsTheLinkThread()
     QVERIFY(next);
     QVERIFY(next != QThread::currentThread());
     QVERIFY(next->isRunning());
+}
+
+// After a large block was mapped and freed (a window's backing store), blocks smaller than it
+// but still large are mapped on their own too, not taken from the heap among the small ones.
+void TestKvConverterCore::largeBlocksStayMappedOnTheirOwn()
+{
+#ifndef GLIBC_ALLOCATOR
+    QSKIP("only glibc's allocator raises its thresholds by itself");
+#else
+    release(touched(8 << 20));
+    const double mapped = mappedMb();
+    void *block = touched(1 << 20);
+    QVERIFY2(mappedMb() >= mapped + 1.0, "a 1 MB block came from the heap");
+    release(block);
+    QVERIFY(mappedMb() < mapped + 1.0);
+#endif
+}
+
+// Megabytes freed at the top of the heap go back to the system, even after a large mapped
+// block was freed.
+void TestKvConverterCore::freedHeapTopGoesBack()
+{
+#ifndef GLIBC_ALLOCATOR
+    QSKIP("only glibc's allocator raises its thresholds by itself");
+#else
+    const double heap = heapMb();
+    release(touched(8 << 20));
+    const int count = 2048;
+    // Below the blocks, or it would hold the top up.
+    std::vector<void *> blocks;
+    blocks.reserve(count);
+    for (int i = 0; i < count; ++i)
+        blocks.push_back(touched(2000));
+    while (!blocks.empty()) {
+        release(blocks.back());
+        blocks.pop_back();
+    }
+    QVERIFY2(heapMb() < heap + 1.0, qPrintable(QStringLiteral("the heap went from %1 to %2 MB")
+                                                   .arg(heap)
+                                                   .arg(heapMb())));
+#endif
 }
 
 void TestKvConverterCore::stateSettersNotifyOnChangeOnly_data()

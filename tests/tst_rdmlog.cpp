@@ -479,8 +479,8 @@ void TestRdmLog::deviceFormOpensItsLog()
 }
 
 // The view's own controls reach the log: the outcome list and the search filter it, a click
-// selects a row and Copy row puts that row's text on the clipboard; new rows scroll into view
-// while the list is at its end.
+// selects a row (none is selected on opening) and Copy row puts that row's text on the
+// clipboard; new rows scroll into view while the list is at its end.
 void TestRdmLog::viewControls()
 {
     log()->clear();
@@ -491,6 +491,9 @@ void TestRdmLog::viewControls()
     QQuickItem *list = m_window.item("rdmLogList");
     QTRY_VERIFY(list->isVisible());
     QTRY_VERIFY(list->property("atYEnd").toBool());
+    // No row is taken as chosen before the user clicks one, nor copied.
+    QCOMPARE(list->property("currentIndex").toInt(), -1);
+    QVERIFY(!m_window.item("logCopy")->isEnabled());
 
     QMetaObject::invokeMethod(m_window.item("logOutcomeFilter"), "activated", Q_ARG(int, 1));
     QCOMPARE(log()->outcomeFilter(), int(RdmLogModel::FailedOnly));

@@ -733,17 +733,21 @@ void TestRdmPage::layoutFits()
     QTRY_COMPARE(item("drawer")->x(), 15.0);
     QVERIFY(info->width() > 0);
     QQuickItem *last = item("sectionParameters");
+    // An open section takes what the form has left under the information block, which a long
+    // product category makes taller; never less than the form's smallest section.
+    const qreal smallest = page->property("smallestSection").toReal();
+    QVERIFY(smallest >= 100);
 
     m_window.click(item("dropDownStatistics"));
     waitSectionsSettled();
-    QVERIFY(item("sectionStatistics")->height() >= 180);
+    QVERIFY(item("sectionStatistics")->height() >= smallest);
     QVERIFY(last->y() + last->height() <= page->height());
     m_window.shot(tag + QStringLiteral("-statistics"));
 
     m_window.click(item("dropDownSensors"));
     waitSectionsSettled();
     QVERIFY(!item("sectionStatistics")->property("open").toBool());
-    QVERIFY(item("sectionSensors")->height() >= 180);
+    QVERIFY(item("sectionSensors")->height() >= smallest);
     QVERIFY(last->y() + last->height() <= page->height());
     m_window.shot(tag + QStringLiteral("-sensors"));
 
@@ -754,7 +758,7 @@ void TestRdmPage::layoutFits()
     waitSectionsSettled();
     m_window.click(item("dropDownParamiters"));
     waitSectionsSettled();
-    QVERIFY(last->height() >= 180);
+    QVERIFY(last->height() >= smallest);
     QVERIFY(!item("sectionSensors")->property("open").toBool());
     QVERIFY(last->y() + last->height() <= page->height());
     m_window.shot(tag + QStringLiteral("-subdevice"));

@@ -72,6 +72,8 @@ void TestRdmParameters::clickSpinUp(QQuickItem *spin, int times)
 
 void TestRdmParameters::initTestCase()
 {
+    // A desktop whose locale groups thousands: a counter must still read as one number.
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     QString error;
     QVERIFY2(m_window.start(&error), qPrintable(error));
     // Tall enough for a section to show all the rows of a responder of the rig at once.
@@ -93,6 +95,7 @@ void TestRdmParameters::statisticsShowCountersAndLampState()
     QVERIFY(!m_page.waitFor(list, QStringLiteral("statisticsEmpty"))->isVisible());
 
     struct Expected { quint16 pid; const char *unit; int value; const char *lamp; };
+    qreal valueColumn = 0;
     const Expected expected[] = {
         { RdmPacket::DeviceHours, " [h]", 1520, nullptr },
         { RdmPacket::LampHours, " [h]", 412, nullptr },
@@ -111,6 +114,15 @@ void TestRdmParameters::statisticsShowCountersAndLampState()
         QVERIFY(value->property("value").toInt() >= e.value);
         QCOMPARE(value->property("from").toInt(), value->property("value").toInt());
         QCOMPARE(value->property("to").toInt(), value->property("value").toInt());
+        // It looks read-only: plain digits, no steps to take, in one column with the others
+        // whether or not an hour unit stands before it.
+        QCOMPARE(value->property("displayText").toString(),
+                 QString::number(value->property("value").toInt()));
+        QVERIFY(!value->property("steps").toBool());
+        const qreal column = value->mapToScene(QPointF(0, 0)).x();
+        if (e.pid != RdmPacket::DeviceHours)
+            QCOMPARE(column, valueColumn);
+        valueColumn = column;
         QQuickItem *lamp = m_page.inRow(list, row, QStringLiteral("lampState") + suffix);
         QCOMPARE(lamp->isVisible(), e.lamp != nullptr);
         if (e.lamp)

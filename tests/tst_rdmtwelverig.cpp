@@ -1,10 +1,12 @@
 #include "controller/kvconverter.h"
 #include "model/rdmdevice.h"
 #include "model/rdmrootdevice.h"
+#include "rdm/rdmpacket.h"
 #include "rig/rigloader.h"
 #include "sim/simulatedinterface.h"
 #include "support/rdmpagedriver.h"
 #include "support/windowfixture.h"
+#include "utils/utils.h"
 
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -12,8 +14,9 @@
 #include <QtTest>
 
 // The RDM page end to end on a rig of twelve responders (tests/rigs/twelve.json): more tiles
-// than the smallest window shows, long names, a unit without DMX slots, and manufacturer
-// text parameters of each kind (a setting, one the device only reports, a command line).
+// than the smallest window shows, long names, a unit without DMX slots, one that describes none
+// of its slots, and manufacturer text parameters of each kind (a setting, one the device only
+// reports, a command line).
 //
 // With ZT460_SHOTS set to a directory, the tests save what the window shows at each state.
 class TestRdmTwelveRig : public QObject
@@ -29,19 +32,26 @@ private slots:
     void plainDiscoverySelectsNothing();
     void tileShowsNoAddressWhileRead();
     void unitWithoutSlotsShowsNoStartAddress();
+    void slotsWithoutDescriptionsAreNamed();
     void textSettingIsSentOnlyWhenChanged();
     void reportedTextIsReadOnly();
     void commandIsSentWithEnter();
-    void clickOnTheFormEndsLabelEditing();
+    void clickElsewhereEndsLabelEditing_data();
+    void clickElsewhereEndsLabelEditing();
     void identifyLeavesTheSelection();
     void discoverySwitchesIdentifyOff();
     void everySectionHeaderFits_data();
     void everySectionHeaderFits();
+    void longCategoryIsWhole_data();
+    void longCategoryIsWhole();
 
 private:
     static constexpr const char *smokeUid = "7ff000000306";
     static constexpr int spot = 0;
+    static constexpr int longNames = 4;
     static constexpr int smoke = 5;
+    static constexpr const char *undescribedUid = "7ff00000030b";
+    static constexpr int undescribed = 10;
     static constexpr int last = 11;
 
     QQuickItem *item(const QString &name) const { return m_window.item(name); }
@@ -50,6 +60,9 @@ private:
     // Opens the ADVANCED section for the spot.
     void showSpotParameters();
     void setSize(int width, int height);
+    // Every section header of the form stands inside the window; STATUS MESSAGES is there only
+    // for a unit that reports its status.
+    void checkHeadersFit(bool withStatus) const;
     // The spot's rows of `list` (its STATISTIC or ADVANCED list) start at the top of the list
     // and end where the list ends: rows it does not show take no room.
     void checkRowsFollow(QQuickItem *list, bool statistics) const;
@@ -73,9 +86,11 @@ void TestRdmTwelveRig::showSpotParameters()
 
 void TestRdmTwelveRig::setSize(int width, int height)
 {
-    m_window.window()->resize(width, height);
-    QTRY_COMPARE(item(QStringLiteral("rdmwidget"))->property("width").toReal() > 0, true);
-    QTest::qWait(50);
+    QVERIFY(m_window.resize(QSize(width, height)));
+    // The drawer follows the width, and slides there.
+    QQuickItem *drawer = item(QStringLiteral("drawer"));
+    const qreal target = drawer->property("opened").toBool() ? 15 : -(drawer->width() + 10);
+    QTRY_COMPARE(drawer->x(), target);
 }
 
 void TestRdmTwelveRig::checkRowsFollow(QQuickItem *list, bool statistics) const
@@ -115,6 +130,19 @@ void TestRdmTwelveRig::checkRowsFollow(QQuickItem *list, bool statistics) const
     QTRY_VERIFY(row(shown.last()) && row(end));
     QCOMPARE(row(shown.last())->y() + row(shown.last())->height(), row(end)->y() + row(end)->height());
     QMetaObject::invokeMethod(list, "positionViewAtBeginning");
+}
+
+void TestRdmTwelveRig::checkHeadersFit(bool withStatus) const
+{
+    for (const char *name :
+         {"sectionStatistics", "sectionSensors", "sectionParameters", "sectionStatus"}) {
+        QQuickItem *section = item(QLatin1String(name));
+        if (!withStatus && section == item(QStringLiteral("sectionStatus")))
+            continue;
+        QVERIFY2(section->isVisible(), name);
+        const qreal bottom = section->mapToScene(QPointF(0, section->height())).y();
+        QVERIFY2(bottom <= m_window.window()->height(), name);
+    }
 }
 
 void TestRdmTwelveRig::initTestCase()
@@ -246,6 +274,45 @@ void TestRdmTwelveRig::unitWithoutSlotsShowsNoStartAddress()
              QString::number(box->property("value").toInt()));
 }
 
+// A wash that lists SLOT_INFO but no SLOT_DESCRIPTION: its slots are read and named from their
+// types and label IDs; a secondary slot that refines another secondary goes by its type.
+void TestRdmTwelveRig::slotsWithoutDescriptionsAreNamed()
+{
+    QVERIFY(m_page.selectRoot(undescribed));
+    m_window.rig().port.clear();
+    QVERIFY(m_window.runBusy([this] { m_window.click(QStringLiteral("btnRefresh")); }));
+    const QByteArray uid = QByteArray::fromHex(undescribedUid);
+    auto asked = [this, &uid](quint16 pid) {
+        int count = 0;
+        for (const ScriptedPort::RdmRequest &request : m_page.requests(RdmPacket::GetCmd, pid))
+            count += request.uid == uid ? 1 : 0;
+        return count;
+    };
+    QCOMPARE(asked(RdmPacket::SlotInfo), 1);
+    QCOMPARE(asked(RdmPacket::SlotDescription), 0);
+
+    m_window.click(QStringLiteral("tabDmxOut"));
+    QQuickItem *pages = item(QStringLiteral("swipeView"));
+    QQuickItem *output = item(QStringLiteral("dmxout"));
+    QTRY_COMPARE(output->mapToScene(QPointF(0, 0)).x(), pages->mapToScene(QPointF(0, 0)).x());
+    QQuickItem *grid = item(QStringLiteral("channelsGrid"));
+    const QStringList names = {"Red", "Green", "Blue", "White", "Intensity master",
+                               "Intensity master fine", "Macro", "Speed"};
+    const int first = 107; // channel 108
+    for (int i = 0; i < names.size(); ++i) {
+        QQuickItem *cell = m_page.inRow(grid, first + i,
+                                        QStringLiteral("channelCell%1").arg(first + i));
+        QVERIFY(cell);
+        QTRY_COMPARE(text(m_page.child(cell, QStringLiteral("slotName"))), names.at(i));
+    }
+    m_window.shot(QStringLiteral("twelve-undescribed-slots"));
+    m_window.click(QStringLiteral("tabRDM"));
+    QTRY_VERIFY(!m_window.rig().sim.dmxOutputOn());
+    // The page slides back in.
+    QQuickItem *page = item(QStringLiteral("rdmwidget"));
+    QTRY_COMPARE(page->mapToScene(QPointF(0, 0)).x(), pages->mapToScene(QPointF(10, 0)).x());
+}
+
 void TestRdmTwelveRig::textSettingIsSentOnlyWhenChanged()
 {
     showSpotParameters();
@@ -310,20 +377,43 @@ void TestRdmTwelveRig::commandIsSentWithEnter()
     QVERIFY(sets.first().parameterData.startsWith("lamp on"));
 }
 
-void TestRdmTwelveRig::clickOnTheFormEndsLabelEditing()
+void TestRdmTwelveRig::clickElsewhereEndsLabelEditing_data()
 {
+    // Where the click lands, as an objectName; empty: free space of the form, above the
+    // information block. None of these takes the focus of its own.
+    QTest::addColumn<QString>("target");
+    QTest::newRow("free space of the form") << QString();
+    QTest::newRow("section arrow") << QStringLiteral("dropDownSensors");
+    QTest::newRow("device list title") << QStringLiteral("devicesTitle");
+    QTest::newRow("status line") << QStringLiteral("inforectangle");
+    QTest::newRow("page tab") << QStringLiteral("tabRDM");
+}
+
+void TestRdmTwelveRig::clickElsewhereEndsLabelEditing()
+{
+    QFETCH(QString, target);
     QVERIFY(m_page.selectRoot(spot));
     QQuickItem *label = item(QStringLiteral("tFDevicelabel"));
     const QString before = text(label);
     m_page.typeInto(label, QStringLiteral("Typed"));
+    // A press in the field itself goes on editing.
+    m_window.click(label);
+    QVERIFY(label->hasActiveFocus());
     QCOMPARE(text(label), QStringLiteral("Typed"));
 
-    // Free space of the form: above the information block.
-    QQuickItem *form = item(QStringLiteral("rdmwidget"));
-    const QPoint free = form->mapToScene(QPointF(form->width() / 2, 20)).toPoint();
-    QTest::mouseClick(m_window.window(), Qt::LeftButton, Qt::NoModifier, free);
+    QPoint at;
+    if (target.isEmpty()) {
+        QQuickItem *form = item(QStringLiteral("rdmwidget"));
+        at = form->mapToScene(QPointF(form->width() / 2, 20)).toPoint();
+    } else {
+        at = m_window.centre(item(target));
+    }
+    QTest::mouseClick(m_window.window(), Qt::LeftButton, Qt::NoModifier, at);
     QTRY_VERIFY(!label->hasActiveFocus());
     QCOMPARE(text(label), before);
+    // The click still does what it does without a label being typed.
+    if (target == QLatin1String("dropDownSensors"))
+        QVERIFY(item(target)->property("checked").toBool());
 
     // A later Enter has nothing to send.
     m_window.rig().port.clear();
@@ -348,6 +438,16 @@ void TestRdmTwelveRig::identifyLeavesTheSelection()
         QVERIFY(m_page.tile(spot)->property("highlighted").toBool());
         QVERIFY(!m_page.tile(other)->property("highlighted").toBool());
     }
+    // The highlighted tile's switch is off; its track keeps an edge on the tile's colour.
+    QQuickItem *identify = WindowFixture::findIn(m_page.tile(spot), QStringLiteral("tileIdentify"));
+    QVERIFY(!identify->property("checked").toBool());
+    const QObject *edge = identify->property("indicator")
+                              .value<QQuickItem *>()
+                              ->property("border")
+                              .value<QObject *>();
+    QVERIFY(edge->property("width").toReal() > 0);
+    QVERIFY(edge->property("color").value<QColor>()
+            != m_page.tile(spot)->property("color").value<QColor>());
     m_window.shot(QStringLiteral("twelve-identify"));
 }
 
@@ -402,13 +502,7 @@ void TestRdmTwelveRig::everySectionHeaderFits()
     QVERIFY(m_page.selectRoot(spot));
     QVERIFY(m_page.openSection(arrow));
 
-    // Every header of the form stands inside the window.
-    for (const char *name : {"sectionStatistics", "sectionSensors", "sectionParameters", "sectionStatus"}) {
-        QQuickItem *section = item(QLatin1String(name));
-        QVERIFY2(section->isVisible(), name);
-        const qreal bottom = section->mapToScene(QPointF(0, section->height())).y();
-        QVERIFY2(bottom <= m_window.window()->height(), name);
-    }
+    checkHeadersFit(true);
     // An open list stands without gaps: its rows follow each other, hidden ones take no room.
     if (arrow == QLatin1String("dropDownParamiters"))
         checkRowsFollow(item(QStringLiteral("lVParameters")), false);
@@ -416,6 +510,39 @@ void TestRdmTwelveRig::everySectionHeaderFits()
         checkRowsFollow(item(QStringLiteral("lVStatistics")), true);
     m_window.shot(QStringLiteral("twelve-%1-%2x%3-%4")
                       .arg(language == 0 ? "en" : "pl").arg(size.width()).arg(size.height()).arg(arrow));
+}
+
+void TestRdmTwelveRig::longCategoryIsWhole_data()
+{
+    WindowFixture::screenRows();
+}
+
+// The longest product category (data distribution) is the program's own text: it takes lines of
+// its own in the information block, whole, and the sections below still stand in the window.
+void TestRdmTwelveRig::longCategoryIsWhole()
+{
+    QFETCH(int, language);
+    QFETCH(QSize, size);
+    QString error;
+    if (m_language != language) {
+        QVERIFY2(m_window.reload(language, &error), qPrintable(error));
+        m_language = language;
+    }
+    setSize(size.width(), size.height());
+    QVERIFY(m_page.selectRoot(longNames));
+    QVERIFY(m_page.openSection(QStringLiteral("dropDownStatistics")));
+
+    QQuickItem *category = item(QStringLiteral("valueProductCategory"));
+    QCOMPARE(text(category), m_window.utils()->productCategoryText(RdmPacket::DataDistribution));
+    QVERIFY(!category->property("truncated").toBool());
+    // Every value of the block stays on its panel, above the free room at its bottom.
+    QQuickItem *block = item(QStringLiteral("deviceinformation"));
+    QTRY_VERIFY(item(QStringLiteral("valueRdmVersion"))->mapToItem(block, QPointF(0, 0)).y()
+                    + item(QStringLiteral("valueRdmVersion"))->height()
+                <= block->height() - 20);
+    checkHeadersFit(false);
+    m_window.shot(QStringLiteral("twelve-category-%1-%2x%3")
+                      .arg(language == 0 ? "en" : "pl").arg(size.width()).arg(size.height()));
 }
 
 QTEST_MAIN(TestRdmTwelveRig)

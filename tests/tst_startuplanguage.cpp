@@ -83,7 +83,7 @@ void TestStartupLanguage::catalogueResolves_data()
     QTest::newRow("link message") << "Zt460" << "No devices found" << "Nie znaleziono urządzeń";
     QTest::newRow("controller message") << "KvConverter" << "Controller busy! Operation not permited"
                                         << "Urządzenie zajęte! Operacja niedozwolona";
-    QTest::newRow("sensor type") << "Utils" << "Humidity" << "Wilgotności";
+    QTest::newRow("sensor type") << "Utils" << "Humidity" << "Wilgotność";
     QTest::newRow("window") << "main" << "PLEASE WAIT" << "PROSZĘ CZEKAĆ";
     QTest::newRow("restart notice") << "KvMainMenu"
                                     << "You have to restart the application so that this change takes effect."

@@ -113,6 +113,11 @@ void TestUtils::texts_data()
     QTest::newRow("sensor power") << int(SensorType) << 5 << "Power" << "Moc";
     QTest::newRow("sensor velocity") << int(SensorType) << 11 << "Velocity" << "Prędkość";
     QTest::newRow("sensor angular velocity") << int(SensorType) << 21 << "Velocity" << "Prędkość";
+    // What E1.20 measures, in the words of Polish physics.
+    QTest::newRow("sensor volume") << int(SensorType) << 9 << "Volume" << "Objętość";
+    QTest::newRow("sensor pressure") << int(SensorType) << 15 << "Pressure" << "Ciśnienie";
+    QTest::newRow("sensor illuminance") << int(SensorType) << 24 << "Illuminance" << "Natężenie oświetlenia";
+    QTest::newRow("sensor memory") << int(SensorType) << 29 << "Memory" << "Pamięć";
     QTest::newRow("sensor items stays English") << int(SensorType) << 30 << "Items" << "";
     QTest::newRow("sensor counter") << int(SensorType) << 32 << "Counter 16 bit" << "Licznik";
     QTest::newRow("sensor other") << int(SensorType) << 127 << "Other" << "Inna";
@@ -136,14 +141,14 @@ void TestUtils::texts_data()
     QTest::newRow("lamp 128") << int(LampState) << 128 << "Manufacturer specific" << "Specyficzne dla producenta";
 
     QTest::newRow("on mode off") << int(LampOnMode) << 0 << "Lamp stays off until directly instructed to strike"
-        << "Lampa pozostaje wyłączone, dopóki nie zostanie bezpośrednio wyzwolona";
+        << "Lampa pozostaje wyłączona, dopóki nie zostanie bezpośrednio wyzwolona";
     QTest::newRow("on mode after calibration") << int(LampOnMode) << 3 << "Lamp strikes after calibration or homing procedure"
         << "Uruchomienie lampy po kalibracji lub procedurze naprowadzania";
     QTest::newRow("on mode 4") << int(LampOnMode) << 4 << "Manufacturer specific" << "Specyficzne dla producenta";
 
     QTest::newRow("power shutdown") << int(PowerState) << 0
         << "Completely disengages power to device. Device can no longer respond."
-        << "Całkowicie odłącza zasilanie. Urządzenie  Urządzenie nie może już odpowiadać.";
+        << "Całkowicie odłącza zasilanie. Urządzenie nie może już odpowiadać.";
     QTest::newRow("power standby") << int(PowerState) << 2
         << "Reduced power mode. Device can return to NORMAL without a reset. Device still responds to messages."
         << "Zmniejszony tryb mocy. Urządzenie może powrócić do normalnego stanu bez restartu. Urządzenie nadal odpowiada na wiadomości.";

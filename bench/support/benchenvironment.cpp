@@ -1,13 +1,13 @@
 #include "benchenvironment.h"
 
-#include "app/heaparenas.h"
+#include "controller/heapsettings.h"
 
 #include <QtGlobal>
 
 BenchEnvironment::BenchEnvironment(bool keepPlatform)
 {
     // As the program does first, before any thread is started.
-    shareOneHeapArena();
+    HeapSettings::shareOneArena();
     if (!keepPlatform || qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("QT_QUICK_BACKEND", "software");

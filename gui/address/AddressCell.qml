@@ -18,6 +18,8 @@ Item {
     // Where the block goes while it is held: a layer over the map that stands still while the
     // map scrolls under it, and ends at the map's last column.
     property Item dragLayer: null
+    // The corner radius of the device bar (see the page's barRadius).
+    property real barRadius: 0
     readonly property alias block: block
 
     property bool held: false
@@ -134,6 +136,8 @@ Item {
             visible: cell.occupant !== null && !cell.hiddenPart
             color: cell.fill(true)
             border.color: cell.border(true)
+            radius: cell.barRadius
+            antialiasing: false
         }
 
         Text {

@@ -16,6 +16,12 @@ Popup {
     // The responder last selected on the map or in the device list, or -1.
     property int selectedRoot: -1
     property var plan: null
+    // The auto-patch options, kept from one opening to the next; the controls that set them
+    // are made only while the dialog shows.
+    property int order: 0
+    property int firstChannel: 1
+    property int gap: 0
+    property bool onlySelected: false
 
     readonly property var roots: converter.rdmdevices
     readonly property string selectedLabel: selectedRoot >= 0 && selectedRoot < roots.length
@@ -46,10 +52,9 @@ Popup {
     function refresh() {
         if (!visible)
             return
-        var chosen = onlySelected.checked && selectedRoot >= 0 ? [selectedRoot] : []
+        var chosen = onlySelected && selectedRoot >= 0 ? [selectedRoot] : []
         plan = solving ? converter.autopatch.previewSolveOverlaps()
-                       : converter.autopatch.preview(orderBox.currentIndex, firstBox.value,
-                                                     gapBox.value, chosen)
+                       : converter.autopatch.preview(order, firstChannel, gap, chosen)
         address.patchPreview = plan
     }
 
@@ -93,7 +98,7 @@ Popup {
         function onRdmdevicesChanged() {
             dialog.close()
             dialog.selectedRoot = -1
-            onlySelected.checked = false
+            dialog.onlySelected = false
         }
     }
     Connections {
@@ -117,104 +122,117 @@ Popup {
         border.color: Palette.accent
     }
 
-    ColumnLayout {
+    Loader {
         id: content
         anchors.fill: parent
-        spacing: 10
-
-        KvLabel {
-            objectName: "autoPatchTitle"
-            font.pointSize: 12
-            text: dialog.solving ? qsTr("Solve overlaps") : qsTr("Auto-patch")
-        }
-
-        RowLayout {
-            visible: !dialog.solving
-            spacing: 20
-
-            ColumnLayout {
-                KvLabel { text: qsTr("Order") }
-                KvComboBox {
-                    id: orderBox
-                    objectName: "autoPatchOrder"
-                    Layout.preferredWidth: 200
-                    Layout.preferredHeight: 30
-                    model: [qsTr("Discovery order"), qsTr("Current start address"),
-                            qsTr("Device label"), qsTr("UID")]
-                    onCurrentIndexChanged: dialog.refresh()
-                }
-            }
-            ColumnLayout {
-                KvLabel { text: qsTr("First channel") }
-                KvSpinBox {
-                    id: firstBox
-                    objectName: "autoPatchFirst"
-                    Layout.preferredWidth: 130
-                    Layout.preferredHeight: 30
-                    from: 1
-                    to: 512
-                    value: 1
-                    onValueChanged: dialog.refresh()
-                }
-            }
-            ColumnLayout {
-                KvLabel { text: qsTr("Free channels between devices") }
-                KvSpinBox {
-                    id: gapBox
-                    objectName: "autoPatchGap"
-                    Layout.preferredWidth: 130
-                    Layout.preferredHeight: 30
-                    from: 0
-                    to: 511
-                    value: 0
-                    onValueChanged: dialog.refresh()
-                }
-            }
-            RowLayout {
-                Layout.alignment: Qt.AlignBottom
-                KvCheckBox {
-                    id: onlySelected
-                    objectName: "autoPatchOnlySelected"
-                    checked: false
-                    enabled: dialog.selectedLabel !== ""
-                    onCheckedChanged: dialog.refresh()
-                }
-                KvLabel {
-                    Layout.maximumWidth: 260
-                    elide: Text.ElideRight
-                    enabled: onlySelected.enabled
-                    text: dialog.selectedLabel !== ""
-                          ? qsTr("Only %1").arg(dialog.selectedLabel) : qsTr("Only the selected device")
-                }
-            }
-        }
-
-        KvLabel {
-            objectName: "autoPatchSummary"
-            Layout.fillWidth: true
-            wrapMode: Text.WordWrap
-            color: dialog.plan && !dialog.plan.fits ? Palette.overlap : Palette.text
-            text: dialog.summary()
-        }
-
-        RowLayout {
-            Layout.alignment: Qt.AlignRight
+        active: dialog.visible
+        sourceComponent: ColumnLayout {
             spacing: 10
 
-            KvButton {
-                objectName: "autoPatchCancel"
-                Layout.preferredWidth: 120
-                Layout.preferredHeight: 30
-                text: qsTr("Cancel")
-                onClicked: dialog.close()
+            KvLabel {
+                objectName: "autoPatchTitle"
+                font.pointSize: 12
+                text: dialog.solving ? qsTr("Solve overlaps") : qsTr("Auto-patch")
             }
-            KvButton {
-                objectName: "autoPatchOk"
-                Layout.preferredWidth: 120
-                Layout.preferredHeight: 30
-                text: qsTr("OK")
-                enabled: dialog.plan !== null && dialog.plan.fits && dialog.plan.moved > 0
-                onClicked: dialog.accept()
+
+            RowLayout {
+                visible: !dialog.solving
+                spacing: 20
+
+                ColumnLayout {
+                    KvLabel { text: qsTr("Order") }
+                    KvComboBox {
+                        objectName: "autoPatchOrder"
+                        Layout.preferredWidth: 200
+                        Layout.preferredHeight: 30
+                        model: [qsTr("Discovery order"), qsTr("Current start address"),
+                                qsTr("Device label"), qsTr("UID")]
+                        currentIndex: dialog.order
+                        onCurrentIndexChanged: {
+                            dialog.order = currentIndex
+                            dialog.refresh()
+                        }
+                    }
+                }
+                ColumnLayout {
+                    KvLabel { text: qsTr("First channel") }
+                    KvSpinBox {
+                        objectName: "autoPatchFirst"
+                        Layout.preferredWidth: 130
+                        Layout.preferredHeight: 30
+                        from: 1
+                        to: 512
+                        value: dialog.firstChannel
+                        onValueChanged: {
+                            dialog.firstChannel = value
+                            dialog.refresh()
+                        }
+                    }
+                }
+                ColumnLayout {
+                    KvLabel { text: qsTr("Free channels between devices") }
+                    KvSpinBox {
+                        objectName: "autoPatchGap"
+                        Layout.preferredWidth: 130
+                        Layout.preferredHeight: 30
+                        from: 0
+                        to: 511
+                        value: dialog.gap
+                        onValueChanged: {
+                            dialog.gap = value
+                            dialog.refresh()
+                        }
+                    }
+                }
+                RowLayout {
+                    Layout.alignment: Qt.AlignBottom
+                    KvCheckBox {
+                        id: onlySelectedBox
+                        objectName: "autoPatchOnlySelected"
+                        checked: dialog.onlySelected
+                        enabled: dialog.selectedLabel !== ""
+                        onCheckedChanged: {
+                            dialog.onlySelected = checked
+                            dialog.refresh()
+                        }
+                    }
+                    KvLabel {
+                        Layout.maximumWidth: 260
+                        elide: Text.ElideRight
+                        enabled: onlySelectedBox.enabled
+                        text: dialog.selectedLabel !== ""
+                              ? qsTr("Only %1").arg(dialog.selectedLabel) : qsTr("Only the selected device")
+                    }
+                }
+            }
+
+            KvLabel {
+                objectName: "autoPatchSummary"
+                Layout.fillWidth: true
+                wrapMode: Text.WordWrap
+                color: dialog.plan && !dialog.plan.fits ? Palette.overlap : Palette.text
+                text: dialog.summary()
+            }
+
+            RowLayout {
+                Layout.alignment: Qt.AlignRight
+                spacing: 10
+
+                KvButton {
+                    objectName: "autoPatchCancel"
+                    Layout.preferredWidth: 120
+                    Layout.preferredHeight: 30
+                    text: qsTr("Cancel")
+                    onClicked: dialog.close()
+                }
+                KvButton {
+                    objectName: "autoPatchOk"
+                    Layout.preferredWidth: 120
+                    Layout.preferredHeight: 30
+                    text: qsTr("OK")
+                    enabled: dialog.plan !== null && dialog.plan.fits && dialog.plan.moved > 0
+                    onClicked: dialog.accept()
+                }
             }
         }
     }

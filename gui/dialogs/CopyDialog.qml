@@ -14,6 +14,8 @@ Dialog {
     property int itemCount: 0
     // The Copy button closed the dialog; any other way out drops what was checked.
     property bool confirmed: false
+    // The parameters the list offers, taken when the dialog opens.
+    property var parameters: []
 
     signal valuesCopied()
     // The copy buffer was emptied: a new choice was started, or the choice was dropped.
@@ -61,17 +63,17 @@ Dialog {
     onAboutToShow: {
         confirmed = false
         dropValues()
-        parameterList.model = []
+        parameters = []
         itemCount = 0
         if (!deviceSelected)
             return
-        var parameters = selectedParameters()
+        var offered = selectedParameters()
         var shown = 0
-        for (var i = 0; i < parameters.length; ++i) {
-            if (copyable(parameters[i]))
+        for (var i = 0; i < offered.length; ++i) {
+            if (copyable(offered[i]))
                 ++shown
         }
-        parameterList.model = parameters
+        parameters = offered
         itemCount = shown
     }
 
@@ -93,91 +95,99 @@ Dialog {
         border.color: Palette.frameFaint
     }
 
-    Rectangle {
-        id: header
-        anchors.left: parent.left
-        anchors.right: parent.right
-        anchors.top: parent.top
-        anchors.margins: 1
-        height: 30
-        color: Palette.surface
-
-        KvLabel {
-            anchors.horizontalCenter: parent.horizontalCenter
-            anchors.top: parent.top
-            anchors.topMargin: 10
-            text: qsTr("Select parameters to copy:")
-        }
-    }
-
-    ListView {
-        id: parameterList
-        objectName: "copyList"
+    // Made while the dialog shows: the window holds the dialog from its start.
+    Loader {
         anchors.fill: parent
-        anchors.topMargin: 30
-        anchors.bottomMargin: 30
-        anchors.leftMargin: 10
-        anchors.rightMargin: 10
-        clip: true
-        boundsBehavior: Flickable.StopAtBounds
-        ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
+        active: copydialog.visible
+        sourceComponent: Item {
+            Rectangle {
+                id: header
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.top: parent.top
+                anchors.margins: 1
+                height: 30
+                color: Palette.surface
 
-        // The gap between rows is part of the row: a view's own spacing would stand around the
-        // rows left out too.
-        delegate: Item {
-            width: parameterList.width
-            height: row.shown ? row.height + 5 : 0
-
-            CopyRow {
-                id: row
-                width: parent.width
-                parameter: modelData
-                parindex: index
-                shown: copyable(modelData)
-                onSelectionChanged: copydialog.emptySelected = utils.emptyParamToCopy()
+                KvLabel {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    anchors.top: parent.top
+                    anchors.topMargin: 10
+                    text: qsTr("Select parameters to copy:")
+                }
             }
-        }
-    }
 
-    KvLabel {
-        objectName: "copyEmptyText"
-        anchors.centerIn: parent
-        visible: copydialog.itemCount === 0
-        text: qsTr("NO PARAMETERS TO COPY")
-    }
+            ListView {
+                id: parameterList
+                objectName: "copyList"
+                anchors.fill: parent
+                anchors.topMargin: 30
+                anchors.bottomMargin: 30
+                anchors.leftMargin: 10
+                anchors.rightMargin: 10
+                clip: true
+                model: copydialog.parameters
+                boundsBehavior: Flickable.StopAtBounds
+                ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
 
-    Row {
-        anchors.bottom: parent.bottom
-        anchors.bottomMargin: 2
-        anchors.horizontalCenter: parent.horizontalCenter
-        spacing: 5
+                // The gap between rows is part of the row: a view's own spacing would stand around the
+                // rows left out too.
+                delegate: Item {
+                    width: parameterList.width
+                    height: row.shown ? row.height + 5 : 0
 
-        KvButton {
-            objectName: "copyButton"
-            width: 80
-            height: 26
-            // The caption needs the whole height of the low button.
-            verticalPadding: 0
-            enabled: copydialog.itemCount > 0 && !copydialog.emptySelected
-            text: qsTr("Copy")
-            onClicked: {
-                copydialog.itemCount = 0
-                copydialog.confirmed = true
-                copydialog.valuesCopied()
-                copydialog.close()
+                    CopyRow {
+                        id: row
+                        width: parent.width
+                        parameter: modelData
+                        parindex: index
+                        shown: copyable(modelData)
+                        onSelectionChanged: copydialog.emptySelected = utils.emptyParamToCopy()
+                    }
+                }
             }
-        }
 
-        KvButton {
-            objectName: "cancelButton"
-            width: 80
-            height: 26
-            // The caption needs the whole height of the low button.
-            verticalPadding: 0
-            text: qsTr("Cancel")
-            onClicked: {
-                copydialog.itemCount = 0
-                copydialog.close()
+            KvLabel {
+                objectName: "copyEmptyText"
+                anchors.centerIn: parent
+                visible: copydialog.itemCount === 0
+                text: qsTr("NO PARAMETERS TO COPY")
+            }
+
+            Row {
+                anchors.bottom: parent.bottom
+                anchors.bottomMargin: 2
+                anchors.horizontalCenter: parent.horizontalCenter
+                spacing: 5
+
+                KvButton {
+                    objectName: "copyButton"
+                    width: 80
+                    height: 26
+                    // The caption needs the whole height of the low button.
+                    verticalPadding: 0
+                    enabled: copydialog.itemCount > 0 && !copydialog.emptySelected
+                    text: qsTr("Copy")
+                    onClicked: {
+                        copydialog.itemCount = 0
+                        copydialog.confirmed = true
+                        copydialog.valuesCopied()
+                        copydialog.close()
+                    }
+                }
+
+                KvButton {
+                    objectName: "cancelButton"
+                    width: 80
+                    height: 26
+                    // The caption needs the whole height of the low button.
+                    verticalPadding: 0
+                    text: qsTr("Cancel")
+                    onClicked: {
+                        copydialog.itemCount = 0
+                        copydialog.close()
+                    }
+                }
             }
         }
     }

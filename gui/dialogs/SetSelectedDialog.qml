@@ -18,6 +18,8 @@ Dialog {
     property int startChannel: dmxout.checkedCount === 1 ? dmxout.currentChannel + 1 : 1
     property int endChannel: dmxout.checkedCount === 1 ? dmxout.currentChannel + 1 : 1
     property int stepChannel: 1
+    // 1-based number of the channel that shows the dialog's level.
+    property int currentNumber: 1
     property int setChannelsCount: 0
     // The level the dialog sets; the slider shows it (animated) and the spin box follows it.
     property int level: 255
@@ -42,8 +44,8 @@ Dialog {
 
     function resetRangePolicy() {
         resetChannelsSelection()
-        startChannel = currentChannelField.number
-        endChannel = currentChannelField.number
+        startChannel = currentNumber
+        endChannel = currentNumber
         stepChannel = 1
         setChannelsCount = converter.countChannelsInRange(startChannel - 1, endChannel, stepChannel)
     }
@@ -71,7 +73,7 @@ Dialog {
 
     // Puts the dialog's level on channel `number`, which the current-channel field then shows.
     function moveTo(number) {
-        currentChannelField.number = number
+        currentNumber = number
         showChannel(number)
     }
 
@@ -95,7 +97,7 @@ Dialog {
             dmxout.currentChannel = 0
         }
         level = 255
-        var shown = channel(currentChannelField.number)
+        var shown = channel(currentNumber)
         if (shown && shown.value !== 255) {
             previousChannelValue = shown.value
             converter.setSelectedChannelsValues(255)
@@ -113,213 +115,224 @@ Dialog {
         border.color: Palette.frameFaint
     }
 
-    header: Rectangle {
-        implicitHeight: 200
-        color: Palette.clear
+    // Its controls are made while it shows: the window holds the dialog from its start.
+    header: Loader {
+        active: setselected.visible
+        sourceComponent: Rectangle {
+            implicitHeight: 200
+            color: Palette.clear
 
-        KvLabel {
-            id: captionCurrent
-            anchors.top: parent.top
-            anchors.topMargin: 10
-            anchors.horizontalCenter: parent.horizontalCenter
-            font.pointSize: 8
-            text: qsTr("Set current channel")
-        }
-
-        Item {
-            id: currentRow
-            anchors.top: captionCurrent.bottom
-            anchors.topMargin: 10
-            anchors.left: parent.left
-            anchors.right: parent.right
-            height: 30
-
-            KvImageButton {
-                id: btnBack
-                objectName: "btnBack"
-                width: 40
-                height: 30
-                imgSource: "qrc:/back"
-                enabled: currentChannelField.number > 1
-                onClicked: {
-                    var number = currentChannelField.number
-                    if (number > 1 && number <= 512) {
-                        setselected.resetRangePolicy()
-                        setselected.moveTo(number - 1)
-                    }
-                }
+            KvLabel {
+                id: captionCurrent
+                anchors.top: parent.top
+                anchors.topMargin: 10
+                anchors.horizontalCenter: parent.horizontalCenter
+                font.pointSize: 8
+                text: qsTr("Set current channel")
             }
 
-            ChannelField {
-                id: currentChannelField
-                objectName: "currentChannelField"
-                anchors.centerIn: parent
-                width: 45
-                onNumberEdited: {
-                    if (setselected.visible)
-                        setselected.moveTo(typed)
-                }
-            }
-
-            KvImageButton {
-                id: btnForward
-                objectName: "btnForward"
-                anchors.left: undefined
+            Item {
+                id: currentRow
+                anchors.top: captionCurrent.bottom
+                anchors.topMargin: 10
+                anchors.left: parent.left
                 anchors.right: parent.right
-                anchors.rightMargin: 3
-                width: 40
                 height: 30
-                imgSource: "qrc:/forward"
-                enabled: currentChannelField.number >= 1 && currentChannelField.number <= 511
-                onClicked: {
-                    var number = currentChannelField.number
-                    if (number >= 1 && number < 512) {
-                        setselected.resetRangePolicy()
-                        setselected.moveTo(number + 1)
+
+                KvImageButton {
+                    id: btnBack
+                    objectName: "btnBack"
+                    width: 40
+                    height: 30
+                    imgSource: "qrc:/back"
+                    enabled: setselected.currentNumber > 1
+                    onClicked: {
+                        var number = setselected.currentNumber
+                        if (number > 1 && number <= 512) {
+                            setselected.resetRangePolicy()
+                            setselected.moveTo(number - 1)
+                        }
+                    }
+                }
+
+                ChannelField {
+                    id: currentChannelField
+                    objectName: "currentChannelField"
+                    anchors.centerIn: parent
+                    width: 45
+                    number: setselected.currentNumber
+                    onNumberEdited: {
+                        if (setselected.visible)
+                            setselected.moveTo(typed)
+                    }
+                }
+
+                KvImageButton {
+                    id: btnForward
+                    objectName: "btnForward"
+                    anchors.left: undefined
+                    anchors.right: parent.right
+                    anchors.rightMargin: 3
+                    width: 40
+                    height: 30
+                    imgSource: "qrc:/forward"
+                    enabled: setselected.currentNumber >= 1 && setselected.currentNumber <= 511
+                    onClicked: {
+                        var number = setselected.currentNumber
+                        if (number >= 1 && number < 512) {
+                            setselected.resetRangePolicy()
+                            setselected.moveTo(number + 1)
+                        }
                     }
                 }
             }
-        }
-
-        KvLabel {
-            id: captionRange
-            anchors.top: currentRow.bottom
-            anchors.topMargin: 30
-            anchors.horizontalCenter: parent.horizontalCenter
-            font.pointSize: 8
-            text: qsTr("Set channels in range")
-        }
-
-        GridLayout {
-            anchors.top: captionRange.bottom
-            anchors.topMargin: 10
-            anchors.left: parent.left
-            anchors.leftMargin: 10
-            rows: 2
-            columns: 3
-            rowSpacing: 10
-            columnSpacing: 2
 
             KvLabel {
+                id: captionRange
+                anchors.top: currentRow.bottom
+                anchors.topMargin: 30
+                anchors.horizontalCenter: parent.horizontalCenter
                 font.pointSize: 8
-                text: qsTr("Every")
+                text: qsTr("Set channels in range")
             }
-            ChannelField {
-                id: stepField
-                objectName: "stepField"
-                Layout.preferredWidth: 40
-                lowest: 0
-                number: setselected.stepChannel
-                onNumberEdited: setselected.rangeEdited(typed, function(n) { setselected.stepChannel = n })
-            }
-            KvLabel {
-                font.pointSize: 8
-                text: qsTr("channel")
-            }
-            KvLabel {
-                font.pointSize: 8
-                text: qsTr("In range")
-            }
-            ChannelField {
-                id: startField
-                objectName: "startField"
-                Layout.preferredWidth: 40
-                number: setselected.startChannel
-                onNumberEdited: setselected.rangeEdited(typed, function(n) { setselected.startChannel = n })
-            }
-            Row {
-                spacing: 2
+
+            GridLayout {
+                anchors.top: captionRange.bottom
+                anchors.topMargin: 10
+                anchors.left: parent.left
+                anchors.leftMargin: 10
+                rows: 2
+                columns: 3
+                rowSpacing: 10
+                columnSpacing: 2
 
                 KvLabel {
-                    anchors.verticalCenter: parent.verticalCenter
                     font.pointSize: 8
-                    text: qsTr("to")
+                    text: qsTr("Every")
                 }
                 ChannelField {
-                    id: endField
-                    objectName: "endField"
-                    width: 40
-                    number: setselected.endChannel
-                    onNumberEdited: setselected.rangeEdited(typed, function(n) { setselected.endChannel = n })
+                    id: stepField
+                    objectName: "stepField"
+                    Layout.preferredWidth: 40
+                    lowest: 0
+                    number: setselected.stepChannel
+                    onNumberEdited: setselected.rangeEdited(typed, function(n) { setselected.stepChannel = n })
+                }
+                KvLabel {
+                    font.pointSize: 8
+                    text: qsTr("channel")
+                }
+                KvLabel {
+                    font.pointSize: 8
+                    text: qsTr("In range")
+                }
+                ChannelField {
+                    id: startField
+                    objectName: "startField"
+                    Layout.preferredWidth: 40
+                    number: setselected.startChannel
+                    onNumberEdited: setselected.rangeEdited(typed, function(n) { setselected.startChannel = n })
+                }
+                Row {
+                    spacing: 2
+
+                    KvLabel {
+                        anchors.verticalCenter: parent.verticalCenter
+                        font.pointSize: 8
+                        text: qsTr("to")
+                    }
+                    ChannelField {
+                        id: endField
+                        objectName: "endField"
+                        width: 40
+                        number: setselected.endChannel
+                        onNumberEdited: setselected.rangeEdited(typed, function(n) { setselected.endChannel = n })
+                    }
                 }
             }
-        }
 
-        Rectangle {
-            anchors.bottom: parent.bottom
-            width: parent.width
-            height: 1
-            color: Palette.frame
-        }
-    }
-
-    contentItem: Item {
-        KvLabel {
-            id: levelLabel
-            objectName: "levelLabel"
-            anchors.top: parent.top
-            anchors.topMargin: 5
-            anchors.horizontalCenter: parent.horizontalCenter
-            text: Math.round(levelSlider.value)
-        }
-
-        KvSlider {
-            id: levelSlider
-            objectName: "levelSlider"
-            anchors.top: levelLabel.bottom
-            anchors.topMargin: 5
-            anchors.horizontalCenter: parent.horizontalCenter
-            height: 230
-            from: 0
-            to: 255
-            stepSize: 1
-            value: setselected.level
-
-            Behavior on value { NumberAnimation { duration: 300 } }
-
-            onMoved: {
-                if (setselected.setChannelsCount <= 16) {
-                    setselected.level = Math.round(value)
-                    setselected.setValue(setselected.level)
-                }
-            }
-            onPressedChanged: {
-                if (!pressed && setselected.setChannelsCount > 16) {
-                    setselected.level = Math.round(value)
-                    setselected.setValue(setselected.level)
-                }
-            }
-        }
-
-        KvSpinBox {
-            id: levelSpinBox
-            objectName: "levelSpinBox"
-            anchors.bottom: parent.bottom
-            anchors.horizontalCenter: parent.horizontalCenter
-            width: 112
-            height: 40
-            from: 0
-            to: 255
-            value: setselected.level
-            onValueChanged: {
-                setselected.level = value
-                if (up.pressed || down.pressed || activeFocus || contentItem.activeFocus)
-                    setselected.setValue(value)
+            Rectangle {
+                anchors.bottom: parent.bottom
+                width: parent.width
+                height: 1
+                color: Palette.frame
             }
         }
     }
 
-    footer: Item {
-        implicitHeight: 50
+    contentItem: Loader {
+        active: setselected.visible
+        sourceComponent: Item {
+            KvLabel {
+                id: levelLabel
+                objectName: "levelLabel"
+                anchors.top: parent.top
+                anchors.topMargin: 5
+                anchors.horizontalCenter: parent.horizontalCenter
+                text: Math.round(levelSlider.value)
+            }
 
-        KvButton {
-            objectName: "btnCloseSetSelected"
-            width: 80
-            anchors.horizontalCenter: parent.horizontalCenter
-            anchors.bottom: parent.bottom
-            anchors.bottomMargin: 5
-            text: qsTr("Close")
-            onClicked: setselected.close()
+            KvSlider {
+                id: levelSlider
+                objectName: "levelSlider"
+                anchors.top: levelLabel.bottom
+                anchors.topMargin: 5
+                anchors.horizontalCenter: parent.horizontalCenter
+                height: 230
+                from: 0
+                to: 255
+                stepSize: 1
+                value: setselected.level
+
+                Behavior on value { NumberAnimation { duration: 300 } }
+
+                onMoved: {
+                    if (setselected.setChannelsCount <= 16) {
+                        setselected.level = Math.round(value)
+                        setselected.setValue(setselected.level)
+                    }
+                }
+                onPressedChanged: {
+                    if (!pressed && setselected.setChannelsCount > 16) {
+                        setselected.level = Math.round(value)
+                        setselected.setValue(setselected.level)
+                    }
+                }
+            }
+
+            KvSpinBox {
+                id: levelSpinBox
+                objectName: "levelSpinBox"
+                anchors.bottom: parent.bottom
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: 112
+                height: 40
+                from: 0
+                to: 255
+                value: setselected.level
+                onValueChanged: {
+                    setselected.level = value
+                    if (up.pressed || down.pressed || activeFocus || contentItem.activeFocus)
+                        setselected.setValue(value)
+                }
+            }
+        }
+    }
+
+    footer: Loader {
+        active: setselected.visible
+        sourceComponent: Item {
+            implicitHeight: 50
+
+            KvButton {
+                objectName: "btnCloseSetSelected"
+                width: 80
+                anchors.horizontalCenter: parent.horizontalCenter
+                anchors.bottom: parent.bottom
+                anchors.bottomMargin: 5
+                text: qsTr("Close")
+                onClicked: setselected.close()
+            }
         }
     }
 }

@@ -23,6 +23,9 @@ Item {
     property alias sbStartAddressRoot: sbStartAddressRoot
 
     readonly property real rowHeight: 30
+    // The least height that shows the left grid above the free room at the bottom; a long
+    // product category makes it grow.
+    readonly property real neededHeight: leftGrid.height + 25
 
     // Enter in the label field. The field's own signals cannot tell Enter from leaving the
     // field in time: it reports the end of editing before it reports Enter.
@@ -71,11 +74,13 @@ Item {
                 text: qsTranslate("RDMForm", "Product category:")
                 tip: qsTranslate("RDMForm", "Product category")
             }
+            // The program's own words, some of them long: they take more lines rather than
+            // being cut.
             KvLabel {
                 id: valueProductCategory
                 objectName: "valueProductCategory"
                 width: leftGrid.valueWidth
-                elide: Text.ElideRight
+                wrapMode: Text.WordWrap
             }
 
             Caption {

@@ -800,7 +800,7 @@ interfejsu ZT460 DMX512 / RDM</translation>
     </message>
     <message>
         <source>Personality</source>
-        <translation>Charakter</translation>
+        <translation>Profil</translation>
     </message>
     <message>
         <source>Personality name</source>
@@ -2547,7 +2547,7 @@ Zastąpić go?</translation>
     </message>
     <message>
         <source>Volume</source>
-        <translation>Głośność</translation>
+        <translation>Objętość</translation>
     </message>
     <message>
         <source>Density</source>
@@ -2571,7 +2571,7 @@ Zastąpić go?</translation>
     </message>
     <message>
         <source>Pressure</source>
-        <translation>Nacisk</translation>
+        <translation>Ciśnienie</translation>
     </message>
     <message>
         <source>Time</source>
@@ -2603,7 +2603,7 @@ Zastąpić go?</translation>
     </message>
     <message>
         <source>Illuminance</source>
-        <translation>Oświetlenie</translation>
+        <translation>Natężenie oświetlenia</translation>
     </message>
     <message>
         <source>Chrominance red</source>
@@ -2623,11 +2623,11 @@ Zastąpić go?</translation>
     </message>
     <message>
         <source>Memory</source>
-        <translation>Pamięci</translation>
+        <translation>Pamięć</translation>
     </message>
     <message>
         <source>Humidity</source>
-        <translation>Wilgotności</translation>
+        <translation>Wilgotność</translation>
     </message>
     <message>
         <source>Counter 16 bit</source>
@@ -2667,7 +2667,7 @@ Zastąpić go?</translation>
     </message>
     <message>
         <source>Lamp stays off until directly instructed to strike</source>
-        <translation>Lampa pozostaje wyłączone, dopóki nie zostanie bezpośrednio wyzwolona</translation>
+        <translation>Lampa pozostaje wyłączona, dopóki nie zostanie bezpośrednio wyzwolona</translation>
     </message>
     <message>
         <source>Lamp strikes upon receiving a DMX signal</source>
@@ -2683,7 +2683,7 @@ Zastąpić go?</translation>
     </message>
     <message>
         <source>Completely disengages power to device. Device can no longer respond.</source>
-        <translation>Całkowicie odłącza zasilanie. Urządzenie  Urządzenie nie może już odpowiadać.</translation>
+        <translation>Całkowicie odłącza zasilanie. Urządzenie nie może już odpowiadać.</translation>
     </message>
     <message>
         <source>Reduced power mode, may require device reset to return to normal operation. Device still responds to messages.</source>

@@ -84,6 +84,10 @@ bool WindowFixture::reload(int language, QString *error)
         }
         QCoreApplication::installTranslator(m_translator);
     }
+    // The program makes its text tables (product categories, sensor types) once the catalogue
+    // is in place, and a new language takes a restart: so the window gets them anew too.
+    delete m_utils;
+    m_utils = new Utils;
     m_utils->setCurrentlanguage(language);
     return load(error);
 }

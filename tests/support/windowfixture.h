@@ -35,7 +35,8 @@ public:
     // Plugs the simulated interface in if it is out and has the controller connect to it again,
     // as when it is plugged in: the link reads its identity afresh.
     bool reconnect();
-    // Loads the window again: 0 = English, 1 = Polish (the catalogue the program uses).
+    // Loads the window again: 0 = English, 1 = Polish (the catalogue the program uses), with
+    // new Utils, as the program after a restart in that language (the copy buffer is empty).
     bool reload(int language, QString *error);
 
     // A discovery as the controller runs it (0 add, 1 plain, 2 with data); true once the

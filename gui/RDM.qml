@@ -11,6 +11,9 @@ RDMForm {
     property string labelToSet
     // A text parameter was sent: load the device again once the controller is idle.
     property bool pendingCommandRefresh: false
+    // The device whose lists the form shows, or null. The lists follow it whenever it
+    // publishes new ones, busy or not: it deletes the objects of its old lists soon after.
+    property QtObject shownDevice: null
 
     // Marks the responder as edited; the device list shows the marker.
     function markModified() {
@@ -58,6 +61,7 @@ RDMForm {
     }
 
     function showLists(device) {
+        shownDevice = device
         lVStatistics.model = device.parameters
         lVStatistics.currentIndex = 0
         lVSensors.model = device.sensors
@@ -89,6 +93,7 @@ RDMForm {
     }
 
     function showNoDevice() {
+        shownDevice = null
         deviceinformation.enabled = false
         deviceinformation.devicemodel = ""
         deviceinformation.productcategory = ""
@@ -178,18 +183,12 @@ RDMForm {
     }
 
     Connections {
-        target: rdm.currentDevice
-        ignoreUnknownSignals: true
+        target: rdm.shownDevice
         function onParametersChanged() {
-            if (!deviceinformation.enabled)
-                return
-            lVStatistics.model = rdm.currentDevice.parameters
-            lVParameters.model = rdm.currentDevice.parameters
+            lVStatistics.model = rdm.shownDevice.parameters
+            lVParameters.model = rdm.shownDevice.parameters
         }
-        function onSensorsChanged() {
-            if (deviceinformation.enabled)
-                lVSensors.model = rdm.currentDevice.sensors
-        }
+        function onSensorsChanged() { lVSensors.model = rdm.shownDevice.sensors }
     }
 
     // The addressing view moved devices: show the root device's start address again.

@@ -12,6 +12,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QScopeGuard>
+#include <QSemaphore>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -38,6 +39,7 @@ private slots:
     void rereadSelectsTheDeviceAgain_data();
     void rereadSelectsTheDeviceAgain();
     void pendingCommandRefreshReloadsForm();
+    void listsFollowTheDeviceWhileItIsRead();
     void pasteWritesIntoAnnouncedDevice();
     void unitWithoutSlotsHasNoAddress();
     void responderTextsArePlain();
@@ -57,6 +59,8 @@ private:
     // Once collected and deleted, what is dropped is gone: the model objects alive under the
     // controller are exactly those its list holds.
     void verifyOnlyListedObjects() const;
+    // The form's lists hold only objects that are still alive.
+    void verifyListsHoldLiveObjects() const;
 
     mutable WindowFixture m_window;
     RdmPageDriver m_page{m_window};
@@ -502,6 +506,59 @@ void TestRdmPage::pendingCommandRefreshReloadsForm()
     QCOMPARE(text(item("valueSoftwareVersion")), QStringLiteral("1.4.0"));
 }
 
+// The form is disabled while the controller reads, but a device it shows that publishes new
+// lists then deletes the old ones before the read is over: the form's lists follow at once.
+void TestRdmPage::listsFollowTheDeviceWhileItIsRead()
+{
+    QVERIFY(m_window.discover(2));
+    QVERIFY(m_page.releaseTile(0));
+    RdmDevice *spot = m_page.entry(0, 0);
+    const QVariantList before = spot->sensors();
+    QVERIFY(!before.isEmpty());
+    verifyListsHoldLiveObjects();
+
+    // The link stops once it has reported the root's new DEVICE_INFO, which replaces the sensors.
+    const QByteArray uid = QByteArray::fromHex(RdmPageDriver::spotUid);
+    QSemaphore held;
+    QSemaphore resume;
+    bool recordRead = false;
+    bool stopped = false;
+    m_window.rig().faults.setHook([&](const FaultPort::Moment &moment) {
+        if (stopped || moment.uid != uid)
+            return;
+        if (moment.pid == RdmPacket::DeviceInfo && moment.subdevice == 0) {
+            recordRead = true;
+        } else if (recordRead) {
+            stopped = true;
+            held.release();
+            resume.acquire();
+        }
+    });
+    auto release = qScopeGuard([&] {
+        m_window.rig().faults.setHook({});
+        resume.release();
+    });
+
+    m_window.converter()->getRootdeviceInfo(QString::fromLatin1(RdmPageDriver::spotUid));
+    QVERIFY(held.tryAcquire(1, 30000));
+    QTRY_VERIFY(!spot->sensors().isEmpty() && spot->sensors() != before);
+    QVERIFY(m_window.converter()->busy());
+    QVERIFY(!item("rdmwidget")->isEnabled());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    verifyListsHoldLiveObjects();
+    QVariantList shown;
+    for (const QVariant &sensor : spot->sensors())
+        shown.append(QVariant::fromValue(sensor.value<QObject *>()));
+    QCOMPARE(item("lVSensors")->property("model").toList(), shown);
+
+    release.dismiss();
+    m_window.rig().faults.setHook({});
+    resume.release();
+    QVERIFY(m_window.waitIdle());
+    QCOMPARE(text(item("valueDeviceModel")), QStringLiteral("Spot 575 moving head"));
+    verifyListsHoldLiveObjects();
+}
+
 void TestRdmPage::unitWithoutSlotsHasNoAddress()
 {
     // Dimmer 4 of the rack takes no slots, so it has no start address (0xFFFF).
@@ -639,6 +696,19 @@ void TestRdmPage::verifyOnlyListedObjects() const
     QCOMPARE(converter->findChildren<RdmDevice *>().size(), devices);
     QCOMPARE(converter->findChildren<RdmDeviceParameter *>().size(), parameters);
     QCOMPARE(converter->findChildren<DeviceSensor *>().size(), sensors);
+}
+
+void TestRdmPage::verifyListsHoldLiveObjects() const
+{
+    const QList<QObject *> alive = m_window.converter()->findChildren<QObject *>();
+    for (const char *name : {"lVStatistics", "lVSensors", "lVParameters"}) {
+        const QVariantList shown = item(name)->property("model").toList();
+        for (const QVariant &entry : shown) {
+            // Compared by address only: a deleted object is not to be touched, not even by a cast.
+            QVERIFY(QMetaType::typeFlags(entry.userType()) & QMetaType::PointerToQObject);
+            QVERIFY2(alive.contains(*static_cast<QObject *const *>(entry.constData())), name);
+        }
+    }
 }
 
 void TestRdmPage::layoutFits_data()

@@ -14,6 +14,7 @@
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
 #include <QQmlError>
+#include <QQmlIncubationController>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QScreen>
@@ -118,6 +119,15 @@ bool WindowFixture::load(QString *error)
 
 void WindowFixture::unload()
 {
+    if (m_engine) {
+        // Delegates the views are still making, and items released but not yet deleted, would
+        // be finished or deleted after their engine, against memory it has handed back.
+        if (QQmlIncubationController *incubation = m_engine->incubationController()) {
+            while (incubation->incubatingObjectCount() > 0)
+                incubation->incubateFor(100);
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
     // The engine goes first: the documents still bind to the controller while it is deleted.
     delete m_engine;
     m_engine = nullptr;

@@ -221,6 +221,10 @@ Item {
         // Tiles are made as they scroll into view; a rig of a hundred responders keeps no
         // screens of them in reserve.
         cacheBuffer: 0
+        // The view jumps to the current tile: a discovery makes the last of a hundred tiles
+        // current, and gliding there would scroll thousands of pixels for seconds, making and
+        // dropping tiles on every frame, also while the drawer's page is not shown.
+        highlightMoveDuration: 0
         model: tiles
 
         ScrollBar.vertical: ScrollBar { policy: ScrollBar.AlwaysOn }

@@ -215,6 +215,15 @@ void TestRdmTwelveRig::discoverySelectsTheLastRead()
     QCOMPARE(text(item(QStringLiteral("valueDeviceModel"))), root->devicemodel());
     QVERIFY(!item(QStringLiteral("noDevicesHint"))->isVisible());
     QCOMPARE(m_page.tile(last)->property("highlighted").toBool(), true);
+    // The list is already at the current tile and stays there: it jumps rather than glides.
+    QQuickItem *view = item(QStringLiteral("lVDevices"));
+    const qreal settled = view->property("contentY").toReal();
+    QTest::qWait(300);
+    QCOMPARE(view->property("contentY").toReal(), settled);
+    const QQuickItem *tile = m_page.tile(last);
+    QVERIFY(tile->y() >= settled - 0.5);
+    QVERIFY(tile->y() + tile->height() <= settled + view->height() + 0.5);
+    m_window.shot(QStringLiteral("twelve-discovered-%1x%2").arg(size.width()).arg(size.height()));
 }
 
 void TestRdmTwelveRig::plainDiscoverySelectsNothing()

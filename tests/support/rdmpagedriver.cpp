@@ -110,9 +110,14 @@ bool RdmPageDriver::selectRoot(int index) const
     };
     // After a re-read the list builds its tiles again; a click on a tile that is going is
     // lost, so look the tile up again until the form shows the device.
+    QQuickItem *list = m_window.item(QStringLiteral("lVDevices"));
+    const QString name = QStringLiteral("rootTile%1").arg(index);
     for (int attempt = 0; attempt < 3; ++attempt) {
-        QQuickItem *tile = waitFor(m_window.item(QStringLiteral("lVDevices")),
-                                   QStringLiteral("rootTile%1").arg(index));
+        // The list makes only the tiles in view and stands at the last device read: one out of
+        // view is scrolled to, as a technician would.
+        QQuickItem *tile = WindowFixture::findIn(list, name);
+        if (!tile)
+            tile = inRow(list, index, name);
         if (!tile || !clickAndSettle(waitFor(tile, QStringLiteral("tileArea"))))
             return false;
         if (QTest::qWaitFor(shown, 1000))

@@ -41,6 +41,8 @@ private:
     bool shot(const QString &name);
     // Only the popup `popup` (an objectName), without the dimmed window around it.
     bool popupShot(const QString &name, const QString &popup);
+    // Takes the open popup's picture, then closes it with `closeButton` and waits until it is gone.
+    bool popupShotAndClose(const QString &name, const QString &popup, const QString &closeButton);
     // Waits until the popup has finished opening, or closing.
     bool popupOpened(const QString &popup, bool opened) const;
     bool showTab(const QString &tab, const QString &page);
@@ -85,6 +87,15 @@ bool ManualShots::popupShot(const QString &name, const QString &popup)
             && image.copy(area).save(m_dir + QLatin1Char('/') + name + QStringLiteral(".png"));
 }
 
+bool ManualShots::popupShotAndClose(const QString &name, const QString &popup,
+                                    const QString &closeButton)
+{
+    if (!popupShot(name, popup))
+        return false;
+    m_window.click(closeButton);
+    return popupOpened(popup, false);
+}
+
 bool ManualShots::showTab(const QString &tab, const QString &page)
 {
     m_window.click(tab);
@@ -119,10 +130,8 @@ QString ManualShots::take(const QString &dir)
 
     // The copy dialog for the moving head's parameters.
     m_window.click(QStringLiteral("btnCopy"));
-    if (!popupShot(QStringLiteral("copy"), QStringLiteral("copydialog")))
-        return QStringLiteral("copy");
-    m_window.click(QStringLiteral("cancelButton"));
-    if (!popupOpened(QStringLiteral("copydialog"), false))
+    if (!popupShotAndClose(QStringLiteral("copy"), QStringLiteral("copydialog"),
+                           QStringLiteral("cancelButton")))
         return QStringLiteral("copy");
 
     if (!showTab(QStringLiteral("tabAddress"), QStringLiteral("address"))
@@ -143,27 +152,21 @@ QString ManualShots::take(const QString &dir)
 
     // As the button does on release; the button row may run past a narrow window's edge.
     QMetaObject::invokeMethod(m_window.item(QStringLiteral("btnSetSelected")), "released");
-    if (!popupShot(QStringLiteral("setselected"), QStringLiteral("setselected")))
-        return QStringLiteral("setselected");
-    m_window.click(QStringLiteral("btnCloseSetSelected"));
-    if (!popupOpened(QStringLiteral("setselected"), false))
+    if (!popupShotAndClose(QStringLiteral("setselected"), QStringLiteral("setselected"),
+                           QStringLiteral("btnCloseSetSelected")))
         return QStringLiteral("setselected");
 
     // The RDM log with the discovery's transactions.
     if (!menuEntry(QStringLiteral("menuRdmLog"))
-        || !popupShot(QStringLiteral("rdmlog"), QStringLiteral("rdmLogDialog")))
-        return QStringLiteral("rdmlog");
-    m_window.click(QStringLiteral("logClose"));
-    if (!popupOpened(QStringLiteral("rdmLogDialog"), false))
+        || !popupShotAndClose(QStringLiteral("rdmlog"), QStringLiteral("rdmLogDialog"),
+                              QStringLiteral("logClose")))
         return QStringLiteral("rdmlog");
 
     // The interface check as it opens: a finished one would name where this build saved its
     // report.
     if (!menuEntry(QStringLiteral("menuCheckInterface"))
-        || !popupShot(QStringLiteral("interfacecheck"), QStringLiteral("interfaceCheckDialog")))
-        return QStringLiteral("interfacecheck");
-    m_window.click(QStringLiteral("checkClose"));
-    if (!popupOpened(QStringLiteral("interfaceCheckDialog"), false))
+        || !popupShotAndClose(QStringLiteral("interfacecheck"),
+                              QStringLiteral("interfaceCheckDialog"), QStringLiteral("checkClose")))
         return QStringLiteral("interfacecheck");
     return QString();
 }

@@ -60,6 +60,8 @@ private:
     // Opens the ADVANCED section for the spot.
     void showSpotParameters();
     void setSize(int width, int height);
+    // Loads the window in `language` when it was last loaded in another, then gives it `size`.
+    void standIn(int language, const QSize &size);
     // Every section header of the form stands inside the window; STATUS MESSAGES is there only
     // for a unit that reports its status.
     void checkHeadersFit(bool withStatus) const;
@@ -91,6 +93,16 @@ void TestRdmTwelveRig::setSize(int width, int height)
     QQuickItem *drawer = item(QStringLiteral("drawer"));
     const qreal target = drawer->property("opened").toBool() ? 15 : -(drawer->width() + 10);
     QTRY_COMPARE(drawer->x(), target);
+}
+
+void TestRdmTwelveRig::standIn(int language, const QSize &size)
+{
+    if (m_language != language) {
+        QString error;
+        QVERIFY2(m_window.reload(language, &error), qPrintable(error));
+        m_language = language;
+    }
+    setSize(size.width(), size.height());
 }
 
 void TestRdmTwelveRig::checkRowsFollow(QQuickItem *list, bool statistics) const
@@ -502,12 +514,7 @@ void TestRdmTwelveRig::everySectionHeaderFits()
     QFETCH(int, language);
     QFETCH(QSize, size);
     QFETCH(QString, arrow);
-    QString error;
-    if (m_language != language) {
-        QVERIFY2(m_window.reload(language, &error), qPrintable(error));
-        m_language = language;
-    }
-    setSize(size.width(), size.height());
+    standIn(language, size);
     QVERIFY(m_page.selectRoot(spot));
     QVERIFY(m_page.openSection(arrow));
 
@@ -532,12 +539,7 @@ void TestRdmTwelveRig::longCategoryIsWhole()
 {
     QFETCH(int, language);
     QFETCH(QSize, size);
-    QString error;
-    if (m_language != language) {
-        QVERIFY2(m_window.reload(language, &error), qPrintable(error));
-        m_language = language;
-    }
-    setSize(size.width(), size.height());
+    standIn(language, size);
     QVERIFY(m_page.selectRoot(longNames));
     QVERIFY(m_page.openSection(QStringLiteral("dropDownStatistics")));
 

@@ -18,6 +18,8 @@ Item {
     property int deviceChannelsNumber: 0
     // The cell whose block is held, or null.
     property Item heldCell: null
+    // The cell a drag is over, as the map's drop area last saw it.
+    property Item hoveredCell: null
     // True while a device is dragged out of the occupant menu.
     property bool stripDragging: false
     // The auto-patch plan the map previews (AutoPatchDialog), or null.
@@ -211,6 +213,18 @@ Item {
             place(device, wanted, deviceChannelsNumber)
     }
 
+    function dragOver(cell) {
+        if (cell === hoveredCell)
+            return
+        if (hoveredCell)
+            hoveredCell.hovered = false
+        hoveredCell = cell
+        if (!cell)
+            return
+        cell.hovered = true
+        enterCell(cell)
+    }
+
     function enterCell(cell) {
         if (!rectHold) {
             occupantMenu.newchannel = cell.channelIndex + 1
@@ -354,9 +368,69 @@ Item {
                 pressedDevice: address.heldCell ? grid.currentdevice : null
                 dragLayer: heldLayer
                 barRadius: address.barRadius
-                onPressedWith: address.pressCell(cell, button)
-                onReleasedHere: address.releaseCell(cell)
-                onDragEntered: address.enterCell(cell)
+            }
+
+            // The cells' one drop area and one mouse area, over the whole map and moving with
+            // it: a point of the map is the cell laid out there.
+            DropArea {
+                id: mapDrop
+                objectName: "mapDrop"
+                parent: grid.contentItem
+                y: grid.originY
+                width: grid.columns * grid.cellWidth
+                height: grid.contentHeight
+                onEntered: address.dragOver(grid.itemAt(drag.x + x, drag.y + y))
+                onPositionChanged: address.dragOver(grid.itemAt(drag.x + x, drag.y + y))
+                onExited: address.dragOver(null)
+
+                MouseArea {
+                    id: mapMouse
+                    objectName: "mapMouse"
+
+                    // The cell last pressed; it keeps the drag until the drag has ended.
+                    property Item cell: null
+                    // Where the pointer is while a cell is pressed, in the window's
+                    // coordinates: the map moves when it scrolls under a pointer that does not.
+                    property point pointer
+
+                    anchors.fill: parent
+                    acceptedButtons: Qt.LeftButton | Qt.RightButton
+                    preventStealing: true
+                    drag.target: address.heldCell ? address.heldCell.block : null
+                    // The block stays under the mouse, so that it lands where the pointer is.
+                    drag.smoothed: false
+                    drag.minimumX: -1
+                    drag.maximumX: (grid.columns - 1) * grid.cellWidth
+                    drag.minimumY: -1
+                    drag.maximumY: heldLayer.height - grid.cellHeight
+                    drag.onActiveChanged: {
+                        if (!cell)
+                            return
+                        cell.dragging = drag.active
+                        if (drag.active)
+                            cell.dragged = true
+                    }
+
+                    onPositionChanged: pointer = mapToItem(null, mouse.x, mouse.y)
+                    onPressed: {
+                        var pressed = grid.itemAt(mouse.x, mouse.y + mapDrop.y)
+                        // An empty channel takes no press: the map flicks as it would.
+                        if (!pressed || !pressed.occupant) {
+                            mouse.accepted = false
+                            return
+                        }
+                        cell = pressed
+                        pointer = mapToItem(null, mouse.x, mouse.y)
+                        cell.dragged = false
+                        address.pressCell(cell, mouse.button)
+                    }
+                    onReleased: address.releaseCell(cell)
+                    onCanceled: {
+                        // Nothing is placed when the press is taken away.
+                        cell.dragged = false
+                        address.releaseCell(cell)
+                    }
+                }
             }
 
             readonly property bool blockDragged: address.heldCell !== null && address.heldCell.dragged
@@ -421,7 +495,8 @@ Item {
     function pointerY() {
         if (stripDragging)
             return stripProxy.mapToItem(grid, 0, stripProxy.Drag.hotSpot.y).y
-        return heldCell ? heldCell.pointerIn(grid).y : grid.height / 2
+        return heldCell ? grid.mapFromItem(null, mapMouse.pointer.x, mapMouse.pointer.y).y
+                        : grid.height / 2
     }
 
     function scrollNearEdge() {

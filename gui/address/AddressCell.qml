@@ -4,7 +4,9 @@ import "qrc:/gui/style"
 // One channel of the address map: which device sits on it, and the block that is dragged to
 // give that device another start address. The page owns the rules; the cell shows and reports.
 // A map makes a row of cells at each step of a scroll, so a cell carries only what every cell
-// shows; what only a pressed cell shows is made at its first press.
+// shows: the map's one mouse area and one drop area take presses and drags for all of them,
+// the sub-device label is made where it first has a text, and what only a pressed cell shows
+// at its first press.
 Item {
     id: cell
 
@@ -27,10 +29,13 @@ Item {
     property int newchannel: -1
     // Whether the block really moved since the press; a plain click places nothing.
     property bool dragged: false
+    // While the map's mouse drags the block, the block takes the drop areas' part in it.
+    property bool dragging: false
+    // A drag is over the cell (the map's drop area says so).
+    property bool hovered: false
 
     readonly property QtObject occupant: channel ? channel.firstoccupant : null
     readonly property bool multiple: channel !== null && channel.multiplyoccupied
-    readonly property bool hovered: dropArea.containsDrag
     readonly property bool stretched: held && deviceChannels > columns
     // A part of the device being dragged, or of its chain: it shows again at the drop.
     readonly property bool hiddenPart: !held && occupant !== null && occupant.hidechannel
@@ -44,12 +49,22 @@ Item {
                                        && !occupant.subdeviceslinked
                                        && occupant.dmxslots.length > 0
 
+    readonly property string subdeviceText: !occupant || hovered || (multiple && !held)
+                                            || underSlots || hiddenPart ? "" : occupant.devicelabel
+
     // The parts only a pressed cell shows; made at the first press and kept while the cell is.
     property Item pressedParts: null
+    // Made once there is a text to show, and kept while the cell is.
+    property Item subdeviceLabel: null
 
-    signal pressedWith(Item cell, int button)
-    signal releasedHere(Item cell)
-    signal dragEntered(Item cell, var source)
+    onSubdeviceTextChanged: showLabel()
+    Component.onCompleted: showLabel()
+
+    function showLabel() {
+        if (!subdeviceLabel && subdeviceText !== "")
+            subdeviceLabel = Qt.createComponent("qrc:/gui/address/SubdeviceLabel.qml")
+                             .createObject(block, {cell: cell})
+    }
 
     width: 50
     height: 50
@@ -120,7 +135,7 @@ Item {
 
         Behavior on color { ColorAnimation { duration: 100 } }
 
-        Drag.active: mouseArea.drag.active
+        Drag.active: cell.dragging
         Drag.source: cell
         Drag.hotSpot.x: 25
         Drag.hotSpot.y: 25
@@ -154,24 +169,6 @@ Item {
             text: !cell.occupant || cell.hovered || cell.underSlots || cell.hiddenPart ? ""
                   : cell.multiple && !cell.held ? "*" : cell.occupant.rootdevicelabel
         }
-
-        Text {
-            objectName: "subdeviceLabel"
-            anchors.bottom: parent.bottom
-            anchors.bottomMargin: 3
-            anchors.horizontalCenter: parent.horizontalCenter
-            width: block.width - 6
-            horizontalAlignment: Text.AlignHCenter
-            elide: Text.ElideMiddle
-            textFormat: Text.PlainText
-            font.family: "robotoregular"
-            font.pointSize: 6
-            color: cell.textDark ? Palette.textOnColour : Palette.text
-            visible: !(cell.held && cell.occupant && cell.occupant.subdeviceslinked)
-                     && !cell.showsSlots
-            text: !cell.occupant || cell.hovered || (cell.multiple && !cell.held)
-                  || cell.underSlots || cell.hiddenPart ? "" : cell.occupant.devicelabel
-        }
     }
 
     Text {
@@ -190,47 +187,5 @@ Item {
         font.pointSize: 8
         color: cell.textDark && !cell.held && !cell.occupant.hidechannel ? Palette.textOnColour : Palette.text
         text: cell.channelIndex + 1
-    }
-
-    // Where the pointer is, in `item`'s coordinates, while the cell is pressed. Kept in the
-    // window's coordinates: the cell moves when the map scrolls under a pointer that does not.
-    property point pointer
-    function pointerIn(item) {
-        return item.mapFromItem(null, pointer.x, pointer.y)
-    }
-
-    MouseArea {
-        id: mouseArea
-        anchors.fill: parent
-        enabled: cell.occupant !== null
-        acceptedButtons: Qt.LeftButton | Qt.RightButton
-        preventStealing: true
-        drag.target: cell.held ? block : null
-        // The block stays under the mouse, so that it lands where the pointer is.
-        drag.smoothed: false
-        drag.minimumX: -1
-        drag.maximumX: (cell.columns - 1) * 50
-        drag.minimumY: -1
-        drag.maximumY: cell.dragLayer ? cell.dragLayer.height - 50 : 0
-        drag.onActiveChanged: if (drag.active) cell.dragged = true
-
-        onPositionChanged: cell.pointer = mapToItem(null, mouse.x, mouse.y)
-        onPressed: {
-            cell.pointer = mapToItem(null, mouse.x, mouse.y)
-            cell.dragged = false
-            cell.pressedWith(cell, mouse.button)
-        }
-        onReleased: cell.releasedHere(cell)
-        onCanceled: {
-            // Nothing is placed when the press is taken away.
-            cell.dragged = false
-            cell.releasedHere(cell)
-        }
-    }
-
-    DropArea {
-        id: dropArea
-        anchors.fill: parent
-        onEntered: cell.dragEntered(cell, drag.source)
     }
 }

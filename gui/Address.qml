@@ -18,7 +18,7 @@ Item {
     property int deviceChannelsNumber: 0
     // The cell whose block is held, or null.
     property Item heldCell: null
-    // The cell a drag is over, as the map's drop area last saw it.
+    // The cell a drag is over, or null.
     property Item hoveredCell: null
     // True while a device is dragged out of the occupant menu.
     property bool stripDragging: false
@@ -189,12 +189,28 @@ Item {
         return device.subdeviceslinked || deviceChannelsNumber > 1
     }
 
+    // Where the hot spot of a dragged item (a held block, the strip's proxy) is on the map.
+    function spotOf(item) {
+        return item.mapToItem(grid.contentItem, 25, 25)
+    }
+
     // The channel (1-based) under the hot spot of a dragged item, or -1 off the map. The map
-    // may have scrolled under a pointer that stood still, so the drop areas may not know it.
+    // may have scrolled under a pointer that stood still, so the hovered cell may not know it.
     function channelUnder(item) {
-        var spot = item.mapToItem(grid.contentItem, 25, 25)
+        var spot = spotOf(item)
         var index = grid.indexAt(spot.x, spot.y)
         return index >= 0 ? index + 1 : -1
+    }
+
+    // A held block being dragged hovers the cell under its hot spot, as a strip dragged out of
+    // the occupant menu hovers the cell the map's drop area finds under it.
+    function followBlock() {
+        if (!mapMouse.drag.active || !heldCell) {
+            dragOver(null)
+            return
+        }
+        var spot = spotOf(heldCell.block)
+        dragOver(grid.itemAt(spot.x, spot.y))
     }
 
     function releaseCell(cell) {
@@ -370,8 +386,9 @@ Item {
                 barRadius: address.barRadius
             }
 
-            // The cells' one drop area and one mouse area, over the whole map and moving with
-            // it: a point of the map is the cell laid out there.
+            // The cells' one drop area (for a strip dragged out of the occupant menu) and one
+            // mouse area, over the whole map and moving with it: a point of the map is the cell
+            // laid out there.
             DropArea {
                 id: mapDrop
                 objectName: "mapDrop"
@@ -404,14 +421,15 @@ Item {
                     drag.minimumY: -1
                     drag.maximumY: heldLayer.height - grid.cellHeight
                     drag.onActiveChanged: {
-                        if (!cell)
-                            return
-                        cell.dragging = drag.active
-                        if (drag.active)
+                        if (drag.active && cell)
                             cell.dragged = true
+                        address.followBlock()
                     }
 
-                    onPositionChanged: pointer = mapToItem(null, mouse.x, mouse.y)
+                    onPositionChanged: {
+                        pointer = mapToItem(null, mouse.x, mouse.y)
+                        address.followBlock()
+                    }
                     onPressed: {
                         var pressed = grid.itemAt(mouse.x, mouse.y + mapDrop.y)
                         // An empty channel takes no press: the map flicks as it would.

@@ -79,7 +79,7 @@ void TestAddressMap::everyOccupiedChannelIsDrawn()
     for (int number = 476; number <= 479; ++number)
         QVERIFY(channel(number)->multiplyoccupied());
     QCOMPARE(m_page.part(85, "deviceName")->property("text").toString(), QStringLiteral("Rack B"));
-    QCOMPARE(m_page.text(98, "subdeviceLabel"),
+    QCOMPARE(m_page.part(98, "subdeviceLabel")->property("text").toString(),
              QStringLiteral("Cell 2"));
 }
 

@@ -141,15 +141,15 @@ void TestAddressPage::mapShowsOccupationAndOverlap()
     QVERIFY(channel(12)->multiplyoccupied());
     // The moving head is a responder's root entry: green; the overlap is orange with "*".
     QCOMPARE(colour(1, "deviceBar"), QStringLiteral("#79a842"));
-    QCOMPARE(m_page.text(1, "subdeviceLabel"),
+    QCOMPARE(m_page.part(1, "subdeviceLabel")->property("text").toString(),
              QStringLiteral("Spot stage left"));
     QCOMPARE(colour(12, "deviceBar"), QStringLiteral("#d5854b"));
     QCOMPARE(m_page.part(12, "deviceName")->property("text").toString(), QStringLiteral("*"));
-    QCOMPARE(m_page.text(12, "subdeviceLabel"), QString());
+    QCOMPARE(m_page.part(12, "subdeviceLabel")->property("text").toString(), QString());
     // Unlinked sub-devices are yellow and named after their responder.
     QCOMPARE(colour(101, "deviceBar"), QStringLiteral("#d5c94b"));
     QCOMPARE(m_page.part(101, "deviceName")->property("text").toString(), QStringLiteral("Rack A"));
-    QCOMPARE(m_page.text(103, "subdeviceLabel"),
+    QCOMPARE(m_page.part(103, "subdeviceLabel")->property("text").toString(),
              QStringLiteral("Dimmer 3"));
     // A free channel shows its number and nothing else.
     QVERIFY(!m_page.part(300, "deviceBar")->isVisible());
@@ -171,7 +171,7 @@ void TestAddressPage::pressingShowsTheFirstOccupant()
     QCOMPARE(m_page.page()->property("currentChannel").toInt(), 11);
     QCOMPARE(m_page.page()->property("deviceChannelsNumber").toInt(), 16);
     QVERIFY(m_page.part(12, "overlapMarker")->isVisible());
-    QCOMPARE(m_page.text(12, "subdeviceLabel"),
+    QCOMPARE(m_page.part(12, "subdeviceLabel")->property("text").toString(),
              QStringLiteral("Spot stage left"));
     QCOMPARE(colour(12, "deviceBar"), QStringLiteral("#79a842"));
     // The bar stretches over the device's 16 channels, on one row of 19.

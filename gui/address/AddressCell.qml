@@ -2,11 +2,11 @@ import QtQuick 2.15
 import "qrc:/gui/style"
 
 // One channel of the address map: which device sits on it, and the block that is dragged to
-// give that device another start address. The page owns the rules; the cell shows and reports.
+// give that device another start address. The page owns the rules and the pointer; the cell
+// shows.
 // A map makes a row of cells at each step of a scroll, so a cell carries only what every cell
-// shows: the map's one mouse area and one drop area take presses and drags for all of them,
-// the sub-device label is made where it first has a text, and what only a pressed cell shows
-// at its first press.
+// shows: the map's one mouse area takes presses and drags for all of them, and what only a
+// pressed or hovered cell shows is made the first time it is.
 Item {
     id: cell
 
@@ -29,9 +29,7 @@ Item {
     property int newchannel: -1
     // Whether the block really moved since the press; a plain click places nothing.
     property bool dragged: false
-    // While the map's mouse drags the block, the block takes the drop areas' part in it.
-    property bool dragging: false
-    // A drag is over the cell (the map's drop area says so).
+    // A drag is over the cell (the page follows the pointer).
     property bool hovered: false
 
     readonly property QtObject occupant: channel ? channel.firstoccupant : null
@@ -49,21 +47,18 @@ Item {
                                        && !occupant.subdeviceslinked
                                        && occupant.dmxslots.length > 0
 
-    readonly property string subdeviceText: !occupant || hovered || (multiple && !held)
-                                            || underSlots || hiddenPart ? "" : occupant.devicelabel
-
     // The parts only a pressed cell shows; made at the first press and kept while the cell is.
     property Item pressedParts: null
-    // Made once there is a text to show, and kept while the cell is.
-    property Item subdeviceLabel: null
+    // The block's fade to and from the hover colour; made at the first hover and kept while
+    // the cell is.
+    property QtObject hoverFade: null
 
-    onSubdeviceTextChanged: showLabel()
-    Component.onCompleted: showLabel()
-
-    function showLabel() {
-        if (!subdeviceLabel && subdeviceText !== "")
-            subdeviceLabel = Qt.createComponent("qrc:/gui/address/SubdeviceLabel.qml")
-                             .createObject(block, {cell: cell})
+    onHoveredChanged: {
+        if (!hoverFade)
+            hoverFade = Qt.createComponent("qrc:/gui/address/HoverFade.qml")
+                        .createObject(cell, {target: block})
+        hoverFade.to = hovered ? Palette.hover : Palette.clear
+        hoverFade.restart()
     }
 
     width: 50
@@ -127,18 +122,11 @@ Item {
         objectName: "block"
         width: 50
         height: 50
-        color: cell.hovered ? Palette.hover : Palette.clear
+        color: Palette.clear
         border.width: 1
         border.color: Palette.frameFaint
         opacity: cell.held ? 0.5 : 1
         z: cell.held ? 1000 : 0
-
-        Behavior on color { ColorAnimation { duration: 100 } }
-
-        Drag.active: cell.dragging
-        Drag.source: cell
-        Drag.hotSpot.x: 25
-        Drag.hotSpot.y: 25
 
         Rectangle {
             id: bar
@@ -168,6 +156,24 @@ Item {
             color: cell.textDark ? Palette.textOnColour : Palette.text
             text: !cell.occupant || cell.hovered || cell.underSlots || cell.hiddenPart ? ""
                   : cell.multiple && !cell.held ? "*" : cell.occupant.rootdevicelabel
+        }
+
+        Text {
+            objectName: "subdeviceLabel"
+            anchors.bottom: parent.bottom
+            anchors.bottomMargin: 3
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: block.width - 6
+            horizontalAlignment: Text.AlignHCenter
+            elide: Text.ElideMiddle
+            textFormat: Text.PlainText
+            font.family: "robotoregular"
+            font.pointSize: 6
+            color: cell.textDark ? Palette.textOnColour : Palette.text
+            visible: !(cell.held && cell.occupant && cell.occupant.subdeviceslinked)
+                     && !cell.showsSlots
+            text: !cell.occupant || cell.hovered || (cell.multiple && !cell.held)
+                  || cell.underSlots || cell.hiddenPart ? "" : cell.occupant.devicelabel
         }
     }
 

@@ -61,14 +61,6 @@ QQuickItem *AddressPageDriver::part(int channel, const char *name)
     return owner ? owner->findChild<QQuickItem *>(QLatin1String(name)) : nullptr;
 }
 
-QString AddressPageDriver::text(int channel, const char *name)
-{
-    if (!cell(channel))
-        qFatal("channel %d cannot be shown", channel);
-    QQuickItem *found = part(channel, name);
-    return found ? found->property("text").toString() : QString();
-}
-
 QPoint AddressPageDriver::centre(int channel)
 {
     QQuickItem *owner = cell(channel);

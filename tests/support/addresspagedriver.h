@@ -24,9 +24,6 @@ public:
     QQuickItem *cell(int channel);
     // A part of a cell by objectName (deviceBar, deviceName, overlapMarker...).
     QQuickItem *part(int channel, const char *name);
-    // The text of a part of a cell; empty when the cell has not made that part, as a cell makes
-    // its sub-device label only once there is a text to show.
-    QString text(int channel, const char *name);
     QPoint centre(int channel);
 
     void press(int channel, Qt::MouseButton button = Qt::LeftButton);

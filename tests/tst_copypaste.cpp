@@ -29,7 +29,7 @@ private slots:
 
 private:
     QQuickItem *item(const QString &name) const { return m_window.item(name); }
-    QObject *dialog() const { return m_window.window()->findChild<QObject *>(QStringLiteral("copydialog")); }
+    QObject *dialog() const { return m_window.dialog(QStringLiteral("copydialog")); }
     // Opens the copy dialog from the device list, for the device announced last.
     void openDialog();
     QQuickItem *check(int parindex) const;

@@ -18,7 +18,7 @@ Dialog {
     }
 
     header: Image {
-        source: "qrc:/logo"
+        source: "image://images/logo"
         fillMode: Image.PreserveAspectFit
         height: 110
         sourceSize.height: height

@@ -8,8 +8,9 @@
 QIcon windowIcon()
 {
     QIcon icon;
-    const QStringList sizes = QDir(QStringLiteral(":/")).entryList(
-        {QStringLiteral("icon"), QStringLiteral("icon_*")}, QDir::Files);
+    const QStringList sizes = QDir(QStringLiteral(":/"))
+                                  .entryList({QStringLiteral("icon"), QStringLiteral("icon_*")},
+                                             QDir::Files);
     for (const QString &size : sizes) {
         const QImage image = PngImageProvider::readPng(QStringLiteral(":/") + size);
         if (!image.isNull())

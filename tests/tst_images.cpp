@@ -51,8 +51,8 @@ QList<QSize> TestImages::madeSizes(const QString &name)
     const QImage first = PngImageProvider::readPng(QStringLiteral(":/") + name);
     if (!first.isNull())
         sizes << first.size();
-    const QRegularExpression sized(QStringLiteral("^%1_(\\d+)x(\\d+)$")
-                                       .arg(QRegularExpression::escape(name)));
+    const QRegularExpression sized(
+        QStringLiteral("^%1_(\\d+)x(\\d+)$").arg(QRegularExpression::escape(name)));
     const QStringList entries = QDir(QStringLiteral(":/")).entryList(QDir::Files);
     for (const QString &entry : entries) {
         const QRegularExpressionMatch match = sized.match(entry);
@@ -84,7 +84,10 @@ void TestImages::everyMadeSizeComesAsMade()
         QVERIFY2(first == PngImageProvider::readPng(QStringLiteral(":/") + name), qPrintable(name));
         QCOMPARE(size, sizes.constFirst());
         for (const QSize &wanted : sizes.mid(1)) {
-            const QString entry = QStringLiteral("%1_%2x%3").arg(name).arg(wanted.width()).arg(wanted.height());
+            const QString entry = QStringLiteral("%1_%2x%3")
+                                      .arg(name)
+                                      .arg(wanted.width())
+                                      .arg(wanted.height());
             QVERIFY2(provider.requestImage(name, &size, wanted)
                          == PngImageProvider::readPng(QStringLiteral(":/") + entry),
                      qPrintable(entry));
@@ -99,7 +102,9 @@ void TestImages::everyMadeSizeComesAsMade()
                                   && sizes.contains(one / 2);
             QVERIFY2(sizes.contains(one * 2) || isDouble,
                      qPrintable(QStringLiteral("%1 at %2 x %3 has no double")
-                                    .arg(name).arg(one.width()).arg(one.height())));
+                                    .arg(name)
+                                    .arg(one.width())
+                                    .arg(one.height())));
         }
     }
 }
@@ -113,16 +118,16 @@ void TestImages::askedSizes_data()
 
     // As Qt Quick asks: a side left out (sourceSize.height alone) is -1, twice that at 2x.
     QTest::newRow("height alone") << "logo" << QSize(-1, 110) << QSize(440, 110) << "logo";
-    QTest::newRow("height alone, 2x") << "logo" << QSize(-2, 220) << QSize(880, 220)
-                                      << "logo_880x220";
+    QTest::newRow("height alone, 2x")
+        << "logo" << QSize(-2, 220) << QSize(880, 220) << "logo_880x220";
     QTest::newRow("width alone") << "logo" << QSize(440, 0) << QSize(440, 110) << "logo";
     QTest::newRow("a second size") << "expand" << QSize(15, 15) << QSize(15, 15) << "expand_15x15";
-    QTest::newRow("a second size, 2x") << "expand" << QSize(30, 30) << QSize(30, 30)
-                                       << "expand_30x30";
+    QTest::newRow("a second size, 2x")
+        << "expand" << QSize(30, 30) << QSize(30, 30) << "expand_30x30";
     // A screen scale nothing was made for still shows the image, scaled from its first size.
     QTest::newRow("an odd scale") << "expand" << QSize(36, 36) << QSize(36, 36) << "";
-    QTest::newRow("an odd scale, height alone") << "logo" << QSize(-1, 165) << QSize(660, 165)
-                                                << "";
+    QTest::newRow("an odd scale, height alone")
+        << "logo" << QSize(-1, 165) << QSize(660, 165) << "";
     QTest::newRow("no such image") << "nothing" << QSize(24, 24) << QSize(0, 0) << "";
     QTest::newRow("a resource that is no PNG") << "gui/main.qml" << QSize() << QSize(0, 0) << "";
 }
@@ -166,7 +171,7 @@ void TestImages::windowDrawsEveryImageUnscaled_data()
     // form's section arrows, the drawer's arrow; then the dialogs that show images.
     QTest::newRow("RDM page") << QString()
                               << QStringList{"search_add", "search", "search_data", "refresh",
-                                             "copy", "paste", "expand", "edit"};
+                                             "copy",       "paste",  "expand",      "edit"};
     QTest::newRow("About") << "infodialog" << QStringList{"logo"};
     QTest::newRow("set selected") << "setselected" << QStringList{"back", "forward"};
     QTest::newRow("copy") << "copydialog" << QStringList{"accept"};
@@ -195,7 +200,9 @@ void TestImages::windowDrawsEveryImageUnscaled()
         const QSize got(qRound(image->implicitWidth()), qRound(image->implicitHeight()));
         QVERIFY2(madeSizes(name).contains(got),
                  qPrintable(QStringLiteral("%1 asked for at %2 x %3, which is not made")
-                                .arg(name).arg(got.width()).arg(got.height())));
+                                .arg(name)
+                                .arg(got.width())
+                                .arg(got.height())));
         seen << name;
     }
     for (const QString &name : qAsConst(expected))

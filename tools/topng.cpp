@@ -2,9 +2,9 @@
 // and needs neither an SVG renderer nor the libraries one brings.
 //   zt460topng <source> <image.png> <width> <height> [font.ttf ...]
 // A drawing (SVG) is read as Qt Quick reads an SVG image scaled to the size it is shown at,
-// with the program's own faces in the font database and its default font; from a file of several images (the
-// window icon's .ico) the one of that size is taken. Either way the pixels are those the
-// program showed when it read the source itself.
+// with the program's own faces in the font database and its default font; from a file of several
+// images (the window icon's .ico) the one of that size is taken. Either way the pixels are those
+// the program showed when it read the source itself.
 #include <QFont>
 #include <QFontDatabase>
 #include <QGuiApplication>
@@ -68,7 +68,8 @@ int main(int argc, char **argv)
     bool heightOk = false;
     const QSize size(args.at(3).toInt(&widthOk), args.at(4).toInt(&heightOk));
     if (!widthOk || !heightOk || size.isEmpty()) {
-        std::fprintf(stderr, "%s x %s: not a size\n", qPrintable(args.at(3)), qPrintable(args.at(4)));
+        std::fprintf(stderr, "%s x %s: not a size\n", qPrintable(args.at(3)),
+                     qPrintable(args.at(4)));
         return 2;
     }
 

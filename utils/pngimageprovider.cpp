@@ -47,10 +47,8 @@ QImage PngImageProvider::requestImage(const QString &id, QSize *size, const QSiz
     if (!image.isNull()) {
         const QSize wanted = wantedSize(image.size(), requestedSize);
         if (wanted.isValid() && wanted != image.size()) {
-            const QImage drawn = readPng(QStringLiteral(":/%1_%2x%3")
-                                             .arg(id)
-                                             .arg(wanted.width())
-                                             .arg(wanted.height()));
+            const QImage drawn = readPng(
+                QStringLiteral(":/%1_%2x%3").arg(id).arg(wanted.width()).arg(wanted.height()));
             image = drawn.isNull()
                         ? image.scaled(wanted, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
                         : drawn;

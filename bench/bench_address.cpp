@@ -118,7 +118,7 @@ Steps measure(WindowFixture &fixture, AddressPageDriver &page, int from, int to)
 Steps measurePreview(WindowFixture &fixture)
 {
     QQuickWindow *window = fixture.window();
-    QObject *dialog = window->findChild<QObject *>(QStringLiteral("autopatchdialog"));
+    QObject *dialog = fixture.dialog(QStringLiteral("autopatchdialog"));
     if (!dialog)
         return {};
     // The dialog makes its controls as it opens.

@@ -140,7 +140,7 @@ int runView(int argc, char **argv)
         return 1;
     }
     RdmLogModel *log = fixture.converter()->rdmlog();
-    QObject *dialog = fixture.window()->findChild<QObject *>(QStringLiteral("rdmLogDialog"));
+    QObject *dialog = fixture.dialog(QStringLiteral("rdmLogDialog"));
     QMetaObject::invokeMethod(dialog, "open");
     const auto discover = [&] {
         log->clear();

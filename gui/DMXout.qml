@@ -114,15 +114,15 @@ DMXoutForm {
     }
 
     Connections {
-        target: setselected
+        target: setselected.dialog
         function onDialogOpend() { dmxout.isDialogOpend = true }
         function onDialogClosed() {
             dmxout.isDialogOpend = false
             // The selected cells show the shared level again: make it the dialog's.
-            if (channelsGrid.shareValue === setselected.level)
+            if (channelsGrid.shareValue === setselected.dialog.level)
                 dmxout.applyShareValue()
             else
-                channelsGrid.shareValue = setselected.level
+                channelsGrid.shareValue = setselected.dialog.level
         }
     }
 

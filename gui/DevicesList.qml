@@ -181,7 +181,7 @@ Item {
     }
 
     Connections {
-        target: copydialog
+        target: copydialog.dialog
         function onValuesCopied() { devicelist.toPaste = true }
         function onValuesDropped() { devicelist.toPaste = false }
     }

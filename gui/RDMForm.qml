@@ -150,7 +150,7 @@ Item {
         font.pointSize: 10
         visible: rdmform.rootEntry !== null
         text: qsTr("Device log")
-        onClicked: rdmLogDialog.openForDevice(rdmform.rootAt(rdmform.rootdevindex).uid)
+        onClicked: rdmLogDialog.make().openForDevice(rdmform.rootAt(rdmform.rootdevindex).uid)
     }
 
     InfoBlock {

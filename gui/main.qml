@@ -4,7 +4,6 @@ import QtQuick.Controls 2.15
 import "qrc:/gui/style"
 import "qrc:/gui/style/kv_components"
 import "qrc:/gui/dialogs"
-import "qrc:/gui/licenses"
 
 ApplicationWindow {
     id: window
@@ -33,7 +32,6 @@ ApplicationWindow {
         target: devicelist
         function onCurrentDeviceIndex(rootindex, subdeviceindex) {
             rdmwidget.setCurrentDevice(rootindex, subdeviceindex)
-            copydialog.setModelCopyParam(rootindex, subdeviceindex)
         }
     }
 
@@ -387,46 +385,64 @@ ApplicationWindow {
         }
     }
 
-    InfoDialog {
+    // The dialogs are made when first opened (WindowDialog) and keep their ids here.
+    WindowDialog {
         id: infodialog
-        objectName: "infodialog"
-        width: 550
-        height: 450
-        anchors.centerIn: Overlay.overlay
+        name: "infodialog"
+        source: "qrc:/gui/dialogs/InfoDialog.qml"
+        owner: window
+        settings: ({ width: 550, height: 450 })
     }
 
-    CopyDialog {
+    WindowDialog {
         id: copydialog
-        objectName: "copydialog"
-        width: 550
-        height: window.height > 600 ? window.height / 1.33 : 450
-        anchors.centerIn: Overlay.overlay
+        name: "copydialog"
+        source: "qrc:/gui/dialogs/CopyDialog.qml"
+        owner: window
+        settings: ({
+            width: 550,
+            height: Qt.binding(function() { return window.height > 600 ? window.height / 1.33 : 450 })
+        })
     }
 
-    SetSelectedDialog {
+    WindowDialog {
         id: setselected
-        objectName: "setselected"
-        anchors.centerIn: Overlay.overlay
+        name: "setselected"
+        source: "qrc:/gui/dialogs/SetSelectedDialog.qml"
+        owner: window
     }
 
-    AutoPatchDialog {
+    // What the auto-patch dialog offers to patch alone, followed before it is first opened.
+    AutoPatchSelection {
+        id: autoPatchSelection
+    }
+
+    WindowDialog {
         id: autopatchdialog
-        objectName: "autopatchdialog"
+        name: "autopatchdialog"
+        source: "qrc:/gui/dialogs/AutoPatchDialog.qml"
+        owner: window
     }
 
-    RdmLogDialog {
+    WindowDialog {
         id: rdmLogDialog
-        objectName: "rdmLogDialog"
-        width: window.width - 50
-        height: window.height - 50
-        anchors.centerIn: Overlay.overlay
+        name: "rdmLogDialog"
+        source: "qrc:/gui/dialogs/RdmLogDialog.qml"
+        owner: window
+        settings: ({
+            width: Qt.binding(function() { return window.width - 50 }),
+            height: Qt.binding(function() { return window.height - 50 })
+        })
     }
 
-    LicenseFile {
+    WindowDialog {
         id: licenseDialog
-        objectName: "licenseDialog"
-        width: window.width - 50
-        height: window.height - 50
-        anchors.centerIn: Overlay.overlay
+        name: "licenseDialog"
+        source: "qrc:/gui/licenses/LicenseFile.qml"
+        owner: window
+        settings: ({
+            width: Qt.binding(function() { return window.width - 50 }),
+            height: Qt.binding(function() { return window.height - 50 })
+        })
     }
 }

@@ -301,6 +301,12 @@ void TestAutoPatchPage::keepsItsOptionsBetweenOpenings()
 
 void TestAutoPatchPage::patchesOnlyTheSelectedResponder()
 {
+    // A window whose dialog has not been made yet: the selection is followed before that.
+    QString error;
+    QVERIFY2(m_fixture.reload(0, &error), qPrintable(error));
+    m_fixture.window()->resize(1050, 1520);
+    m_page.show();
+    QVERIFY(!m_fixture.window()->findChild<QObject *>(QStringLiteral("autopatchdialog")));
     // Pressing a dimmer on the map selects its responder; only its dimmers move, from 300 on.
     m_page.press(103);
     m_page.release(103);

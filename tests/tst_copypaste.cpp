@@ -29,7 +29,7 @@ private slots:
 
 private:
     QQuickItem *item(const QString &name) const { return m_window.item(name); }
-    QObject *dialog() const { return m_window.window()->findChild<QObject *>(QStringLiteral("copydialog")); }
+    QObject *dialog() const { return m_window.dialog(QStringLiteral("copydialog")); }
     // Opens the copy dialog from the device list, for the device announced last.
     void openDialog();
     QQuickItem *check(int parindex) const;
@@ -103,6 +103,11 @@ void TestCopyPaste::nothingToCopyBeforeASelection()
 
 void TestCopyPaste::discoveryWithDataSelectsTheLastRead()
 {
+    // A window whose dialog has not been made yet: it is made after the selection.
+    QString error;
+    QVERIFY2(m_window.reload(0, &error), qPrintable(error));
+    m_window.window()->resize(1050, 1700);
+    QVERIFY(!m_window.window()->findChild<QObject *>(QStringLiteral("copydialog")));
     QVERIFY(m_window.discover(2));
     const int last = m_window.converter()->rdmdevices().size() - 1;
     QObject *list = item(QStringLiteral("devicelist"));

@@ -76,8 +76,9 @@ void TestLayout::initTestCase()
 
 QStringList TestLayout::popupNames() const
 {
-    // Every dialog and menu the window declares; tooltips come and go with the pointer, and a
-    // combo box's list belongs to its box.
+    // Every dialog and menu the window declares, those it makes when first opened too;
+    // tooltips come and go with the pointer, and a combo box's list belongs to its box.
+    m_window.makeDialogs();
     QStringList names;
     const QList<QObject *> objects = m_window.window()->findChildren<QObject *>();
     for (QObject *object : objects) {
@@ -101,6 +102,8 @@ void TestLayout::shoot(const QString &name) const
 
 QObject *TestLayout::popup(const QString &objectName) const
 {
+    // A change of language loads the window again, without the dialogs made so far.
+    m_window.makeDialogs();
     const QList<QObject *> objects = m_window.window()->findChildren<QObject *>(objectName);
     for (QObject *object : objects) {
         if (LayoutInspector::isCheckedPopup(object))

@@ -526,10 +526,11 @@ void TestMainWindow::refreshParametersFollowsDeviceList()
 
 void TestMainWindow::aboutMenuOpensDialogs()
 {
-    QObject *info = object("infodialog");
     openMenu("btnAbout");
     QTRY_VERIFY(item("menuInfo")->isVisible());
     click("menuInfo");
+    // The window makes its dialogs as they are first opened.
+    QObject *info = object("infodialog");
     QTRY_VERIFY(info->property("opened").toBool());
     QVERIFY(item("dimming")->isVisible());
     QCOMPARE(item("infoVersion")->property("text").toString(), QStringLiteral(ZT460_VERSION));
@@ -537,7 +538,6 @@ void TestMainWindow::aboutMenuOpensDialogs()
     QTRY_VERIFY(!info->property("visible").toBool());
     QVERIFY(!item("dimming")->isVisible());
 
-    QObject *license = object("licenseDialog");
     QFile source(QStringLiteral(":/license/license_en"));
     QVERIFY(source.open(QIODevice::ReadOnly | QIODevice::Text));
     const QString firstLine = QString::fromUtf8(source.readLine()).trimmed();
@@ -545,6 +545,7 @@ void TestMainWindow::aboutMenuOpensDialogs()
         openMenu("btnAbout");
         QTRY_VERIFY(item("menuLicense")->isVisible());
         click("menuLicense");
+        QObject *license = object("licenseDialog");
         QTRY_VERIFY(license->property("opened").toBool());
         const QString text = item("txtTermOfService")->property("text").toString();
         QVERIFY(text.startsWith(firstLine + QLatin1Char('\n')));

@@ -66,7 +66,7 @@ private slots:
 
 private:
     RdmLogModel *log() const { return m_window.converter()->rdmlog(); }
-    QObject *dialog() const { return m_window.window()->findChild<QObject *>("rdmLogDialog"); }
+    QObject *dialog() const { return m_window.dialog(QStringLiteral("rdmLogDialog")); }
     QVector<const RdmLogEntry *> rows() const;
     // Runs a core read of the responder, as the device list does when a tile is opened.
     bool readDevice(const QByteArray &uid);

@@ -421,7 +421,7 @@ void TestRdmPage::pasteWritesIntoAnnouncedDevice()
     m_window.utils()->setParamToCopy(0x8003, { 1 });
     // DISPLAY_LEVEL: the rack has it, the spot has not.
     m_window.utils()->setParamToCopy(RdmPacket::DisplayLevel, { 5 });
-    QObject *copydialog = m_window.window()->findChild<QObject *>(QStringLiteral("copydialog"));
+    QObject *copydialog = m_window.dialog(QStringLiteral("copydialog"));
     QVERIFY(copydialog);
     QVERIFY(QMetaObject::invokeMethod(copydialog, "valuesCopied"));
     QVERIFY(paste->isEnabled());

@@ -13,8 +13,9 @@ Popup {
 
     // True to solve the overlaps, false to auto-patch.
     property bool solving: false
-    // The responder last selected on the map or in the device list, or -1.
-    property int selectedRoot: -1
+    // The responder last selected on the map or in the device list, or -1 (the window follows
+    // it from its start, before the dialog is first made).
+    readonly property int selectedRoot: autoPatchSelection.selectedRoot
     property var plan: null
     // The auto-patch options, kept from one opening to the next; the controls that set them
     // are made only while the dialog shows.
@@ -41,7 +42,7 @@ Popup {
     function openFor(solve) {
         solving = solve
         if (selectedRoot < 0)
-            selectedRoot = devicelist.announcedRoot
+            autoPatchSelection.selectedRoot = devicelist.announcedRoot
         // Opening plans; a dialog already open plans again for the other task.
         if (visible)
             refresh()
@@ -94,25 +95,10 @@ Popup {
 
     Connections {
         target: converter
-        // The plan and the selection's root index belong to the list that has gone.
+        // The plan and the choice of the selected responder belong to the list that has gone.
         function onRdmdevicesChanged() {
             dialog.close()
-            dialog.selectedRoot = -1
             dialog.onlySelected = false
-        }
-    }
-    Connections {
-        target: devicelist
-        function onCurrentDeviceIndex(rootindex, subdeviceindex) { dialog.selectedRoot = rootindex }
-    }
-    Connections {
-        target: address
-        function onCurrentChannelChanged() {
-            var device = address.firstOccupant(address.currentChannel)
-            for (var i = 0; device && i < dialog.roots.length; ++i) {
-                if (dialog.roots[i] && dialog.roots[i].subdevices.indexOf(device) >= 0)
-                    dialog.selectedRoot = i
-            }
         }
     }
 

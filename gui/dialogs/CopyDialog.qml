@@ -7,9 +7,10 @@ import "qrc:/gui/style/kv_components"
 Dialog {
     id: copydialog
 
-    property int rootdeviceindex: 0
-    property int subdeviceindex: 0
-    property bool deviceSelected: false
+    // The device the device list announced last, when one was since the last discovery.
+    readonly property int rootdeviceindex: devicelist.announcedRoot
+    readonly property int subdeviceindex: devicelist.announcedSubdevice
+    readonly property bool deviceSelected: !devicelist.afterRefresh
     property bool emptySelected: true
     property int itemCount: 0
     // The Copy button closed the dialog; any other way out drops what was checked.
@@ -20,13 +21,6 @@ Dialog {
     signal valuesCopied()
     // The copy buffer was emptied: a new choice was started, or the choice was dropped.
     signal valuesDropped()
-
-    function setModelCopyParam(rootindex, subdeviceindex) {
-        itemCount = 0
-        rootdeviceindex = rootindex
-        copydialog.subdeviceindex = subdeviceindex
-        deviceSelected = true
-    }
 
     // Counters, hidden parameters and commands are not settings to copy; nor is what cannot
     // be read back (SET only, RDM command class 1), whose paste would be an action.
@@ -53,6 +47,7 @@ Dialog {
         return units[subdeviceindex].parameters
     }
 
+    anchors.centerIn: Overlay.overlay
     modal: true
     Overlay.modal: Rectangle { color: Palette.modalShade }
     padding: 0
@@ -79,23 +74,13 @@ Dialog {
 
     onClosed: if (!confirmed) dropValues()
 
-    Connections {
-        target: devicelist
-        function onRefreshData() { copydialog.deviceSelected = false }
-    }
-
-    Connections {
-        target: mainMenu
-        function onRefreshData() { copydialog.deviceSelected = false }
-    }
-
     background: Rectangle {
         color: Palette.background
         border.width: 1
         border.color: Palette.frameFaint
     }
 
-    // Made while the dialog shows: the window holds the dialog from its start.
+    // Made while the dialog shows; the dialog itself stays once opened.
     Loader {
         anchors.fill: parent
         active: copydialog.visible

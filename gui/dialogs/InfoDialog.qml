@@ -8,6 +8,7 @@ import "qrc:/gui/style/kv_components"
 Dialog {
     id: infodialog
 
+    anchors.centerIn: Overlay.overlay
     modal: true
     dim: false
 
@@ -36,7 +37,7 @@ Dialog {
         }
     }
 
-    // Made while the dialog shows: the window holds the dialog from its start.
+    // Made while the dialog shows; the dialog itself stays once opened.
     contentItem: Loader {
         active: infodialog.visible
         sourceComponent: Item {

@@ -14,8 +14,8 @@ Dialog {
     // The last export's outcome, shown beside the buttons.
     property string exportStatus: ""
     property var exportDialog: null
-    // The view and its footer are made while the log shows (the window holds the dialog from
-    // its start); the filters come back from the log, which keeps them.
+    // The view and its footer are made while the log shows (the dialog itself stays once
+    // opened); the filters come back from the log, which keeps them.
     readonly property Item view: contents.item
     readonly property int selectedRow: view ? view.list.currentIndex : -1
     readonly property int shownRows: view ? view.list.count : 0
@@ -44,6 +44,7 @@ Dialog {
         exportDialog.open()
     }
 
+    anchors.centerIn: Overlay.overlay
     modal: true
     Overlay.modal: Rectangle { color: Palette.modalShade }
     padding: 10

@@ -29,6 +29,7 @@ Dialog {
 
     width: 190
     height: 550
+    anchors.centerIn: Overlay.overlay
     modal: true
     dim: false
     padding: 0
@@ -115,7 +116,7 @@ Dialog {
         border.color: Palette.frameFaint
     }
 
-    // Its controls are made while it shows: the window holds the dialog from its start.
+    // Its controls are made while it shows; the dialog itself stays once opened.
     header: Loader {
         active: setselected.visible
         sourceComponent: Rectangle {

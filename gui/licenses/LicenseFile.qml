@@ -7,6 +7,7 @@ import "qrc:/gui/style/kv_components"
 Dialog {
     id: licenseDialog
 
+    anchors.centerIn: Overlay.overlay
     modal: true
     Overlay.modal: Rectangle { color: Palette.modalShade }
 

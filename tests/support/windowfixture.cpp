@@ -206,6 +206,47 @@ QQuickItem *WindowFixture::item(const QString &objectName) const
     return found;
 }
 
+// The window's holders of the dialogs it makes when they are first opened: what has a `make`
+// function and the `name` of the dialog it makes.
+static QList<QObject *> dialogHolders(QQuickWindow *window)
+{
+    QList<QObject *> holders;
+    const QList<QObject *> objects = window->findChildren<QObject *>();
+    for (QObject *object : objects) {
+        const QMetaObject *meta = object->metaObject();
+        if (meta->indexOfMethod("make()") >= 0 && meta->indexOfProperty("name") >= 0)
+            holders << object;
+    }
+    return holders;
+}
+
+static QObject *makeDialog(QObject *holder)
+{
+    QMetaObject::invokeMethod(holder, "make");
+    return holder->property("dialog").value<QObject *>();
+}
+
+QObject *WindowFixture::dialog(const QString &objectName) const
+{
+    if (!m_window)
+        return nullptr;
+    const QList<QObject *> holders = dialogHolders(m_window);
+    for (QObject *holder : holders) {
+        if (holder->property("name").toString() == objectName)
+            return makeDialog(holder);
+    }
+    return m_window->findChild<QObject *>(objectName);
+}
+
+void WindowFixture::makeDialogs() const
+{
+    if (!m_window)
+        return;
+    const QList<QObject *> holders = dialogHolders(m_window);
+    for (QObject *holder : holders)
+        makeDialog(holder);
+}
+
 QPoint WindowFixture::centre(QQuickItem *item) const
 {
     return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();

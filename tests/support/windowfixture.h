@@ -66,6 +66,11 @@ public:
     static QQuickItem *findIn(QQuickItem *root, const QString &objectName);
     // The same, fatal when missing, for tests that need the item to go on.
     QQuickItem *item(const QString &objectName) const;
+    // A dialog or menu by objectName, made first when it is one the window makes only when it
+    // is first opened (gui/dialogs/WindowDialog.qml); null when there is none.
+    QObject *dialog(const QString &objectName) const;
+    // Makes every dialog the window makes only when it is first opened, for what looks at all.
+    void makeDialogs() const;
     QPoint centre(QQuickItem *item) const;
     void click(QQuickItem *item, Qt::MouseButton button = Qt::LeftButton) const;
     void click(const QString &objectName) const;

@@ -86,7 +86,7 @@ ToolBar {
     // The ADDRESS page shows the plan while the dialog is open.
     function openAutoPatch(solve) {
         tabBar.currentIndex = 1
-        autopatchdialog.openFor(solve)
+        autopatchdialog.make().openFor(solve)
         menuDone()
     }
 

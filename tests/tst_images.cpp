@@ -184,7 +184,7 @@ void TestImages::windowDrawsEveryImageUnscaled()
 
     QObject *popup = nullptr;
     if (!dialog.isEmpty()) {
-        popup = m_window.window()->findChild<QObject *>(dialog);
+        popup = m_window.dialog(dialog);
         QVERIFY2(popup, qPrintable(dialog));
         QVERIFY(QMetaObject::invokeMethod(popup, "open"));
         QTRY_VERIFY(popup->property("opened").toBool());

@@ -6,6 +6,7 @@
 #include "app/scenegraphbackend.h"
 #include "app/startuplanguage.h"
 #include "app/systemnativeeventfilter.h"
+#include "app/windowicon.h"
 #include "check/checkreport.h"
 #include "controller/heapsettings.h"
 #include "controller/kvconverter.h"
@@ -14,12 +15,12 @@
 #include "rig/rigloader.h"
 #include "sim/simulatedinterface.h"
 #include "utils/licenseprovider.h"
+#include "utils/pngimageprovider.h"
 #include "utils/utils.h"
 #include "zt460version.h"
 
 #include <QAbstractEventDispatcher>
 #include <QGuiApplication>
-#include <QIcon>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
 #include <QTranslator>
@@ -127,13 +128,14 @@ int main(int argc, char *argv[])
     // program's settings.
     app.setOrganizationName(QStringLiteral("Kovo"));
     app.setApplicationName(QStringLiteral("ZT460"));
-    app.setWindowIcon(QIcon(QStringLiteral(":/icon")));
+    app.setWindowIcon(windowIcon());
     // Lets the desktop tie the window to the installed zt460.desktop entry (Wayland's app id).
     app.setDesktopFileName(QStringLiteral("zt460"));
     registerFonts();
     registerMetaTypes();
 
     auto *engine = new QQmlApplicationEngine;
+    engine->addImageProvider(PngImageProvider::name(), new PngImageProvider);
 
     auto *converter = new KvConverter(nullptr);
     auto *utils = new Utils(nullptr);

@@ -23,6 +23,7 @@
 #include "support/acceleratedlinkclock.h"
 #include "support/benchrigs.h"
 #include "utils/licenseprovider.h"
+#include "utils/pngimageprovider.h"
 #include "utils/utils.h"
 #include "zt460version.h"
 
@@ -189,6 +190,7 @@ int main(int argc, char *argv[])
     const auto utils = std::make_unique<Utils>();
     const auto licenseProvider = std::make_unique<LicenseProvider>();
     const auto engine = std::make_unique<QQmlApplicationEngine>();
+    engine->addImageProvider(PngImageProvider::name(), new PngImageProvider);
     KvConverter *converter = converterOwner.get();
     engine->rootContext()->setContextProperty(QStringLiteral("converter"), converter);
     engine->rootContext()->setContextProperty(QStringLiteral("utils"), utils.get());

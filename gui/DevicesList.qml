@@ -279,7 +279,7 @@ Item {
         ToolBarButton {
             id: btnAddDiscovery
             objectName: "btnAddDiscovery"
-            imgSource: "qrc:/search_add"
+            imgSource: "image://images/search_add"
             tip: qsTr("Add Discovery")
             onClicked: converter.discoverDevices(0)
         }
@@ -289,7 +289,7 @@ Item {
             objectName: "btnDiscovery"
             anchors.left: btnAddDiscovery.right
             anchors.leftMargin: 7
-            imgSource: "qrc:/search"
+            imgSource: "image://images/search"
             tip: qsTr("Discovery")
             onClicked: devicelist.startDiscovery(1)
         }
@@ -299,7 +299,7 @@ Item {
             objectName: "btnDiscoveryData"
             anchors.left: btnDiscovery.right
             anchors.leftMargin: 7
-            imgSource: "qrc:/search_data"
+            imgSource: "image://images/search_data"
             tip: qsTr("Discovery with data")
             onClicked: devicelist.startDiscovery(2)
         }
@@ -309,7 +309,7 @@ Item {
             objectName: "btnRefresh"
             anchors.left: btnDiscoveryData.right
             anchors.leftMargin: 7
-            imgSource: "qrc:/refresh"
+            imgSource: "image://images/refresh"
             tip: qsTr("Refresh parameters")
             dimmedWhenDisabled: true
             enabled: {
@@ -325,7 +325,7 @@ Item {
             objectName: "btnCopy"
             anchors.left: btnRefresh.right
             anchors.leftMargin: 7
-            imgSource: "qrc:/copy"
+            imgSource: "image://images/copy"
             tip: qsTr("Copy")
             dimmedWhenDisabled: true
             enabled: !devicelist.devicesListEmpty
@@ -337,7 +337,7 @@ Item {
             objectName: "btnPaste"
             anchors.left: btnCopy.right
             anchors.leftMargin: 7
-            imgSource: "qrc:/paste"
+            imgSource: "image://images/paste"
             tip: qsTr("Paste")
             dimmedWhenDisabled: true
             enabled: devicelist.toPaste

@@ -9,7 +9,7 @@ Image {
 
     signal released()
 
-    source: "qrc:/expand"
+    source: "image://images/expand"
     sourceSize: Qt.size(width, height)
     rotation: checked ? endrotation : 0
 

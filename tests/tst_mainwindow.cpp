@@ -9,6 +9,7 @@
 #include "support/urlrecorder.h"
 #include "support/windowfixture.h"
 #include "utils/licenseprovider.h"
+#include "utils/pngimageprovider.h"
 #include "utils/utils.h"
 #include "zt460version.h"
 
@@ -167,6 +168,7 @@ void TestMainWindow::initTestCase()
     Zt460::setBackend(m_sim, &m_clock);
 
     m_engine = new QQmlApplicationEngine;
+    m_engine->addImageProvider(PngImageProvider::name(), new PngImageProvider);
     m_converter = new KvConverter;
     m_utils = new Utils;
     m_utils->setCurrentlanguage(0);

@@ -125,7 +125,8 @@ void TestRdmPage::discoveryWithDataFromToolBar()
     QCOMPARE(text(m_page.tilePart(0, "tileAddress")), QStringLiteral("1"));
     QCOMPARE(text(m_page.tilePart(1, "tileAddress")), QStringLiteral("101"));
     QCOMPARE(text(m_page.tilePart(2, "tileAddress")), QStringLiteral("10"));
-    QCOMPARE(m_page.tilePart(1, "tileArrow")->property("source").toString(), QStringLiteral("qrc:/expand"));
+    QCOMPARE(m_page.tilePart(1, "tileArrow")->property("source").toString(),
+             QStringLiteral("image://images/expand"));
     QCOMPARE(m_page.tilePart(2, "tileArrow")->property("source").toString(), QString());
     QVERIFY(item("btnRefresh")->isEnabled());
     QVERIFY(item("btnCopy")->isEnabled());
@@ -187,7 +188,8 @@ void TestRdmPage::plainDiscoveryReadsTileOnRelease()
     QCOMPARE(text(item("devicesTitle")), QStringLiteral("FOUND DEVICES - 3"));
     // The discovery read labels and models only; the form has dropped the old devices.
     QTRY_COMPARE(text(m_page.tilePart(1, "tileName")), QStringLiteral("Rack A"));
-    QCOMPARE(m_page.tilePart(1, "tileArrow")->property("source").toString(), QStringLiteral("qrc:/reload"));
+    QCOMPARE(m_page.tilePart(1, "tileArrow")->property("source").toString(),
+             QStringLiteral("image://images/reload"));
     QCOMPARE(text(m_page.tilePart(1, "tileAddress")), QStringLiteral("---"));
     QVERIFY(!item("btnRefresh")->isEnabled());
     QVERIFY(!item("deviceinformation")->isEnabled());
@@ -219,7 +221,8 @@ void TestRdmPage::plainDiscoveryReadsTileOnRelease()
     QCOMPARE(announced.last(), (QVariantList{ 1, 0 }));
     QCOMPARE(list->property("currentIndex").toInt(), 1);
     QCOMPARE(text(item("valueDeviceModel")), QStringLiteral("Dimmer rack 6 x 2.3 kW"));
-    QCOMPARE(m_page.tilePart(1, "tileArrow")->property("source").toString(), QStringLiteral("qrc:/expand"));
+    QCOMPARE(m_page.tilePart(1, "tileArrow")->property("source").toString(),
+             QStringLiteral("image://images/expand"));
     QCOMPARE(text(m_page.tilePart(1, "tileAddress")), QStringLiteral("101"));
     QVERIFY(item("btnRefresh")->isEnabled());
 }

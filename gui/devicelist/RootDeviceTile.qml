@@ -52,7 +52,7 @@ Rectangle {
         y: 15
         width: 24
         height: 24
-        source: !tile.complete ? "qrc:/reload" : (tile.entries.length > 1 ? "qrc:/expand" : "")
+        source: !tile.complete ? "image://images/reload" : (tile.entries.length > 1 ? "image://images/expand" : "")
         onReleased: tile.tileReleased(true)
     }
 
@@ -149,7 +149,7 @@ Rectangle {
         height: 20
         sourceSize: Qt.size(width, height)
         fillMode: Image.PreserveAspectFit
-        source: "qrc:/edit"
+        source: "image://images/edit"
         visible: tile.complete && tile.entries.length > 0 && tile.entries[0].modifypropertyvalue
     }
 

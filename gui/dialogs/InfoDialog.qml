@@ -19,7 +19,7 @@ Dialog {
     }
 
     header: Image {
-        source: "qrc:/logo"
+        source: "image://images/logo"
         fillMode: Image.PreserveAspectFit
         height: 110
         sourceSize.height: height

@@ -145,7 +145,7 @@ Dialog {
                     objectName: "btnBack"
                     width: 40
                     height: 30
-                    imgSource: "qrc:/back"
+                    imgSource: "image://images/back"
                     enabled: setselected.currentNumber > 1
                     onClicked: {
                         var number = setselected.currentNumber
@@ -176,7 +176,7 @@ Dialog {
                     anchors.rightMargin: 3
                     width: 40
                     height: 30
-                    imgSource: "qrc:/forward"
+                    imgSource: "image://images/forward"
                     enabled: setselected.currentNumber >= 1 && setselected.currentNumber <= 511
                     onClicked: {
                         var number = setselected.currentNumber

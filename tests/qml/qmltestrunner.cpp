@@ -1,5 +1,6 @@
 #include "app/fonts.h"
 #include "app/metatypes.h"
+#include "utils/pngimageprovider.h"
 #include "utils/utils.h"
 
 #include <QQmlContext>
@@ -7,7 +8,7 @@
 #include <QtQuickTest>
 
 // Gives the kit's tests what the program gives the user interface: the embedded fonts, the
-// registered types and the `utils` helpers the sensor gauge formats its numbers with.
+// registered types, the `utils` helpers the sensor gauge formats its numbers with and the images.
 class KitTestSetup : public QObject
 {
     Q_OBJECT
@@ -22,6 +23,7 @@ public slots:
     void qmlEngineAvailable(QQmlEngine *engine)
     {
         engine->rootContext()->setContextProperty(QStringLiteral("utils"), new Utils(engine));
+        engine->addImageProvider(PngImageProvider::name(), new PngImageProvider);
     }
 };
 

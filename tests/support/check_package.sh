@@ -37,8 +37,12 @@ fi
 depends="$(dpkg-deb -f "$deb" Depends)"
 for needed in libusb-1.0-0 libqt5core5a libqt5gui5 libqt5qml5 libqt5quick5 \
               qml-module-qtquick2 qml-module-qtquick-window2 qml-module-qtquick-controls2 \
-              qml-module-qtquick-templates2 qml-module-qtquick-layouts libqt5svg5; do
+              qml-module-qtquick-templates2 qml-module-qtquick-layouts; do
   grep -Eq "(^|, )$needed( |,|$)" <<<"$depends" || fail "Depends lacks $needed: $depends"
+done
+# Its images are PNGs made at build time: no SVG renderer, nor the widgets library it brings.
+for unneeded in libqt5svg5 libqt5widgets5; do
+  ! grep -Eq "(^|, )$unneeded( |,|$)" <<<"$depends" || fail "Depends names $unneeded: $depends"
 done
 
 # What the program uses when it is there: the desktop's applications for the manual, and Qt's

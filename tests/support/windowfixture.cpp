@@ -6,6 +6,7 @@
 #include "controller/kvconverter.h"
 #include "link/zt460.h"
 #include "utils/licenseprovider.h"
+#include "utils/pngimageprovider.h"
 #include "utils/utils.h"
 #include "zt460version.h"
 
@@ -95,6 +96,7 @@ bool WindowFixture::reload(int language, QString *error)
 bool WindowFixture::load(QString *error)
 {
     m_engine = new QQmlApplicationEngine;
+    m_engine->addImageProvider(PngImageProvider::name(), new PngImageProvider);
     QQmlContext *context = m_engine->rootContext();
     context->setContextProperty(QStringLiteral("converter"), m_converter);
     context->setContextProperty(QStringLiteral("utils"), m_utils);

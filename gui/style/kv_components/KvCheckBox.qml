@@ -27,7 +27,7 @@ CheckBox {
 
             Image {
                 anchors.fill: parent
-                source: "qrc:/accept"
+                source: "image://images/accept"
                 sourceSize: Qt.size(width, height)
                 visible: control.checked
             }

@@ -442,8 +442,12 @@ Item {
                         cell.dragged = false
                         address.pressCell(cell, mouse.button)
                     }
-                    onReleased: address.releaseCell(cell)
+                    // A cell that left the view while pressed, and was dropped, has nothing to
+                    // release.
+                    onReleased: if (cell) address.releaseCell(cell)
                     onCanceled: {
+                        if (!cell)
+                            return
                         // Nothing is placed when the press is taken away.
                         cell.dragged = false
                         address.releaseCell(cell)

@@ -214,13 +214,13 @@ int main(int argc, char **argv)
     // documents cannot be switched within one build.
     const Steps scrolled = scroll(fixture, page);
     reportRow(QStringLiteral("ADDRESS scroll step, every channel overlapped: median / p95 / worst"),
-              QStringLiteral("16.2 / 18.8 / 39.9 ms"), stepsText(scrolled),
+              QStringLiteral("11.6 / 12.9 / 27.6 ms"), stepsText(scrolled),
               QStringLiteral("p95 <= 10 ms"), scrolled.p95 <= 10);
     page.grid()->setProperty("contentY", 0);
     QTest::qWait(300);
     const Steps dragged = measure(fixture, page, 1, 170);
     reportRow(QStringLiteral("ADDRESS drag step, every channel overlapped: median / p95 / worst"),
-              QStringLiteral("6.9 / 8.6 / 27.3 ms"), stepsText(dragged),
+              QStringLiteral("6.0 / 7.4 / 18.8 ms"), stepsText(dragged),
               QStringLiteral("p95 <= 10 ms"), dragged.p95 <= 10);
     return 0;
 }

@@ -71,7 +71,7 @@ int main(int argc, char **argv)
     // "Before" is the last stop's figure (bench/README.md): the map before its latest step, in
     // this session on the same machine; a page's documents cannot be switched within one build.
     reportRow(QStringLiteral("peak RSS, whole session: added by entering and scrolling ADDRESS"),
-              QStringLiteral("11.6 MB"), QStringLiteral("%1 MB").arg(addressMb, 0, 'f', 1),
+              QStringLiteral("10.3 MB"), QStringLiteral("%1 MB").arg(addressMb, 0, 'f', 1),
               QStringLiteral("<= 8 MB"), addressMb <= 8);
     return 0;
 }

@@ -18,6 +18,8 @@ Item {
     property int deviceChannelsNumber: 0
     // The cell whose block is held, or null.
     property Item heldCell: null
+    // The cell a drag is over, or null.
+    property Item hoveredCell: null
     // True while a device is dragged out of the occupant menu.
     property bool stripDragging: false
     // The auto-patch plan the map previews (AutoPatchDialog), or null.
@@ -187,12 +189,28 @@ Item {
         return device.subdeviceslinked || deviceChannelsNumber > 1
     }
 
+    // Where the hot spot of a dragged item (a held block, the strip's proxy) is on the map.
+    function spotOf(item) {
+        return item.mapToItem(grid.contentItem, 25, 25)
+    }
+
     // The channel (1-based) under the hot spot of a dragged item, or -1 off the map. The map
-    // may have scrolled under a pointer that stood still, so the drop areas may not know it.
+    // may have scrolled under a pointer that stood still, so the hovered cell may not know it.
     function channelUnder(item) {
-        var spot = item.mapToItem(grid.contentItem, 25, 25)
+        var spot = spotOf(item)
         var index = grid.indexAt(spot.x, spot.y)
         return index >= 0 ? index + 1 : -1
+    }
+
+    // A held block being dragged hovers the cell under its hot spot, as a strip dragged out of
+    // the occupant menu hovers the cell the map's drop area finds under it.
+    function followBlock() {
+        if (!mapMouse.drag.active || !heldCell) {
+            dragOver(null)
+            return
+        }
+        var spot = spotOf(heldCell.block)
+        dragOver(grid.itemAt(spot.x, spot.y))
     }
 
     function releaseCell(cell) {
@@ -209,6 +227,18 @@ Item {
             hide(false)
         if (moved && wanted > 0)
             place(device, wanted, deviceChannelsNumber)
+    }
+
+    function dragOver(cell) {
+        if (cell === hoveredCell)
+            return
+        if (hoveredCell)
+            hoveredCell.hovered = false
+        hoveredCell = cell
+        if (!cell)
+            return
+        cell.hovered = true
+        enterCell(cell)
     }
 
     function enterCell(cell) {
@@ -354,9 +384,75 @@ Item {
                 pressedDevice: address.heldCell ? grid.currentdevice : null
                 dragLayer: heldLayer
                 barRadius: address.barRadius
-                onPressedWith: address.pressCell(cell, button)
-                onReleasedHere: address.releaseCell(cell)
-                onDragEntered: address.enterCell(cell)
+            }
+
+            // The cells' one drop area (for a strip dragged out of the occupant menu) and one
+            // mouse area, over the whole map and moving with it: a point of the map is the cell
+            // laid out there.
+            DropArea {
+                id: mapDrop
+                objectName: "mapDrop"
+                parent: grid.contentItem
+                y: grid.originY
+                width: grid.columns * grid.cellWidth
+                height: grid.contentHeight
+                onEntered: address.dragOver(grid.itemAt(drag.x + x, drag.y + y))
+                onPositionChanged: address.dragOver(grid.itemAt(drag.x + x, drag.y + y))
+                onExited: address.dragOver(null)
+
+                MouseArea {
+                    id: mapMouse
+                    objectName: "mapMouse"
+
+                    // The cell last pressed; it keeps the drag until the drag has ended.
+                    property Item cell: null
+                    // Where the pointer is while a cell is pressed, in the window's
+                    // coordinates: the map moves when it scrolls under a pointer that does not.
+                    property point pointer
+
+                    anchors.fill: parent
+                    acceptedButtons: Qt.LeftButton | Qt.RightButton
+                    preventStealing: true
+                    drag.target: address.heldCell ? address.heldCell.block : null
+                    // The block stays under the mouse, so that it lands where the pointer is.
+                    drag.smoothed: false
+                    drag.minimumX: -1
+                    drag.maximumX: (grid.columns - 1) * grid.cellWidth
+                    drag.minimumY: -1
+                    drag.maximumY: heldLayer.height - grid.cellHeight
+                    drag.onActiveChanged: {
+                        if (drag.active && cell)
+                            cell.dragged = true
+                        address.followBlock()
+                    }
+
+                    onPositionChanged: {
+                        pointer = mapToItem(null, mouse.x, mouse.y)
+                        address.followBlock()
+                    }
+                    onPressed: {
+                        var pressed = grid.itemAt(mouse.x, mouse.y + mapDrop.y)
+                        // An empty channel takes no press: the map flicks as it would.
+                        if (!pressed || !pressed.occupant) {
+                            mouse.accepted = false
+                            return
+                        }
+                        cell = pressed
+                        pointer = mapToItem(null, mouse.x, mouse.y)
+                        cell.dragged = false
+                        address.pressCell(cell, mouse.button)
+                    }
+                    // A cell that left the view while pressed, and was dropped, has nothing to
+                    // release.
+                    onReleased: if (cell) address.releaseCell(cell)
+                    onCanceled: {
+                        if (!cell)
+                            return
+                        // Nothing is placed when the press is taken away.
+                        cell.dragged = false
+                        address.releaseCell(cell)
+                    }
+                }
             }
 
             readonly property bool blockDragged: address.heldCell !== null && address.heldCell.dragged
@@ -421,7 +517,8 @@ Item {
     function pointerY() {
         if (stripDragging)
             return stripProxy.mapToItem(grid, 0, stripProxy.Drag.hotSpot.y).y
-        return heldCell ? heldCell.pointerIn(grid).y : grid.height / 2
+        return heldCell ? grid.mapFromItem(null, mapMouse.pointer.x, mapMouse.pointer.y).y
+                        : grid.height / 2
     }
 
     function scrollNearEdge() {

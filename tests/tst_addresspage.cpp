@@ -45,6 +45,8 @@ private slots:
     void oneDragReachesAnyChannel_data();
     void oneDragReachesAnyChannel();
     void pressedBarEndsAtTheLastColumn();
+    void dragOnTheMap_data();
+    void dragOnTheMap();
 
 private:
     QString colour(int channel, const char *part);
@@ -562,3 +564,47 @@ void TestAddressPage::pressedBarEndsAtTheLastColumn()
 
 QTEST_MAIN(TestAddressPage)
 #include "tst_addresspage.moc"
+
+void TestAddressPage::dragOnTheMap_data()
+{
+    QTest::addColumn<bool>("occupied");
+    // Nobody is on the channel: the press is the map's, and the map follows the pointer.
+    QTest::newRow("empty channel") << false;
+    // The rack's first dimmer: the press holds its block, and the map stands still under it.
+    QTest::newRow("occupied channel") << true;
+}
+
+// The map takes the presses of all its cells: a press on an occupied channel holds that
+// channel's block, one on an empty channel is left to the map, which scrolls with the pointer.
+void TestAddressPage::dragOnTheMap()
+{
+    QFETCH(bool, occupied);
+    showSmallest();
+    QQuickItem *grid = m_page.grid();
+    RdmDevice *dimmer = m_page.unit(rack, 1);
+    const int start = dimmer->dmxstart();
+    int channel = start;
+    while (!occupied && this->channel(channel)->occupied())
+        channel = channel % 512 + 1;
+    const QPoint from = m_page.centre(channel);
+    const qreal before = grid->property("contentY").toReal();
+    // Two rows: a held block towards the middle of the map, clear of the edges, where it would
+    // scroll the map; the map the way it can scroll.
+    const bool down = occupied ? grid->mapFromScene(from).y() < grid->height() / 2
+                               : grid->property("atYEnd").toBool();
+    const QPoint to = from + QPoint(0, down ? 100 : -100);
+    QTest::mousePress(m_fixture.window(), Qt::LeftButton, Qt::NoModifier, from);
+    m_page.moveMouse(from, to, 10);
+    const bool held = m_page.page()->property("heldCell").value<QObject *>() != nullptr;
+    const qreal during = grid->property("contentY").toReal();
+    m_page.moveMouse(to, from, 10);
+    QTest::mouseRelease(m_fixture.window(), Qt::LeftButton, Qt::NoModifier, from);
+    QTRY_VERIFY(!grid->property("moving").toBool());
+    m_fixture.window()->resize(1050, 1520);
+    m_page.show();
+
+    QCOMPARE(held, occupied);
+    QCOMPARE(during == before, occupied);
+    QCOMPARE(int(dimmer->dmxstart()), start);
+    QVERIFY(!m_page.page()->property("heldCell").value<QObject *>());
+}

@@ -2,9 +2,11 @@ import QtQuick 2.15
 import "qrc:/gui/style"
 
 // One channel of the address map: which device sits on it, and the block that is dragged to
-// give that device another start address. The page owns the rules; the cell shows and reports.
+// give that device another start address. The page owns the rules and the pointer; the cell
+// shows.
 // A map makes a row of cells at each step of a scroll, so a cell carries only what every cell
-// shows; what only a pressed cell shows is made at its first press.
+// shows: the map's one mouse area takes presses and drags for all of them, and what only a
+// pressed or hovered cell shows is made the first time it is.
 Item {
     id: cell
 
@@ -27,10 +29,11 @@ Item {
     property int newchannel: -1
     // Whether the block really moved since the press; a plain click places nothing.
     property bool dragged: false
+    // A drag is over the cell (the page follows the pointer).
+    property bool hovered: false
 
     readonly property QtObject occupant: channel ? channel.firstoccupant : null
     readonly property bool multiple: channel !== null && channel.multiplyoccupied
-    readonly property bool hovered: dropArea.containsDrag
     readonly property bool stretched: held && deviceChannels > columns
     // A part of the device being dragged, or of its chain: it shows again at the drop.
     readonly property bool hiddenPart: !held && occupant !== null && occupant.hidechannel
@@ -46,10 +49,17 @@ Item {
 
     // The parts only a pressed cell shows; made at the first press and kept while the cell is.
     property Item pressedParts: null
+    // The block's fade to and from the hover colour; made at the first hover and kept while
+    // the cell is.
+    property QtObject hoverFade: null
 
-    signal pressedWith(Item cell, int button)
-    signal releasedHere(Item cell)
-    signal dragEntered(Item cell, var source)
+    onHoveredChanged: {
+        if (!hoverFade)
+            hoverFade = Qt.createComponent("qrc:/gui/address/HoverFade.qml")
+                        .createObject(cell, {target: block})
+        hoverFade.to = hovered ? Palette.hover : Palette.clear
+        hoverFade.restart()
+    }
 
     width: 50
     height: 50
@@ -112,18 +122,11 @@ Item {
         objectName: "block"
         width: 50
         height: 50
-        color: cell.hovered ? Palette.hover : Palette.clear
+        color: Palette.clear
         border.width: 1
         border.color: Palette.frameFaint
         opacity: cell.held ? 0.5 : 1
         z: cell.held ? 1000 : 0
-
-        Behavior on color { ColorAnimation { duration: 100 } }
-
-        Drag.active: mouseArea.drag.active
-        Drag.source: cell
-        Drag.hotSpot.x: 25
-        Drag.hotSpot.y: 25
 
         Rectangle {
             id: bar
@@ -190,47 +193,5 @@ Item {
         font.pointSize: 8
         color: cell.textDark && !cell.held && !cell.occupant.hidechannel ? Palette.textOnColour : Palette.text
         text: cell.channelIndex + 1
-    }
-
-    // Where the pointer is, in `item`'s coordinates, while the cell is pressed. Kept in the
-    // window's coordinates: the cell moves when the map scrolls under a pointer that does not.
-    property point pointer
-    function pointerIn(item) {
-        return item.mapFromItem(null, pointer.x, pointer.y)
-    }
-
-    MouseArea {
-        id: mouseArea
-        anchors.fill: parent
-        enabled: cell.occupant !== null
-        acceptedButtons: Qt.LeftButton | Qt.RightButton
-        preventStealing: true
-        drag.target: cell.held ? block : null
-        // The block stays under the mouse, so that it lands where the pointer is.
-        drag.smoothed: false
-        drag.minimumX: -1
-        drag.maximumX: (cell.columns - 1) * 50
-        drag.minimumY: -1
-        drag.maximumY: cell.dragLayer ? cell.dragLayer.height - 50 : 0
-        drag.onActiveChanged: if (drag.active) cell.dragged = true
-
-        onPositionChanged: cell.pointer = mapToItem(null, mouse.x, mouse.y)
-        onPressed: {
-            cell.pointer = mapToItem(null, mouse.x, mouse.y)
-            cell.dragged = false
-            cell.pressedWith(cell, mouse.button)
-        }
-        onReleased: cell.releasedHere(cell)
-        onCanceled: {
-            // Nothing is placed when the press is taken away.
-            cell.dragged = false
-            cell.releasedHere(cell)
-        }
-    }
-
-    DropArea {
-        id: dropArea
-        anchors.fill: parent
-        onEntered: cell.dragEntered(cell, drag.source)
     }
 }

@@ -24,6 +24,7 @@ private slots:
     void selectedSliderMovesEverySelectedChannel_data();
     void selectedSliderMovesEverySelectedChannel();
     void selectAllThenDragSetsEveryChannel();
+    void handTakesTheSliderFromAGlide();
     void spinBoxSetsItsChannel();
     void timingBoxesReachTheInterface_data();
     void timingBoxesReachTheInterface();
@@ -339,6 +340,36 @@ void TestDmxOutPage::selectAllThenDragSetsEveryChannel()
     QByteArray expected(512, char(level));
     expected[1] = 0;
     waitForLevels(expected);
+}
+
+void TestDmxOutPage::handTakesTheSliderFromAGlide()
+{
+    QQuickItem *slider = part(cell(3), "channelSlider");
+    m_window.click(part(cell(3), "channelCheckBox"));
+    dragSlider(slider, 0.25, true);
+    QByteArray expected(512, 0);
+    expected[3] = char(qRound(slider->property("value").toDouble()));
+    waitForLevels(expected);
+
+    // Channels to 0, then the selection cleared: the cell glides from the shared level to 0,
+    // and the hand takes the slider while it glides, with so many channels selected that the
+    // level goes out only at the release.
+    resetLevels();
+    m_window.item("dmxout")->setProperty("checkedCount", 15);
+    m_window.click(part(cell(3), "channelCheckBox"));
+    dragSlider(slider, 0.75, false);
+    // Held past the glide's end, the handle stands where the hand holds it.
+    QTest::qWait(400);
+    const int held = qRound(slider->property("value").toDouble());
+    QTest::mouseRelease(m_window.window(), Qt::LeftButton, Qt::NoModifier,
+                        slider->mapToScene(QPointF(slider->width() / 2, slider->height() * 0.75))
+                            .toPoint());
+    const int level = qRound(slider->property("value").toDouble());
+    QVERIFY2(level > 0 && level < 128, qPrintable(QString::number(level)));
+    QCOMPARE(held, level);
+    expected[3] = char(level);
+    waitForLevels(expected);
+    QCOMPARE(part(cell(3), "channelSpinBox")->property("value").toInt(), level);
 }
 
 void TestDmxOutPage::spinBoxSetsItsChannel()

@@ -39,6 +39,8 @@ Item {
         return lines.join("\n")
     }
     readonly property int shownValue: showsShared ? shareValue : channel.value
+    // Set once the cell stands: a level it starts with is taken without a glide.
+    property bool made: false
 
     // The user changed this cell's selection.
     signal selectionToggled(bool selected)
@@ -53,6 +55,24 @@ Item {
         var offset = channelIndex + 1 - device.dmxstart
         var described = device.dmxslots
         return SlotName.of(utils, offset >= 0 && offset < described.length ? described[offset] : null)
+    }
+
+    // A level that comes from elsewhere glides the handle there; a new cell's, a selected
+    // cell's, or one the hand holds, is taken at once.
+    function showLevel() {
+        glide.stop()
+        if (!made || channel.selected || slider.pressed) {
+            slider.value = shownValue
+        } else {
+            glide.to = shownValue
+            glide.start()
+        }
+    }
+
+    onShownValueChanged: showLevel()
+    Component.onCompleted: {
+        made = true
+        showLevel()
     }
 
     function setLevel(level) {
@@ -145,19 +165,23 @@ Item {
         from: 0
         to: 255
         stepSize: 1
-        value: cell.shownValue
-
-        Behavior on value {
-            enabled: !checkBox.checked
-            NumberAnimation { duration: 300 }
+        // Set by the cell (`showLevel`), not bound: a glide must stop the moment a hand takes
+        // the handle, which a disabled Behavior does not do to a glide already under way.
+        NumberAnimation {
+            id: glide
+            target: slider
+            property: "value"
+            duration: 300
         }
 
-        onMoved: {
-            if (cell.sendWhileDragging)
+        onPressedChanged: {
+            if (pressed)
+                glide.stop()
+            else if (!cell.sendWhileDragging)
                 cell.setLevel(Math.round(value))
         }
-        onPressedChanged: {
-            if (!pressed && !cell.sendWhileDragging)
+        onMoved: {
+            if (cell.sendWhileDragging)
                 cell.setLevel(Math.round(value))
         }
     }

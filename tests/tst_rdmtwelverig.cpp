@@ -229,6 +229,9 @@ void TestRdmTwelveRig::discoverySelectsTheLastRead()
     QCOMPARE(m_page.tile(last)->property("highlighted").toBool(), true);
     // The list is already at the current tile and stays there: it jumps rather than glides.
     QQuickItem *view = item(QStringLiteral("lVDevices"));
+    // The view moves to its current item when it next lays itself out, which on a busy
+    // machine may come after the checks above.
+    QVERIFY(m_window.drawFrame());
     const qreal settled = view->property("contentY").toReal();
     QTest::qWait(300);
     QCOMPARE(view->property("contentY").toReal(), settled);

@@ -262,14 +262,19 @@ void WindowFixture::click(const QString &objectName) const
     click(item(objectName));
 }
 
+bool WindowFixture::drawFrame() const
+{
+    QSignalSpy drawn(m_window, &QQuickWindow::frameSwapped);
+    m_window->update();
+    return drawn.wait(2000);
+}
+
 QImage WindowFixture::grabImage() const
 {
     if (!m_window)
         return QImage();
     // The offscreen screen grabs from the backing store, which holds a frame once one is drawn.
-    QSignalSpy drawn(m_window, &QQuickWindow::frameSwapped);
-    m_window->update();
-    drawn.wait(2000);
+    drawFrame();
     // QQuickWindow::grabWindow() comes back empty here; the screen reads the backing store.
     return m_window->screen()->grabWindow(m_window->winId()).toImage();
 }

@@ -47,6 +47,8 @@ public:
     bool runBusy(const std::function<void()> &action);
     // True once the controller is idle and what the link reported has reached the model.
     bool waitIdle();
+    // Draws one frame; true once it is drawn, and with it every layout asked for before.
+    bool drawFrame() const;
 
     // Resizes the window and returns true once the window system has reported the new size to
     // the documents. QWindow::size() gives the new size at once, but its change signals (which

@@ -562,9 +562,6 @@ void TestAddressPage::pressedBarEndsAtTheLastColumn()
     QVERIFY2(inTheMap, qPrintable(where));
 }
 
-QTEST_MAIN(TestAddressPage)
-#include "tst_addresspage.moc"
-
 void TestAddressPage::dragOnTheMap_data()
 {
     QTest::addColumn<bool>("occupied");
@@ -608,3 +605,6 @@ void TestAddressPage::dragOnTheMap()
     QCOMPARE(int(dimmer->dmxstart()), start);
     QVERIFY(!m_page.page()->property("heldCell").value<QObject *>());
 }
+
+QTEST_MAIN(TestAddressPage)
+#include "tst_addresspage.moc"
